@@ -1,0 +1,143 @@
+// The one boundary between the suite and the host: screen cells, keyboard,
+// mouse, sound, clock, the drive's files and starting programs. Everything
+// above it is plain C++ that runs the same on a terminal and in tests.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/screen_buffer.h"
+
+namespace melvo {
+
+// What a mouse driver's service 3 answers: buttons (bit 0 left, bit 1
+// right) and the pointer in the 640x200 virtual screen, x = 8(col-1),
+// y = 8(row-1).
+struct MouseState {
+  int buttons = 0;
+  int x = 0;
+  int y = 0;
+};
+
+// How a program ends: back to the shell, or replaced by another program.
+struct Exit {
+  enum class Kind { Done, Chain };
+  Kind kind = Kind::Done;
+  std::string program;            // host path of the program to chain to
+  std::vector<std::string> args;  // its arguments (without argv[0])
+  int status = 0;
+
+  static Exit done(int status = 0) { return Exit{Kind::Done, {}, {}, status}; }
+  static Exit chain(std::string program, std::vector<std::string> args = {}) {
+    return Exit{Kind::Chain, std::move(program), std::move(args), 0};
+  }
+};
+
+// File services on the current drive. Paths are DOS paths ("\DFE",
+// "C:\CATALOG\A"); the platform resolves them on the drive.
+enum class WriteMode { Truncate, Append };
+
+class Platform {
+ public:
+  Platform();
+  virtual ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // --- screen -----------------------------------------------------------
+  // The 80x25 cells; the kit writes here, the platform shows it.
+  ScreenBuffer& screen() { return screen_; }
+  // Shows the buffer now (also done before every poll and pause).
+  virtual void present() = 0;
+
+  // --- keyboard -----------------------------------------------------------
+  // "" when nothing waits, one byte for an ordinary key, "\0" + scan code
+  // for an extended key. Letters arrive upper case while the emulated
+  // CAPS LOCK bit (40h) of the shift flags is set.
+  std::string pollKey();
+
+  // --- mouse --------------------------------------------------------------
+  virtual void resetMouse() = 0;
+  virtual void showPointer() = 0;
+  virtual void hidePointer() = 0;
+  virtual MouseState mouse() = 0;
+
+  // --- sound and time -------------------------------------------------------
+  virtual void beep() = 0;
+  virtual void tone(int hertz, double seconds) = 0;
+  // Waits with the screen shown; keys typed meanwhile stay queued.
+  virtual void pause(double seconds) = 0;
+  // Seconds on a clock that never jumps or wraps.
+  virtual double monotonicSeconds() = 0;
+  // Local time of day in seconds since midnight.
+  virtual double secondsSinceMidnight() = 0;
+  // Whether the screen can show colours (the browser's display probe).
+  virtual bool colourDisplay() = 0;
+
+  // --- keyboard shift flags (emulated BIOS byte at 0040h:0017h) ----------
+  unsigned char shiftFlags() const { return shiftFlags_; }
+  void setShiftFlags(unsigned char flags) { shiftFlags_ = flags; }
+
+  // --- the drive ------------------------------------------------------------
+  // Host directory that is C:\ (MELVO_DRIVE).
+  const std::string& driveRoot() const { return driveRoot_; }
+  // Host path for a DOS path, "" when it names no place on a drive here.
+  std::string hostPath(const std::string& dosPath) const;
+  // Host path of an executable program named by a DOS path such as
+  // "C:\MELVO\KATLOG.EXE": the file itself or the same name without the
+  // extension, matched case-blind; "" when none is there.
+  std::string programHostPath(const std::string& dosPath) const;
+  // C:\ plus the working directory relative to the drive root.
+  std::string currentDosDirectory() const;
+
+  // The whole file, or nothing when it cannot be opened for reading.
+  virtual std::optional<std::string> readFile(const std::string& dosPath);
+  // Writes (or appends) the bytes and flushes them to disk; false when
+  // any step failed.
+  virtual bool writeFile(const std::string& dosPath, const std::string& bytes,
+                         WriteMode mode = WriteMode::Truncate);
+  // Renames `from` over `to` in one step; false when it failed.
+  virtual bool replaceFile(const std::string& from, const std::string& to);
+  // Deletes a file; true when it existed and is gone.
+  virtual bool removeFile(const std::string& dosPath);
+  bool fileExists(const std::string& dosPath) const;
+  // Restricts a file to its owner (the settings file holds the password).
+  virtual bool makePrivate(const std::string& dosPath);
+
+  // --- programs ---------------------------------------------------------------
+  // Runs a program as a child with the terminal handed over and waits.
+  // `secret` travels by a private channel (a pipe named in the
+  // environment), never in argv. Returns the child's exit status, -1 when
+  // it could not be started.
+  virtual int runChild(const std::string& hostProgram,
+                       const std::vector<std::string>& args,
+                       const std::string& secret) = 0;
+  // Runs the user's interactive shell and waits.
+  virtual void runShell() = 0;
+  // What a parent handed over by the private channel, once.
+  virtual std::optional<std::string> takeHandedSecret();
+  // Replaces the running program (called by main with the Exit a program
+  // returned); returns only when the exec failed.
+  virtual void chain(const Exit& exit) = 0;
+
+ protected:
+  // The decoded key, before CAPS LOCK is applied.
+  virtual std::string readKey() = 0;
+  // The environment a started program gets: the shift flags are handed on.
+  void exportShiftFlags() const;
+  void setDriveRoot(std::string root) { driveRoot_ = std::move(root); }
+
+  ScreenBuffer screen_;
+
+ private:
+  unsigned char shiftFlags_;
+  std::string driveRoot_;
+};
+
+// Names of the environment variables the suite passes between programs.
+inline constexpr const char* kDriveVariable = "MELVO_DRIVE";
+inline constexpr const char* kShiftFlagsVariable = "MELVO_SHIFT_FLAGS";
+inline constexpr const char* kSecretFdVariable = "MELVO_ACCESS_FD";
+
+}  // namespace melvo
