@@ -39,6 +39,13 @@ std::optional<Exit> TweakrTest::run(const std::vector<std::string>& args) {
   }
 }
 
+std::vector<Cell> TweakrTest::cells(ScreenBuffer& screen) {
+  std::vector<Cell> all;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c) all.push_back(screen.at(r, c));
+  return all;
+}
+
 std::string TweakrTest::console() {
   std::string text;
   for (const ConsoleText& piece : platform.screen().console()) text += piece.endsLine ? "\n" : piece.text;

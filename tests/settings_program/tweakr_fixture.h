@@ -35,6 +35,8 @@ class TweakrTest : public ::testing::Test {
   // The program's exit, or nothing when it was still waiting as the script
   // ran out.
   std::optional<Exit> run(const std::vector<std::string>& args = {});
+  // Every cell of the screen, to compare two moments.
+  static std::vector<Cell> cells(ScreenBuffer& screen);
   std::string row(int r, int from = 1, int to = 80) { return platform.screen().rowText(r, from, to); }
   unsigned char attr(int r, int c) { return platform.screen().at(r, c).attr; }
   unsigned char ch(int r, int c) { return platform.screen().at(r, c).ch; }
