@@ -94,16 +94,14 @@ class Platform {
   // The whole file, or nothing when it cannot be opened for reading.
   virtual std::optional<std::string> readFile(const std::string& dosPath);
   // Writes (or appends) the bytes and flushes them to disk; false when
-  // any step failed.
+  // any step failed. An owner-only file is readable by its owner alone.
   virtual bool writeFile(const std::string& dosPath, const std::string& bytes,
-                         WriteMode mode = WriteMode::Truncate);
+                         WriteMode mode = WriteMode::Truncate, bool ownerOnly = false);
   // Renames `from` over `to` in one step; false when it failed.
   virtual bool replaceFile(const std::string& from, const std::string& to);
   // Deletes a file; true when it existed and is gone.
   virtual bool removeFile(const std::string& dosPath);
   bool fileExists(const std::string& dosPath) const;
-  // Restricts a file to its owner (the settings file holds the password).
-  virtual bool makePrivate(const std::string& dosPath);
 
   // --- programs ---------------------------------------------------------------
   // Runs a program as a child with the terminal handed over and waits.
@@ -134,6 +132,16 @@ class Platform {
   unsigned char shiftFlags_;
   std::string driveRoot_;
 };
+
+// What main does with the Exit a program returned: chain to the next
+// program or end with the status.
+inline int finishProgram(Platform& platform, const Exit& exit) {
+  if (exit.kind == Exit::Kind::Chain) {
+    platform.chain(exit);
+    return 1;  // the exec failed
+  }
+  return exit.status;
+}
 
 // Names of the environment variables the suite passes between programs.
 inline constexpr const char* kDriveVariable = "MELVO_DRIVE";

@@ -1,0 +1,47 @@
+// The two field readers every suite file is read with (comma-separated
+// fields, quotes, CR LF or LF line ends), plus whole lines. One read
+// position is shared by all of them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace melvo {
+
+class FieldReader {
+ public:
+  // A final 1Ah byte (DOS end of file) is not part of the text.
+  explicit FieldReader(std::string text);
+
+  // A text field; nothing when only blanks are left.
+  std::optional<std::string> readField();
+  // A 16-bit number field; nothing when only blanks are left. Text that is
+  // no number reads as 0, numbers beyond 16 bits are held at the limit.
+  std::optional<int16_t> readIntegerField();
+  // Everything up to the line end; nothing at the end of the text.
+  std::optional<std::string> readLine();
+  // Passes lines up to and including the next empty one (the end of an
+  // artist block); false when the text ended first.
+  bool skipBlock();
+  bool atEnd() const { return pos_ >= text_.size(); }
+  size_t position() const { return pos_; }
+  size_t size() const { return text_.size(); }
+  std::string slice(size_t from, size_t to) const { return text_.substr(from, to - from); }
+
+ private:
+  bool peekIs(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
+  void skipBlanks();
+  void consumeLineEnd();
+  // Index of the CR or LF that ends the line starting at `from`.
+  size_t lineEndFrom(size_t from) const;
+  std::string text_;
+  size_t pos_ = 0;
+};
+
+// Turns the text of a number field into a 16-bit value the way the
+// readers do: optional sign, decimal digits, anything after them ignored.
+int16_t parseInteger(std::string_view text);
+
+}  // namespace melvo

@@ -1,0 +1,214 @@
+#include "common/letter_files.h"
+
+#include "common/settings.h"
+#include "platform/platform.h"
+
+namespace melvo {
+
+std::string filePath(const std::string& directory, const std::string& name) {
+  return directory + "\\" + name;
+}
+
+bool isPlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of("\\/:") == std::string::npos;
+}
+
+std::string headerLine(const std::string& mainName, const std::string& secondPart) {
+  return mainName + ", " + secondPart;
+}
+
+std::optional<BlockHeader> readHeader(FieldReader& reader) {
+  std::optional<std::string> line = reader.readLine();
+  if (!line) return std::nullopt;
+  BlockHeader header;
+  header.rawLine = *line;
+  FieldReader fields(*line);
+  header.mainName = fields.readField().value_or("");
+  header.secondPart = fields.readField().value_or("");
+  header.normal = fields.atEnd() && line->find('"') == std::string::npos;
+  return header;
+}
+
+void readBlockBody(FieldReader& reader, ArtistRecord& record) {
+  record.songCount = 0;
+  record.lastAlbum = -1;
+  for (Song& song : record.songs) song = Song{};
+  for (std::string& album : record.albums) album.clear();
+  bool markerSeen = false;
+  for (int i = 0; i < kMaxSongs; ++i) {
+    std::optional<std::string> title = reader.readField();
+    if (!title) return;
+    if (*title == kAlbumMarker) {
+      markerSeen = true;
+      break;
+    }
+    record.songs[i].title = *title;
+    record.songs[i].album = reader.readIntegerField().value_or(0);
+    record.songCount = i + 1;
+  }
+  if (!markerSeen && !reader.readField()) return;
+  for (int j = 0; j < kMaxAlbums; ++j) {
+    std::optional<std::string> title = reader.readField();
+    if (!title || title->empty()) return;
+    record.albums[j] = *title;
+    record.lastAlbum = j;
+  }
+}
+
+void clampAlbumNumbers(ArtistRecord& record) {
+  int16_t last = static_cast<int16_t>(record.lastAlbum < 0 ? 0 : record.lastAlbum);
+  for (int i = 0; i < record.songCount; ++i)
+    if (record.songs[i].album > last) record.songs[i].album = last;
+}
+
+std::string songLine(const Song& song) {
+  std::string number = std::to_string(song.album);
+  return song.title + ", " + (song.album < 0 ? number : " " + number);
+}
+
+std::string formatBlock(const ArtistRecord& record) {
+  std::string text = headerLine(record.mainName, record.secondPart) + "\r\n";
+  for (int i = 0; i < kMaxSongs && !record.songs[i].title.empty(); ++i)
+    text += songLine(record.songs[i]) + "\r\n";
+  text += std::string(kAlbumMarker) + "\r\n";
+  for (int j = 0; j < kMaxAlbums && !record.albums[j].empty(); ++j) text += record.albums[j] + "\r\n";
+  return text + "\r\n";
+}
+
+bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters) {
+  letters = LetterTable{};
+  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, "dfe"));
+  if (!bytes) return false;
+  FieldReader reader(std::move(*bytes));
+  while (letters.lastLetter + 1 < kMaxLetters && !reader.atEnd()) {
+    std::optional<std::string> name = reader.readField();
+    if (!name) break;
+    if (!isPlainFileName(*name)) continue;
+    letters.slots[++letters.lastLetter].name = *name;
+  }
+  int n = letters.lastLetter + 1;
+  for (int pass = 0; pass < n; ++pass)
+    for (int i = 0; i + 1 < n; ++i)
+      if (textLess(letters.slots[i + 1].name, letters.slots[i].name))
+        std::swap(letters.slots[i], letters.slots[i + 1]);
+  return true;
+}
+
+ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistList& artists,
+                       LetterTable& letters) {
+  artists = ArtistList{};
+  if (!readDfe(platform, filesPath, letters)) return ScanResult::NoDfe;
+  int next = 0;
+  for (int k = 0; k <= letters.lastLetter; ++k) {
+    LetterSlot& slot = letters.slots[k];
+    // A letter file that cannot be read holds no artists yet.
+    std::optional<std::string> bytes = platform.readFile(filePath(filesPath, slot.name));
+    if (!bytes) continue;
+    FieldReader reader(std::move(*bytes));
+    int count = 0;
+    while (count < kMaxArtistsPerLetter && next < kMaxArtists && !reader.atEnd()) {
+      std::optional<BlockHeader> header = readHeader(reader);
+      if (!header) break;
+      artists.entries[next++] = ArtistEntry{header->mainName, header->secondPart};
+      ++count;
+      reader.skipBlock();
+    }
+    slot.count = static_cast<int16_t>(count);
+  }
+  artists.lastArtist = next - 1;
+  sortArtistList(artists);
+  return ScanResult::Done;
+}
+
+FindResult loadArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+                      const std::string& mainName, const std::string& secondPart, ArtistRecord& record) {
+  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
+  if (!bytes) return FindResult::NoFile;
+  FieldReader reader(std::move(*bytes));
+  while (!reader.atEnd()) {
+    std::optional<BlockHeader> header = readHeader(reader);
+    if (!header) break;
+    if (header->mainName == mainName && header->secondPart == secondPart) {
+      record.mainName = mainName;
+      record.secondPart = secondPart;
+      readBlockBody(reader, record);
+      return FindResult::Found;
+    }
+    reader.skipBlock();
+  }
+  return FindResult::NotFound;
+}
+
+RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
+                                const std::string& letter, const std::string& mainName,
+                                const std::string& secondPart, const std::string& replacement) {
+  std::string letterPath = filePath(filesPath, letter);
+  std::string tmpPath = letterPath + ".tmp";
+  std::optional<std::string> bytes = platform.readFile(letterPath);
+  if (!bytes) return RewriteResult::NotFound;
+  FieldReader reader(std::move(*bytes));
+  std::string out;
+  out.reserve(reader.atEnd() ? 0 : 4096);
+  bool found = false;
+  for (int block = 0; block < kMaxArtistsPerLetter && !reader.atEnd(); ++block) {
+    std::optional<BlockHeader> header = readHeader(reader);
+    if (!header) break;
+    bool sought = !found && header->mainName == mainName && header->secondPart == secondPart;
+    size_t bodyStart = reader.position();
+    reader.skipBlock();
+    if (sought) {
+      found = true;
+      out += replacement;
+      continue;
+    }
+    out += header->normal ? headerLine(header->mainName, header->secondPart) : header->rawLine;
+    out += "\r\n";
+    out += reader.slice(bodyStart, reader.position());
+  }
+  // Blocks past the 150th, and whatever else is left, pass through as they are.
+  out += reader.slice(reader.position(), reader.size());
+  if (!found) return RewriteResult::NotFound;
+  if (!platform.writeFile(tmpPath, out) || !platform.replaceFile(tmpPath, letterPath)) {
+    platform.removeFile(tmpPath);
+    return RewriteResult::Failed;
+  }
+  return RewriteResult::Done;
+}
+
+namespace {
+
+// Appends text to a file whose last line (or, for `asBlock`, whose last
+// block) may lack its end, so that the new text never runs into old text.
+bool appendAfterEnd(Platform& platform, const std::string& path, const std::string& text,
+                    bool asBlock) {
+  std::string lead;
+  if (std::optional<std::string> old = platform.readFile(path)) {
+    while (!old->empty() && old->back() == '\x1a') old->pop_back();
+    bool lineEnded = old->empty() || old->back() == '\n' || old->back() == '\r';
+    if (!lineEnded) lead = "\r\n";
+    if (asBlock && !old->empty()) {
+      // The text ends on an empty line exactly when the last block closed.
+      std::string last = *old + lead;
+      bool closed = last.size() >= 4 && (last.compare(last.size() - 4, 4, "\r\n\r\n") == 0);
+      closed = closed || (last.size() >= 2 && last.compare(last.size() - 2, 2, "\n\n") == 0);
+      if (!closed) lead += "\r\n";
+    }
+  }
+  return platform.writeFile(path, lead + text, WriteMode::Append);
+}
+
+}  // namespace
+
+bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
+                 const std::string& block) {
+  return appendAfterEnd(platform, filePath(filesPath, letter), block, true);
+}
+
+bool startLetterFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+                     const std::string& block) {
+  return platform.writeFile(filePath(filesPath, letter), block) &&
+         appendAfterEnd(platform, filePath(filesPath, "dfe"), letter + "\r\n", false);
+}
+
+}  // namespace melvo

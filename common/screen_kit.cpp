@@ -1,0 +1,287 @@
+#include "common/screen_kit.h"
+
+namespace melvo {
+
+Kit::Kit(Platform& p, ButtonRule buttonRule) : platform(p), buttonRule_(buttonRule) {}
+
+// --- colours ---------------------------------------------------------------
+
+void Kit::colour(int foreground, int background) { attr_ = makeAttribute(foreground, background); }
+
+void Kit::slots(int foregroundSlot, int backgroundSlot) {
+  colour(slot(foregroundSlot), slot(backgroundSlot));
+}
+
+void Kit::slotOnBlack(int foregroundSlot) { colour(slot(foregroundSlot), 0); }
+
+// --- text ------------------------------------------------------------------
+
+void Kit::locate(int row, int column, bool cursorShown) {
+  platform.screen().locate(row, column, cursorShown);
+}
+
+void Kit::print(const std::string& text) { platform.screen().write(text, attr_); }
+
+void Kit::printLine(const std::string& text) {
+  print(text);
+  platform.screen().endLine();
+}
+
+void Kit::putText(int row, int column, const std::string& text) {
+  ScreenBuffer& screen = platform.screen();
+  for (size_t i = 0; i < text.size(); ++i)
+    screen.put(row, column + static_cast<int>(i), static_cast<unsigned char>(text[i]), attr_);
+  screen.locate(row, column + static_cast<int>(text.size()), false);
+}
+
+void Kit::putChars(int row, int column, unsigned char ch, int count) {
+  putText(row, column, std::string(count > 0 ? count : 0, static_cast<char>(ch)));
+}
+
+unsigned char Kit::charAt(int row, int column) const { return platform.screen().charAt(row, column); }
+
+void Kit::clearScreen() { platform.screen().clear(attr_); }
+
+// --- drawing ---------------------------------------------------------------
+
+void Kit::desktop(int fromRow) {
+  slotOnBlack(1);
+  for (int row = fromRow; row <= kRows; ++row) putChars(row, 1, glyph::kShade, kColumns);
+}
+
+void Kit::drawBox(int top, int left, int bottom, int right, BoxLines lines) {
+  bool single = lines == BoxLines::Single;
+  unsigned char h = single ? glyph::kHorizontal : glyph::kDHorizontal;
+  unsigned char v = single ? glyph::kVertical : glyph::kDVertical;
+  int inner = right - left - 1;
+  std::string edge(inner > 0 ? inner : 0, static_cast<char>(h));
+  std::string blank(inner > 0 ? inner : 0, ' ');
+  auto c = [](unsigned char ch) { return std::string(1, static_cast<char>(ch)); };
+  putText(top, left, c(single ? glyph::kTopLeft : glyph::kDTopLeft) + edge +
+                         c(single ? glyph::kTopRight : glyph::kDTopRight));
+  for (int row = top + 1; row < bottom; ++row) putText(row, left, c(v) + blank + c(v));
+  putText(bottom, left, c(single ? glyph::kBottomLeft : glyph::kDBottomLeft) + edge +
+                            c(single ? glyph::kBottomRight : glyph::kDBottomRight));
+}
+
+void Kit::drawShadow(int top, int left, int bottom, int right) {
+  ScreenBuffer& screen = platform.screen();
+  unsigned char shadow = makeAttribute(slot(6), 0);
+  auto darken = [&](int row, int column) { screen.put(row, column, screen.charAt(row, column), shadow); };
+  for (int row = top + 1; row <= bottom; ++row) {
+    darken(row, right + 1);
+    darken(row, right + 2);
+  }
+  for (int column = left + 2; column <= right + 2; ++column) darken(bottom + 1, column);
+}
+
+void Kit::drawPatternShadow(int top, int left, int bottom, int right) {
+  slotOnBlack(6);
+  for (int row = top + 1; row <= bottom; ++row) putChars(row, right + 1, glyph::kShade, 2);
+  putChars(bottom + 1, left + 2, glyph::kShade, right - left + 1);
+}
+
+// --- hot zones and input -------------------------------------------------------
+
+void Kit::clearZones() { zones.fill(HotZone{}); }
+
+void Kit::setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int button, int code,
+                        bool waitRelease) {
+  if (index < 0 || index >= kHotZones) return;
+  zones[index] = HotZone{static_cast<int16_t>(xLeft),  static_cast<int16_t>(yTop),
+                         static_cast<int16_t>(xRight), static_cast<int16_t>(yBottom),
+                         static_cast<int16_t>(button), static_cast<int16_t>(code),
+                         static_cast<int16_t>(waitRelease ? 1 : 0)};
+}
+
+void Kit::setZone(int index, int row1, int column1, int row2, int column2, int code, bool waitRelease,
+                  int button) {
+  setZonePixels(index, 8 * (column1 - 1), 8 * (row1 - 1), 8 * column2 - 1, 8 * row2 - 1, button, code,
+                waitRelease);
+}
+
+void Kit::resetMouse() {
+  platform.resetMouse();
+  pointerHidden_ = true;
+}
+
+void Kit::hidePointer() {
+  if (pointerHidden_) return;
+  platform.hidePointer();
+  pointerHidden_ = true;
+}
+
+void Kit::showPointer() {
+  if (!pointerHidden_) return;
+  platform.showPointer();
+  pointerHidden_ = false;
+}
+
+int Kit::pollClick() {
+  showPointer();
+  MouseState state = platform.mouse();
+  if (state.buttons == 0) return 0;
+  for (const HotZone& zone : zones) {
+    bool inside = zone.xLeft <= state.x && state.x <= zone.xRight && zone.yTop <= state.y &&
+                  state.y <= zone.yBottom;
+    if (!inside) continue;
+    if (buttonRule_ == ButtonRule::Exact && zone.button != state.buttons) continue;
+    int result = zone.code;
+    lastClick = LastClick{state.x, state.y, state.buttons};
+    if (zone.waitRelease == 0) return result;
+    MouseState now = state;
+    while (now.buttons != 0) now = platform.mouse();
+    return (now.x == state.x && now.y == state.y) ? result : 0;
+  }
+  return 0;
+}
+
+int Kit::keyCode(const std::string& key) {
+  if (key.empty()) return 0;
+  if (key.size() == 1) return static_cast<unsigned char>(key[0]);
+  return 1000 + static_cast<unsigned char>(key.back());
+}
+
+int Kit::pollInput() {
+  std::string key = platform.pollKey();
+  if (!key.empty()) {
+    hidePointer();
+    return keyCode(key);
+  }
+  return pollClick();
+}
+
+int Kit::waitInput() {
+  for (;;) {
+    int input = pollInput();
+    if (input != 0) return input;
+  }
+}
+
+void Kit::drawField(const TextField& field) {
+  colour(7, 0);
+  putChars(field.row, field.column, ' ', field.width);
+  std::string shown = field.masked ? std::string(field.text.size(), '*') : field.text;
+  putText(field.row, field.column, shown);
+  locate(field.row, field.column + static_cast<int>(shown.size()), true);
+}
+
+FieldOutcome Kit::editField(TextField& field) {
+  drawField(field);
+  for (;;) {
+    int input = waitInput();
+    if (input == code::kEnter) return {FieldOutcome::End::Enter, input};
+    if (input == code::kEscape) return {FieldOutcome::End::Escape, input};
+    if (input == code::kBackspace) {
+      if (!field.text.empty()) {
+        field.text.pop_back();
+        drawField(field);
+      }
+      continue;
+    }
+    if (input > 255) return {FieldOutcome::End::Other, input};
+    unsigned char ch = static_cast<unsigned char>(input);
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<unsigned char>(ch - 'a' + 'A');
+    bool accepted = field.accepts ? field.accepts(ch) : ch >= 32;
+    if (!accepted) continue;
+    if (field.text.size() >= field.limit) {
+      if (field.beepAtLimit) {
+        beep();
+        continue;
+      }
+      return {FieldOutcome::End::Enter, code::kEnter};
+    }
+    field.text += static_cast<char>(ch);
+    drawField(field);
+  }
+}
+
+// --- process ---------------------------------------------------------------
+
+void Kit::forceCapsLock() {
+  keptShiftFlags_ = platform.shiftFlags();
+  keptFlags_ = true;
+  platform.setShiftFlags(0x40);
+}
+
+void Kit::restoreShiftFlags() {
+  if (keptFlags_) platform.setShiftFlags(keptShiftFlags_);
+}
+
+void Kit::pauseFor(double seconds) { platform.pause(seconds); }
+
+void Kit::beep() { platform.beep(); }
+
+void Kit::toneTicks(int hertz, double ticks) { platform.tone(hertz, ticks / 18.2); }
+
+void Kit::shellToDos(bool fullStop) {
+  hidePointer();
+  colour(7, 0);
+  clearScreen();
+  printLine(fullStop ? "Type 'exit' to return to the MELVO program."
+                     : "Type 'exit' to return to the MELVO program");
+  platform.present();
+  platform.runShell();
+  platform.screen().dirty = true;
+}
+
+void Kit::fatal(const std::vector<std::string>& lines, bool clearFirst) {
+  beep();
+  if (clearFirst) {
+    colour(7, 0);
+    clearScreen();
+  }
+  for (const std::string& line : lines) printLine(line);
+  restoreShiftFlags();
+  platform.present();
+  throw ProgramEnd{Exit::done(1)};
+}
+
+void Kit::loadSettings(bool shortPassword, bool clearBeforeMissing, bool restoresFlags) {
+  SettingsLoad result = loadSettingsFile(platform, shortPassword, settings);
+  if (result == SettingsLoad::Loaded) return;
+  if (!restoresFlags) keptFlags_ = false;
+  if (result == SettingsLoad::Missing)
+    fatal({"I can't find \\CUSTOM.MLV, program terminated!"}, clearBeforeMissing);
+  fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
+}
+
+// --- menu bars ---------------------------------------------------------------
+
+MenuBar& MenuBar::filler(int count) {
+  kit_.slotOnBlack(1);
+  kit_.putChars(row_, column_, glyph::kShade, count);
+  column_ += count;
+  return *this;
+}
+
+MenuBar& MenuBar::key(const std::string& text) {
+  kit_.slots(11, 12);
+  kit_.putText(row_, column_, text);
+  column_ += static_cast<int>(text.size());
+  return *this;
+}
+
+MenuBar& MenuBar::label(const std::string& text) {
+  kit_.slots(9, 10);
+  kit_.putText(row_, column_, text);
+  column_ += static_cast<int>(text.size());
+  return *this;
+}
+
+MenuBar& MenuBar::item(int zone, const std::string& keyText, const std::string& labelText, int code,
+                       bool repeating) {
+  int first = column_;
+  key(keyText);
+  label(labelText);
+  kit_.setZone(zone, row_, first, row_, column_ - 1, code, !repeating);
+  return *this;
+}
+
+int centreColumn(int length) {
+  if (length % 2 == 0) return 40 - length / 2;
+  int below = 40 - (length + 1) / 2;  // 40 - length/2 lies halfway between below and below+1
+  return below % 2 == 0 ? below : below + 1;
+}
+
+}  // namespace melvo

@@ -1,0 +1,203 @@
+// The text-screen kit every screen of the suite is drawn and driven with:
+// colours from the settings' slots, the desktop pattern, boxes, shadows,
+// menu bars backed by hot zones, the combined key/click input loop, text
+// entry fields, CAPS LOCK, pauses, the shell and the fatal exit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/settings.h"
+#include "platform/platform.h"
+
+namespace melvo {
+
+// Characters of code page 437 the screens use.
+namespace glyph {
+inline constexpr unsigned char kShade = 176;
+inline constexpr unsigned char kFullBlock = 219;
+inline constexpr unsigned char kLowerHalf = 220;
+inline constexpr unsigned char kNotes = 14;
+inline constexpr unsigned char kUp = 24, kDown = 25, kRight = 26, kLeft = 27;
+// Single-line box.
+inline constexpr unsigned char kTopLeft = 218, kHorizontal = 196, kTopRight = 191, kVertical = 179,
+                               kBottomLeft = 192, kBottomRight = 217;
+// Double-line box.
+inline constexpr unsigned char kDTopLeft = 201, kDHorizontal = 205, kDTopRight = 187, kDVertical = 186,
+                               kDBottomLeft = 200, kDBottomRight = 188;
+// Joins.
+inline constexpr unsigned char kJoinLeft = 199, kJoinRight = 182, kTeeDown = 194, kDTeeDown = 209,
+                               kDTeeUp = 207;
+}  // namespace glyph
+
+// Extended keys arrive as 1000 + scan code.
+namespace code {
+inline constexpr int kEnter = 13, kEscape = 27, kBackspace = 8;
+inline constexpr int kF1 = 1059, kF2 = 1060, kF3 = 1061, kF4 = 1062, kF5 = 1063;
+inline constexpr int kHome = 1071, kUp = 1072, kPgUp = 1073, kLeft = 1075, kRight = 1077, kEnd = 1079,
+                     kDown = 1080, kPgDn = 1081, kIns = 1082, kDel = 1083;
+}  // namespace code
+
+struct HotZone {
+  int16_t xLeft = 0;
+  int16_t yTop = 0;
+  int16_t xRight = 0;
+  int16_t yBottom = 0;
+  int16_t button = 0;
+  int16_t code = 0;
+  int16_t waitRelease = 0;
+};
+inline constexpr int kHotZones = 21;
+using HotZoneTable = std::array<HotZone, kHotZones>;
+
+// The browser and the settings program need the zone's button exactly;
+// the two editors take any button.
+enum class ButtonRule { Exact, Any };
+
+struct LastClick {
+  int x = 0;
+  int y = 0;
+  int buttons = 0;
+  int row() const { return y / 8 + 1; }
+  int column() const { return x / 8 + 1; }
+};
+
+// Thrown to end the program from deep inside a screen (fatal errors); the
+// program's run function turns it into its Exit.
+struct ProgramEnd {
+  Exit exit;
+};
+
+enum class BoxLines { Single, Double };
+
+// A text entry field: where it is, how much it takes, what it accepts.
+struct TextField {
+  int row = 1;
+  int column = 1;
+  int width = 0;           // columns blanked before the text is drawn
+  size_t limit = 0;        // most characters the text may hold
+  std::function<bool(unsigned char)> accepts;  // all printable when empty
+  bool beepAtLimit = true;  // else a further character ends the entry like Enter
+  bool masked = false;      // shows "*" for every character (passwords)
+  std::string text;
+};
+
+// How an entry ended: Enter, Escape, or another input the field does not
+// handle itself (an extended key or a click), given in `code`.
+struct FieldOutcome {
+  enum class End { Enter, Escape, Other } end;
+  int code = 0;
+};
+
+class Kit {
+ public:
+  Kit(Platform& platform, ButtonRule buttonRule);
+
+  Platform& platform;
+  Settings settings;
+  HotZoneTable zones{};
+  LastClick lastClick;
+
+  // --- colours ------------------------------------------------------------
+  void colour(int foreground, int background);
+  // Foreground and background from two colour slots.
+  void slots(int foregroundSlot, int backgroundSlot);
+  // A slot on black (desktop pattern, shadows).
+  void slotOnBlack(int foregroundSlot);
+  int slot(int index) const { return settings.colourSlot[index]; }
+  unsigned char attribute() const { return attr_; }
+
+  // --- text ----------------------------------------------------------------
+  void locate(int row, int column, bool cursorShown = false);
+  void print(const std::string& text);
+  void printLine(const std::string& text = "");
+  // locate (cursor hidden) and print in the current colour.
+  void putText(int row, int column, const std::string& text);
+  void putChars(int row, int column, unsigned char ch, int count);
+  unsigned char charAt(int row, int column) const;
+  void clearScreen();
+
+  // --- drawing ---------------------------------------------------------------
+  // Rows `fromRow` to 25 of character 176 in slot 1 on black.
+  void desktop(int fromRow = 1);
+  // A frame in the current colour with a blank inside.
+  void drawBox(int top, int left, int bottom, int right, BoxLines lines);
+  void drawShadow(int top, int left, int bottom, int right);
+  // The same cells filled with 176 in the shadow colour (boxes on the desktop).
+  void drawPatternShadow(int top, int left, int bottom, int right);
+
+  // --- hot zones and input ------------------------------------------------------
+  void clearZones();
+  void setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int button, int code,
+                     bool waitRelease);
+  // A zone over columns c1-c2 of rows r1-r2.
+  void setZone(int index, int row1, int column1, int row2, int column2, int code,
+               bool waitRelease = true, int button = 1);
+  void resetMouse();
+  void hidePointer();
+  void showPointer();
+  int pollClick();
+  // One pass of the combined loop: 0 when nothing came, else the input code.
+  int pollInput();
+  // Polls until an input code arrives.
+  int waitInput();
+  // The input code of a key as pollKey gives it (0 for none).
+  static int keyCode(const std::string& key);
+
+  // Runs a text entry field until Enter, Escape or an input it does not
+  // handle. Typed lower-case letters become upper case.
+  FieldOutcome editField(TextField& field);
+  void drawField(const TextField& field);
+
+  // --- process ---------------------------------------------------------------
+  void forceCapsLock();
+  void restoreShiftFlags();
+  void pauseFor(double seconds);
+  void beep();
+  // A tone of `ticks` clock ticks (18.2 a second).
+  void toneTicks(int hertz, double ticks);
+  // The shell, with the browser's message (no full stop) or the editors'.
+  void shellToDos(bool fullStop);
+  // Beep, the message lines at the cursor (after clearing the screen in 7
+  // on 0 when asked), shift flags back, end of the program.
+  [[noreturn]] void fatal(const std::vector<std::string>& lines, bool clearFirst = false);
+  // loadSettings: fills `settings` or ends the program with its message.
+  void loadSettings(bool shortPassword, bool clearBeforeMissing, bool restoresFlags = true);
+
+  bool pointerHidden() const { return pointerHidden_; }
+  unsigned char keptShiftFlags() const { return keptShiftFlags_; }
+
+ private:
+  ButtonRule buttonRule_;
+  unsigned char attr_ = 0x07;
+  bool pointerHidden_ = true;
+  bool keptFlags_ = false;
+  unsigned char keptShiftFlags_ = 0;
+};
+
+// Builds a menu row left to right: filler runs of 176 in slot 1 on black,
+// key names in slot 11 on 12, labels in slot 9 on 10; items get hot zones.
+class MenuBar {
+ public:
+  MenuBar(Kit& kit, int row, int column = 1) : kit_(kit), row_(row), column_(column) {}
+  MenuBar& filler(int count);
+  MenuBar& key(const std::string& text);
+  MenuBar& label(const std::string& text);
+  // Key name and label backed by zone `zone` producing `code`.
+  MenuBar& item(int zone, const std::string& keyText, const std::string& labelText, int code,
+                bool repeating = false);
+  int column() const { return column_; }
+
+ private:
+  Kit& kit_;
+  int row_;
+  int column_;
+};
+
+// 40 - length/2, halves to the even neighbour.
+int centreColumn(int length);
+
+}  // namespace melvo

@@ -1,0 +1,64 @@
+#include "common/settings.h"
+
+#include <optional>
+
+#include "common/field_reader.h"
+#include "platform/platform.h"
+
+namespace melvo {
+namespace {
+
+void dropOneBackslash(std::string& path) {
+  if (!path.empty() && path.back() == '\\') path.pop_back();
+}
+
+}  // namespace
+
+SettingsLoad loadSettingsFile(Platform& platform, bool shortPassword, Settings& settings) {
+  std::optional<std::string> bytes = platform.readFile(kSettingsFile);
+  if (!bytes) return SettingsLoad::Missing;
+  FieldReader reader(std::move(*bytes));
+  Settings loaded;
+  std::optional<std::string> files = reader.readField();
+  std::optional<std::string> programs = files ? reader.readField() : std::nullopt;
+  std::optional<std::string> password = programs ? reader.readField() : std::nullopt;
+  std::optional<int16_t> mode = password ? reader.readIntegerField() : std::nullopt;
+  if (!mode) return SettingsLoad::BadFormat;
+  loaded.filesPath = *files;
+  loaded.programPath = *programs;
+  dropOneBackslash(loaded.filesPath);
+  dropOneBackslash(loaded.programPath);
+  loaded.password = *password;
+  if (shortPassword && loaded.password.size() > 15) loaded.password.resize(15);
+  loaded.startupMode = *mode;
+  if (!reader.atEnd()) {
+    for (int slot = 0; slot < kColourSlots; ++slot) {
+      std::optional<int16_t> value = reader.readIntegerField();
+      if (!value) return SettingsLoad::BadFormat;
+      loaded.colourSlot[slot] = *value;
+    }
+  }
+  settings = loaded;
+  return SettingsLoad::Loaded;
+}
+
+std::string formatNumber(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
+  return (value < 0 ? "-" : " ") + digits + " ";
+}
+
+std::string formatSettings(const Settings& settings) {
+  std::string text = settings.filesPath + "\r\n" + settings.programPath + "\r\n" +
+                     settings.password + "\r\n" + formatNumber(settings.startupMode) + "\r\n";
+  for (int slot = 0; slot < kColourSlots; ++slot) {
+    text += formatNumber(settings.colourSlot[slot]);
+    if (slot + 1 < kColourSlots) text += ", ";
+  }
+  return text + "\r\n";
+}
+
+bool saveSettings(Platform& platform, const Settings& settings) {
+  return platform.writeFile(kSettingsFile, formatSettings(settings), WriteMode::Truncate, true);
+}
+
+}  // namespace melvo

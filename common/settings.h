@@ -1,0 +1,40 @@
+// The settings file \CUSTOM.MLV: paths, password, first screen, colours.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace melvo {
+
+class Platform;
+
+inline constexpr int kColourSlots = 17;
+inline constexpr std::array<int16_t, kColourSlots> kDefaultColours = {0, 7, 0, 7, 7, 0, 0, 0, 7,
+                                                                       7, 0, 15, 0, 7, 0, 0, 7};
+inline constexpr const char* kSettingsFile = "\\custom.mlv";
+
+struct Settings {
+  std::string filesPath;
+  std::string programPath;
+  std::string password;
+  int16_t startupMode = 0;
+  std::array<int16_t, kColourSlots> colourSlot = kDefaultColours;
+};
+
+enum class SettingsLoad { Loaded, Missing, BadFormat };
+
+// Reads the file on the current drive. `shortPassword`: keep only the
+// first 15 characters of the password (browser and settings program).
+SettingsLoad loadSettingsFile(Platform& platform, bool shortPassword, Settings& settings);
+
+// The file's bytes as saveSettings writes them.
+std::string formatSettings(const Settings& settings);
+// Writes the whole file, readable by its owner only; false when it failed.
+bool saveSettings(Platform& platform, const Settings& settings);
+
+// A number as the suite writes it: sign place (blank or minus), digits,
+// one blank.
+std::string formatNumber(int value);
+
+}  // namespace melvo

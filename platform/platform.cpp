@@ -1,0 +1,189 @@
+#include "platform/platform.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/dos_path.h"
+
+namespace melvo {
+namespace {
+
+bool writeAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string directoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool isExecutableFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+Platform::Platform() : shiftFlags_(0x40) {
+  const char* flags = std::getenv(kShiftFlagsVariable);
+  if (flags != nullptr && *flags != '\0') {
+    char* end = nullptr;
+    long value = std::strtol(flags, &end, 16);
+    if (end != nullptr && *end == '\0' && value >= 0 && value <= 255)
+      shiftFlags_ = static_cast<unsigned char>(value);
+  }
+  const char* drive = std::getenv(kDriveVariable);
+  driveRoot_ = (drive != nullptr && *drive != '\0') ? std::string(drive) : defaultDriveRoot();
+}
+
+Platform::~Platform() = default;
+
+std::string Platform::pollKey() {
+  present();
+  std::string key = readKey();
+  if (key.size() == 1 && (shiftFlags_ & 0x40) != 0) {
+    unsigned char c = static_cast<unsigned char>(key[0]);
+    if (c >= 'a' && c <= 'z') key[0] = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
+}
+
+std::string Platform::hostPath(const std::string& dosPath) const {
+  return resolveDosPath(driveRoot_, workingDirectoryOnDrive(driveRoot_), dosPath);
+}
+
+std::string Platform::programHostPath(const std::string& dosPath) const {
+  std::string path = hostPath(dosPath);
+  if (path.empty()) return "";
+  if (isExecutableFile(path)) return path;
+  size_t slash = path.rfind('/');
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  std::string bare = path.substr(0, dot);
+  std::string dir = directoryOf(bare);
+  std::string resolved = resolveDosPath(dir, "", bare.substr(slash + 1));
+  return isExecutableFile(resolved) ? resolved : "";
+}
+
+std::string Platform::currentDosDirectory() const {
+  std::string relative = workingDirectoryOnDrive(driveRoot_);
+  for (char& c : relative)
+    if (c == '/') c = '\\';
+  return "C:\\" + relative;
+}
+
+std::optional<std::string> Platform::readFile(const std::string& dosPath) {
+  std::string path = hostPath(dosPath);
+  if (path.empty()) return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,
+                         bool ownerOnly) {
+  std::string path = hostPath(dosPath);
+  if (path.empty()) return false;
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
+  int fd = ::open(path.c_str(), flags, ownerOnly ? 0600 : 0666);
+  if (fd < 0) return false;
+  bool ok = (!ownerOnly || fchmod(fd, 0600) == 0) && writeAll(fd, bytes) && fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
+bool Platform::replaceFile(const std::string& from, const std::string& to) {
+  std::string source = hostPath(from);
+  std::string target = hostPath(to);
+  if (source.empty() || target.empty()) return false;
+  if (std::rename(source.c_str(), target.c_str()) != 0) return false;
+  // The rename itself must reach the disk before the change counts as done.
+  int dir = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool Platform::removeFile(const std::string& dosPath) {
+  std::string path = hostPath(dosPath);
+  if (path.empty()) return false;
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  return ::unlink(path.c_str()) == 0;
+}
+
+bool Platform::fileExists(const std::string& dosPath) const {
+  std::string path = hostPath(dosPath);
+  struct stat info {};
+  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> Platform::takeHandedSecret() {
+  const char* fdText = std::getenv(kSecretFdVariable);
+  if (fdText == nullptr || *fdText == '\0') return std::nullopt;
+  char* end = nullptr;
+  long fd = std::strtol(fdText, &end, 10);
+  unsetenv(kSecretFdVariable);
+  if (end == nullptr || *end != '\0' || fd < 3 || fd > 1024) return std::nullopt;
+  int descriptor = static_cast<int>(fd);
+  struct stat info {};
+  if (fstat(descriptor, &info) != 0 || !S_ISFIFO(info.st_mode)) return std::nullopt;
+  std::string secret;
+  char buffer[256];
+  for (;;) {
+    ssize_t n = ::read(descriptor, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    secret.append(buffer, static_cast<size_t>(n));
+    if (secret.size() > 4096) break;
+  }
+  ::close(descriptor);
+  return secret;
+}
+
+void Platform::exportShiftFlags() const {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02X", shiftFlags_);
+  setenv(kShiftFlagsVariable, text, 1);
+  setenv(kDriveVariable, driveRoot_.c_str(), 1);
+}
+
+}  // namespace melvo
