@@ -1,5 +1,7 @@
 #include "platform/renderer.h"
 
+#include <vector>
+
 #include "platform/cp437.h"
 
 namespace melvo {
@@ -51,23 +53,6 @@ std::string sgrParameters(int from, unsigned char to, bool linuxConsole) {
 
 std::string attributeSgr(unsigned char attr, bool linuxConsole) {
   return "\x1b[" + sgrParameters(-1, attr, linuxConsole) + "m";
-}
-
-std::string consoleLines(const std::vector<ConsoleText>& texts, bool colour, bool linuxConsole) {
-  std::string out;
-  bool lineOpen = false;
-  for (const ConsoleText& text : texts) {
-    // Plain grey on black is the terminal's own colour; anything else is
-    // reset before the line ends so no colour runs on to the margin.
-    bool coloured = colour && text.attr != 0x07 && !text.text.empty();
-    if (coloured) out += attributeSgr(text.attr, linuxConsole);
-    out += cp437ToUtf8(text.text);
-    if (coloured) out += "\x1b[0m";
-    lineOpen = !text.endsLine && (lineOpen || !text.text.empty());
-    if (text.endsLine) out += "\r\n";
-  }
-  if (lineOpen) out += "\r\n";
-  return out;
 }
 
 Renderer::Renderer(bool linuxConsole) : linuxConsole_(linuxConsole) {}

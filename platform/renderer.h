@@ -5,7 +5,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "platform/screen_buffer.h"
 
@@ -14,11 +13,6 @@ namespace melvo {
 // The SGR sequence that sets a DOS attribute from scratch. The Linux
 // console shows bright foregrounds through bold.
 std::string attributeSgr(unsigned char attr, bool linuxConsole);
-
-// Console texts printed as ordinary lines (on the normal screen, after the
-// terminal was restored); `colour` false prints the bare text.
-std::string consoleLines(const std::vector<ConsoleText>& texts, bool colour,
-                         bool linuxConsole);
 
 class Renderer {
  public:
