@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "terminal_test_pty.h"
 
@@ -61,6 +62,7 @@ TEST(TerminalGuard, LeavingRestoresModesAndDrainsInput) {
 // the terminal, and returns its wait status.
 template <typename Body>
 int inChild(TestPty& pty, Body body, int waitFlags = 0) {
+  std::fflush(nullptr);  // nothing buffered is written twice
   pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
@@ -89,6 +91,7 @@ TEST(TerminalGuard, EndingSignalRestoresThenDiesOfIt) {
 TEST(TerminalGuard, SuspendRestoresAndResumeEntersAgain) {
   TestPty pty(false);
   termios before = pty.modes();
+  std::fflush(nullptr);  // nothing buffered is written twice
   pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);

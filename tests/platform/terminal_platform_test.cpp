@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -218,6 +219,7 @@ TEST(TerminalPlatform, ShellRunsWithTheMessageOnTheNormalScreen) {
 
 TEST(TerminalPlatform, ChainReplacesTheProgramAfterRestoring) {
   TestPty pty;
+  std::fflush(nullptr);  // nothing buffered is written twice
   pid_t pid = fork();
   if (pid == 0) {
     dup2(pty.slave, 1);  // what the next program prints goes to the terminal too
@@ -245,6 +247,66 @@ TEST(TerminalPlatform, FailedChainComesBackToTheScreen) {
   pty.output();
   platform.chain(Exit::chain("/no/such/program"));
   EXPECT_TRUE(startsWith(pty.output(), kXtermLeave + kXtermEnter + "\x1b[0m\x1b[2J"));
+}
+
+}  // namespace
+}  // namespace melvo
+
+namespace melvo {
+namespace {
+
+// A program on the terminal that writes a last message and then ends by
+// `ending`; returns its wait status and what the terminal received.
+template <typename Ending>
+int endedBy(TestPty& pty, Ending ending) {
+  std::fflush(nullptr);  // nothing buffered is written twice
+  pid_t pid = fork();
+  if (pid == 0) {
+    auto* platform = new TerminalPlatform(pty.slave, pty.slave, "xterm");
+    platform->pollKey();
+    platform->screen().write("Fatal: gone", 0x07);
+    platform->screen().endLine();
+    ending();
+    _exit(99);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+TEST(TerminalPlatform, ExitAndTerminateRestoreAndKeepTheMessage) {
+  {
+    TestPty pty;
+    int status = endedBy(pty, [] { std::exit(4); });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    std::string bytes = pty.output();
+    std::string tail = kXtermLeave + "Fatal: gone\r\n";
+    ASSERT_GE(bytes.size(), tail.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+  }
+  {
+    TestPty pty;
+    int status = endedBy(pty, [] { std::terminate(); });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGABRT);
+    std::string bytes = pty.output();
+    std::string tail = kXtermLeave + "Fatal: gone\r\n";
+    ASSERT_GE(bytes.size(), tail.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+  }
+}
+
+TEST(TerminalPlatform, CrashRestoresTheTerminal) {
+  TestPty pty(false);
+  termios before = pty.modes();
+  int status = endedBy(pty, [] { raise(SIGSEGV); });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  std::string bytes = pty.output();
+  ASSERT_GE(bytes.size(), kXtermLeave.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - kXtermLeave.size()), kXtermLeave);
+  EXPECT_EQ(pty.modes().c_lflag, before.c_lflag);
 }
 
 }  // namespace
