@@ -58,29 +58,35 @@ TEST(TerminalGuard, LeavingRestoresModesAndDrainsInput) {
   EXPECT_EQ(poll(&input, 1, 0), 0) << "the report was drained";
 }
 
-// Runs `body` in a child in its own process group with a guard entered on
-// the terminal, and returns its wait status.
+// Starts a child in its own process group that enters a guard on the
+// terminal, runs `body` and exits with what it returns; waits for it to
+// end (or, with WUNTRACED, to stop).
+struct Child {
+  pid_t pid;
+  int status;
+};
 template <typename Body>
-int inChild(TestPty& pty, Body body, int waitFlags = 0) {
+Child inChild(TestPty& pty, Body body, int waitFlags = 0) {
   std::fflush(nullptr);  // nothing buffered is written twice
   pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
     TerminalGuard guard(pty.slave, pty.slave, true);
     guard.enter();
-    body(guard);
-    _exit(0);
+    int code = body(guard);
+    guard.leave();
+    _exit(code);
   }
   int status = 0;
   waitpid(pid, &status, waitFlags);
-  return status;
+  return Child{pid, status};
 }
 
 TEST(TerminalGuard, EndingSignalRestoresThenDiesOfIt) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
     TestPty pty(false);
     termios before = pty.modes();
-    int status = inChild(pty, [sig](TerminalGuard&) { raise(sig); });
+    int status = inChild(pty, [sig](TerminalGuard&) { return raise(sig); }).status;
     ASSERT_TRUE(WIFSIGNALED(status)) << sig;
     EXPECT_EQ(WTERMSIG(status), sig);
     EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true)) << sig;
@@ -91,27 +97,22 @@ TEST(TerminalGuard, EndingSignalRestoresThenDiesOfIt) {
 TEST(TerminalGuard, SuspendRestoresAndResumeEntersAgain) {
   TestPty pty(false);
   termios before = pty.modes();
-  std::fflush(nullptr);  // nothing buffered is written twice
-  pid_t pid = fork();
-  if (pid == 0) {
-    setpgid(0, 0);
-    TerminalGuard guard(pty.slave, pty.slave, true);
-    guard.enter();
-    raise(SIGTSTP);
-    // Resumed: asked to repaint, and the terminal is ours again.
-    pollfd wake{guard.wakeFd(), POLLIN, 0};
-    bool woken = poll(&wake, 1, 1000) == 1;
-    bool active = guard.active();
-    guard.leave();
-    _exit(woken && active ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, WUNTRACED);
+  Child child = inChild(
+      pty,
+      [](TerminalGuard& guard) {
+        raise(SIGTSTP);
+        // Resumed: asked to repaint, and the terminal is ours again.
+        pollfd wake{guard.wakeFd(), POLLIN, 0};
+        bool woken = poll(&wake, 1, 1000) == 1;
+        return woken && guard.active() ? 0 : 1;
+      },
+      WUNTRACED);
+  int status = child.status;
   ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true));
   EXPECT_EQ(pty.modes().c_lflag, before.c_lflag);
-  kill(pid, SIGCONT);
-  waitpid(pid, &status, 0);
+  kill(child.pid, SIGCONT);
+  waitpid(child.pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true));
