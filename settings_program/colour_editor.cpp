@@ -1,5 +1,6 @@
 #include "settings_program/colour_editor.h"
 
+#include "common/help_viewer.h"
 #include "settings_program/colour_editor_drawing.h"
 #include "settings_program/save_change.h"
 
@@ -97,6 +98,10 @@ void runColourEditor(Kit& kit) {
         --cursor.column;
         drawColourList(kit, editor.table, cursor);
       }
+    } else if (input == code::kF1) {
+      showHelpTopic(kit, HelpFile::Melvo, "CHANGE COLORS");
+      kit.hidePointer();
+      editor.show();
     } else if (input == code::kF2) {
       kit.shellToDos(false);
       editor.show();

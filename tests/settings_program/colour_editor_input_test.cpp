@@ -256,6 +256,41 @@ TEST_F(ColourEditorTest, ShellComesBackToTheWholeEditor) {
   EXPECT_TRUE(p.scriptDone());
 }
 
+TEST_F(ColourEditorTest, HelpShowsItsTopicAndComesBackToTheWholeEditor) {
+  drive.write("MELVO/MELVO.HLP", crlf({"**MENU**", "not this one", "**", "**CHANGE COLORS**",
+                                       "Step the colours with the arrows.", "**"}));
+  platform.key("5");
+  platform.extended(kDown);
+  platform.extended(59);
+  EXPECT_FALSE(run().has_value());
+  bool shown = false;
+  for (int r = 1; r <= 25; ++r) shown = shown || row(r).find("Step the colours with the arrows.") != std::string::npos;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(platform.beeps(), 0);
+
+  ScriptedPlatform p(drive.root());
+  p.key("5");
+  p.extended(kDown);
+  p.click(1, 8);     // F1 on the key bar
+  p.key("\r");       // closes the help
+  p.click(12, 3);    // the list's zones are back
+  EXPECT_THROW(runSettingsProgram(p, {}), ScriptEnded);
+  EXPECT_TRUE(p.scriptDone());
+  ScriptedPlatform plain(drive.root());
+  plain.key("5");
+  plain.click(12, 3);
+  EXPECT_THROW(runSettingsProgram(plain, {}), ScriptEnded);
+  EXPECT_EQ(cells(p.screen()), cells(plain.screen()));
+}
+
+TEST_F(ColourEditorTest, HelpWithoutItsTopicBeepsAndTheEditorStays) {
+  platform.key("5");
+  platform.extended(59);
+  EXPECT_FALSE(run().has_value());
+  EXPECT_EQ(platform.beeps(), 1);
+  EXPECT_EQ(cells(platform.screen()), freshEditor());
+}
+
 TEST_F(ColourEditorTest, F3SavesTheColoursAndTheMenuUsesThem) {
   platform.key("5");
   downTimes(5);  // Menu Text: Black on White
