@@ -254,6 +254,8 @@ TEST_F(ColourEditorTest, ShellComesBackToTheWholeEditor) {
   ASSERT_EQ(runSettingsProgram(p, {}).status, 0);
   EXPECT_EQ(p.count(Recorded::Kind::Shell), 1);
   EXPECT_TRUE(p.scriptDone());
+  // Nothing of the shell's message is left to print after the end.
+  EXPECT_TRUE(p.screen().console().empty());
 }
 
 TEST_F(ColourEditorTest, HelpShowsItsTopicAndComesBackToTheWholeEditor) {
