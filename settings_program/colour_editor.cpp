@@ -19,41 +19,25 @@ struct ColourEditor {
     drawColourList(kit, table, cursor);
   }
 
-  // Up in the list, or a colour one higher; true when something changed.
-  bool stepUp() {
+  // Up (+1) moves to the item above or raises the colour, down (-1) the
+  // other way; false at the ends, where nothing changes.
+  bool step(int direction) {
     WorkingColour& colour = table[cursor.item];
     switch (cursor.column) {
       case 0:
-        if (cursor.item == 0) return false;
-        --cursor.item;
-        return true;
+        return moveWithin(cursor.item, -direction, kColourItems - 1);
       case 1:
-        if (colour.foreground >= 15) return false;
-        ++colour.foreground;
-        return true;
+        return moveWithin(colour.foreground, direction, 15);
       default:
-        if (colour.background >= 7) return false;
-        ++colour.background;
-        return true;
+        return moveWithin(colour.background, direction, 7);
     }
   }
 
-  bool stepDown() {
-    WorkingColour& colour = table[cursor.item];
-    switch (cursor.column) {
-      case 0:
-        if (cursor.item == kColourItems - 1) return false;
-        ++cursor.item;
-        return true;
-      case 1:
-        if (colour.foreground <= 0) return false;
-        --colour.foreground;
-        return true;
-      default:
-        if (colour.background <= 0) return false;
-        --colour.background;
-        return true;
-    }
+  static bool moveWithin(int& value, int by, int highest) {
+    int next = value + by;
+    if (next < 0 || next > highest) return false;
+    value = next;
+    return true;
   }
 
   void redrawAfter(bool changed) {
@@ -69,7 +53,7 @@ struct ColourEditor {
   void stepByClick(int column) {
     cursor.item = kit.lastClick.row() - 3;
     cursor.column = column;
-    redrawAfter(kit.lastClick.buttons == 1 ? stepUp() : stepDown());
+    redrawAfter(step(kit.lastClick.buttons == 1 ? 1 : -1));
   }
 };
 
@@ -87,9 +71,9 @@ void runColourEditor(Kit& kit) {
   for (;;) {
     int input = kit.waitInput();
     if (isUp(input)) {
-      editor.redrawAfter(editor.stepUp());
+      editor.redrawAfter(editor.step(1));
     } else if (isDown(input)) {
-      editor.redrawAfter(editor.stepDown());
+      editor.redrawAfter(editor.step(-1));
     } else if (isRight(input)) {
       if (cursor.column == 0 || (cursor.column == 1 && editor.hasBackground(cursor.item))) ++cursor.column;
       drawColourList(kit, editor.table, cursor);

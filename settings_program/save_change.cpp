@@ -23,7 +23,6 @@ void reportNotSaved(Kit& kit) {
   // Any key, or a click anywhere, takes the message away.
   kit.clearZones();
   kit.setZone(0, 1, 1, kRows, kColumns, code::kEnter);
-  kit.colour(7, 0);
   kit.waitInput();
   kit.hidePointer();
 }
