@@ -2,6 +2,7 @@
 // it, read by the scan, and holding the cases worth looking up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -87,7 +88,8 @@ TEST(SampleCatalog, BlocksAreInTheEditorsForm) {
       EXPECT_TRUE(typeable(r.songs[i].title, kSongExtras)) << r.songs[i].title;
       EXPECT_GE(r.songs[i].album, 0);
       EXPECT_LE(r.songs[i].album, std::max(r.lastAlbum, 0)) << r.songs[i].title;
-      EXPECT_TRUE(i == 0 || r.songs[i - 1].title < r.songs[i].title) << r.mainName << ": songs sorted, no twins";
+      EXPECT_TRUE(i == 0 || r.songs[i - 1].title < r.songs[i].title)
+          << r.mainName << ": songs sorted, no twins";
     }
     for (int j = 0; j <= r.lastAlbum; ++j) {
       EXPECT_TRUE(typeable(r.albums[j], kAlbumExtras)) << r.albums[j];
@@ -103,9 +105,9 @@ TEST(SampleCatalog, BlocksAreInTheEditorsForm) {
 
 TEST(SampleCatalog, ScanReadsEveryArtist) {
   TestDrive drive;
-  std::string dfe = sourceFile("data/catalog/DFE");
-  drive.write("CATALOG/DFE", dfe);
-  for (const std::string& letter : dfeNames()) drive.write("CATALOG/" + letter, sourceFile("data/catalog/" + letter));
+  drive.write("CATALOG/DFE", sourceFile("data/catalog/DFE"));
+  for (const std::string& letter : dfeNames())
+    drive.write("CATALOG/" + letter, sourceFile("data/catalog/" + letter));
   ScriptedPlatform platform(drive.root());
   auto artists = std::make_unique<ArtistList>();
   LetterTable letters;
@@ -118,12 +120,9 @@ TEST(SampleCatalog, ScanReadsEveryArtist) {
     EXPECT_GT(letters.slots[k].count, 0) << letters.slots[k].name;
     EXPECT_TRUE(k == 0 || letters.slots[k - 1].name < letters.slots[k].name);
   }
-  EXPECT_NE(dfe, crlf([&] {
-              std::vector<std::string> sorted = dfeNames();
-              std::sort(sorted.begin(), sorted.end());
-              return sorted;
-            }()))
-      << "DFE lists letters in the order they came, not sorted";
+  std::vector<std::string> sorted = dfeNames();
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_NE(dfeNames(), sorted) << "DFE lists letters in the order they came, not sorted";
   for (int i = 0; i <= artists->lastArtist; ++i) {
     const ArtistEntry& entry = artists->entries[i];
     EXPECT_TRUE(i == 0 || artists->entries[i - 1].mainName <= entry.mainName);

@@ -2,6 +2,7 @@
 // every topic fits the window and the index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "common/field_reader.h"
