@@ -100,19 +100,23 @@ std::optional<std::string> Platform::readFile(const std::string& dosPath) {
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes;
-  char buffer[65536];
+  // Read in place into a buffer sized from the file: growing a string
+  // piece by piece costs more than the reading for large letter files.
+  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+  size_t used = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
+    used += static_cast<size_t>(n);
   }
   ::close(fd);
+  bytes.resize(used);
   return bytes;
 }
 
