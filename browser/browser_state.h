@@ -137,7 +137,6 @@ struct BrowserState {
   // Command mode.
   std::string inputLine;
   bool slashPending = false;
-  bool helpShown = false;  // the empty-catalog help toggle
   bool songsWanted = false;
   bool cameFromCommandMode = false;
 
@@ -151,8 +150,6 @@ struct BrowserState {
   ListWindow resultWindow;
   int dividerColumn = 40;
   bool dividerGrabbed = false;
-
-  bool exitFlag = false;
 
   const ArtistEntry& currentArtist() const { return artists.entries[artistSelection]; }
 };
