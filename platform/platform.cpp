@@ -100,12 +100,12 @@ std::optional<std::string> Platform::readFile(const std::string& dosPath) {
     ::close(fd);
     return std::nullopt;
   }
-  // Read in place into a buffer sized from the file: growing a string
-  // piece by piece costs more than the reading for large letter files.
+  // Read straight into a buffer of the file's size; a file that grows
+  // meanwhile is read to its end all the same.
   std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
   size_t used = 0;
   for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
     ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -115,8 +115,8 @@ std::optional<std::string> Platform::readFile(const std::string& dosPath) {
     if (n == 0) break;
     used += static_cast<size_t>(n);
   }
-  ::close(fd);
   bytes.resize(used);
+  ::close(fd);
   return bytes;
 }
 
