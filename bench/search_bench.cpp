@@ -1,7 +1,8 @@
-// The three catalog-wide searches against `grep -c -F` for the same text
-// over the same letter files, on a generated catalog at the full limits
-// (26 letter files of 150 artists, 201 songs and 51 albums each). Each
-// search reports its time per run next to grep's and the ratio.
+// The three catalog-wide searches on a catalog at the full limits (26
+// letter files of 150 artists with 201 songs and 51 albums each), against
+// `grep -c -F` for the same text over the same letter files. Each search
+// runs twice: for a title found in one letter file, and for a text found
+// in every letter file, so that every file must be read line by line.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,13 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "browser/search_engine.h"
 #include "common/letter_files.h"
 #include "platform/scripted_platform.h"
@@ -25,136 +24,114 @@ extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace melvo;
+using namespace melvo::browser;
+
+constexpr const char* kFilesPath = "C:\\CATALOG";
 using Clock = std::chrono::steady_clock;
 
-// Runs a program (no shell) and waits; its output goes through a pipe, as
-// grep answers at once when it sees its output is /dev/null.
-std::string runProgram(const std::vector<std::string>& argv) {
-  int out[2];
-  if (pipe(out) != 0) throw std::runtime_error("pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
+using Search = SearchEnd (*)(Platform&, const std::string&, const LetterTable&, const std::string&,
+                             ResultStore&, const SearchHooks&);
+
+struct Case {
+  const char* name;
+  Search search;
   std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
-  close(out[0]);
-  if (failed != 0) throw std::runtime_error("cannot start " + argv[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return text;
-}
-
-// The generated catalog, made once for the whole run.
-struct Catalog {
-  fs::path drive;
-  melvo::LetterTable letters;
-  std::vector<std::string> letterFiles;  // host paths, for grep
-
-  Catalog() {
-    drive = fs::temp_directory_path() / ("melvo_search_bench_" + std::to_string(getpid()));
-    fs::create_directories(drive / "CATALOG");
-    runProgram({MELVO_GEN_CATALOG, (drive / "CATALOG").string()});
-    melvo::ScriptedPlatform platform(drive.string());
-    if (!melvo::readDfe(platform, kFilesPath, letters)) throw std::runtime_error("no DFE");
-    for (int f = 0; f <= letters.lastLetter; ++f)
-      letterFiles.push_back((drive / "CATALOG" / letters.slots[f].name).string());
-  }
-  ~Catalog() {
-    std::error_code ignored;
-    fs::remove_all(drive, ignored);
-  }
-  // The text of line `line` (from 1) of a letter file, up to its comma.
-  std::string titleAt(const std::string& letter, int line) const {
-    std::ifstream in(drive / "CATALOG" / letter, std::ios::binary);
-    std::string text;
-    for (int i = 0; i < line; ++i) std::getline(in, text);
-    return text.substr(0, text.find_first_of(",\r"));
-  }
-  static constexpr const char* kFilesPath = "C:\\CATALOG";
 };
 
-Catalog& catalog() {
-  static Catalog instance;
-  return instance;
+// A line of a generated letter file, up to its comma: a real title.
+std::string titleAt(const std::string& letter, int line) {
+  std::ifstream in(bench::fullCatalogDrive() + "/CATALOG/" + letter, std::ios::binary);
+  std::string text;
+  for (int i = 0; i < line; ++i) std::getline(in, text);
+  return text.substr(0, text.find_first_of(",\r"));
 }
 
-double grepSeconds(const std::string& text) {
-  std::vector<std::string> argv{"grep", "-c", "-F", "--", text};
-  argv.insert(argv.end(), catalog().letterFiles.begin(), catalog().letterFiles.end());
-  Clock::time_point start = Clock::now();
-  benchmark::DoNotOptimize(runProgram(argv));
-  return std::chrono::duration<double>(Clock::now() - start).count();
+const std::vector<Case>& cases() {
+  static const std::vector<Case> all = {
+      {"artists by song, one file", findArtistsBySong, titleAt("M", 100)},
+      {"artists by song, every file", findArtistsBySong, "SONG AB"},
+      {"songs by album, one file", findSongsByAlbum, titleAt("M", 210)},
+      {"songs by album, every file", findSongsByAlbum, "ALBUM AB"},
+      {"keyword, one file", findKeyword, titleAt("M", 100).substr(5, 8)},
+      {"keyword, every file", findKeyword, "QXZJ"},
+  };
+  return all;
 }
 
-using Search = melvo::SearchEnd (*)(melvo::Platform&, const std::string&, const melvo::LetterTable&,
-                                    const std::string&, melvo::SearchResults&,
-                                    const melvo::SearchHooks&);
+// One search as the browser runs it: the progress step and the keyboard
+// check after every letter file.
+int runSearch(const Case& c) {
+  ScriptedPlatform platform(bench::fullCatalogDrive());
+  LetterTable letters;
+  if (!readDfe(platform, kFilesPath, letters)) std::abort();
+  static ResultStore results;
+  int files = 0;
+  SearchHooks hooks{[&](int) { ++files; }, [] { return false; }};
+  c.search(platform, kFilesPath, letters, c.text, results, hooks);
+  benchmark::DoNotOptimize(results.last);
+  return files;
+}
 
-// Times the search (what the benchmark reports) and, outside the timing,
-// grep for the same text; the counters give both per run and the ratio.
-void compareWithGrep(benchmark::State& state, Search search, const std::string& text) {
-  Catalog& cat = catalog();
-  melvo::ScriptedPlatform platform(cat.drive.string());
-  melvo::SearchResults results;
-  int bar = 0;
-  melvo::SearchHooks hooks{[&](int letter) { bar = letter; }, [] { return false; }};
-  double searchTotal = 0, grepTotal = 0;
-  for (auto _ : state) {
+double bestSearchSeconds(const Case& c, int runs = 5) {
+  double best = 1e9;
+  for (int run = 0; run < runs; ++run) {
     Clock::time_point start = Clock::now();
-    search(platform, Catalog::kFilesPath, cat.letters, text, results, hooks);
-    searchTotal += std::chrono::duration<double>(Clock::now() - start).count();
-    state.PauseTiming();
-    grepTotal += grepSeconds(text);
-    state.ResumeTiming();
+    runSearch(c);
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
   }
-  double runs = static_cast<double>(state.iterations());
-  state.counters["search_ms"] = searchTotal / runs * 1000;
-  state.counters["grep_ms"] = grepTotal / runs * 1000;
-  state.counters["ratio"] = searchTotal / grepTotal;
-  state.counters["found"] = results.count();
-  state.counters["files"] = bar + 1;
-  state.SetLabel("\"" + text + "\"");
+  return best;
 }
 
-// A title that occurs in one letter file, and texts that occur in every
-// one, so that every file must be read line by line.
-void BM_ArtistsBySong_OneTitle(benchmark::State& state) {
-  compareWithGrep(state, melvo::findArtistsBySong, catalog().titleAt("M", 100));
-}
-void BM_ArtistsBySong_EveryFile(benchmark::State& state) {
-  compareWithGrep(state, melvo::findArtistsBySong, "SONG AB");
-}
-void BM_SongsByAlbum_OneTitle(benchmark::State& state) {
-  compareWithGrep(state, melvo::findSongsByAlbum, catalog().titleAt("M", 210));
-}
-void BM_SongsByAlbum_EveryFile(benchmark::State& state) {
-  compareWithGrep(state, melvo::findSongsByAlbum, "ALBUM AB");
-}
-void BM_Keyword_OneTitle(benchmark::State& state) {
-  compareWithGrep(state, melvo::findKeyword, catalog().titleAt("M", 100).substr(5, 8));
-}
-void BM_Keyword_EveryFile(benchmark::State& state) {
-  compareWithGrep(state, melvo::findKeyword, "QXZJ");
+// grep answers at once when its output is /dev/null, so here the output
+// goes through a pipe that is read to its end.
+double bestGrepSeconds(const std::string& text, int runs = 5) {
+  std::vector<std::string> argv{"grep", "-c", "-F", "--", text};
+  for (const std::string& path : bench::letterFilePaths()) argv.push_back(path);
+  std::vector<char*> args;
+  for (std::string& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  double best = 1e9;
+  for (int run = 0; run < runs; ++run) {
+    int out[2];
+    if (pipe(out) != 0) std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) std::abort();
+    close(out[1]);
+    char buffer[4096];
+    while (read(out[0], buffer, sizeof buffer) > 0) {
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    close(out[0]);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  return best;
 }
 
-BENCHMARK(BM_ArtistsBySong_OneTitle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArtistsBySong_EveryFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SongsByAlbum_OneTitle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SongsByAlbum_EveryFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Keyword_OneTitle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Keyword_EveryFile)->Unit(benchmark::kMillisecond);
+void BM_Search(benchmark::State& state) {
+  const Case& c = cases()[static_cast<size_t>(state.range(0))];
+  int files = 0;
+  for (auto _ : state) files = runSearch(c);
+  state.counters["letter_files"] = files;
+  state.SetLabel(std::string(c.name) + ": \"" + c.text + "\"");
+}
+BENCHMARK(BM_Search)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  for (const Case& c : cases())
+    bench::printRatio(c.name, bestSearchSeconds(c), bestGrepSeconds(c.text),
+                      "grep -c -F \"" + c.text + "\"");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -9,7 +9,7 @@
 #include "common/letter_files.h"
 #include "platform/platform.h"
 
-namespace melvo {
+namespace melvo::browser {
 namespace {
 
 enum class FileEnd { Read, Full };
@@ -47,16 +47,15 @@ SearchEnd eachLetterFile(Platform& platform, const std::string& filesPath, const
   return SearchEnd::Done;
 }
 
-// Appends an entry unless the store already holds `limit`.
-bool append(SearchResults& results, SearchResult entry, int limit) {
-  if (results.count() >= limit) return false;
-  results.entries.push_back(std::move(entry));
-  results.last = static_cast<int>(results.entries.size()) - 1;
+// Writes the next entry unless the store already holds `limit`.
+bool append(ResultStore& results, SearchResult entry, int limit) {
+  if (results.last + 1 >= limit) return false;
+  results.entries[++results.last] = std::move(entry);
   return true;
 }
 
 // A read that runs out of text ends the file; what it found stays.
-FileEnd songFile(FieldScanner& in, std::string_view songName, SearchResults& results) {
+FileEnd songFile(FieldScanner& in, std::string_view songName, ResultStore& results) {
   std::string mainName, secondPart;
   std::string_view title, number;
   for (int block = 0; block < kMaxArtistsPerLetter; ++block) {
@@ -66,7 +65,7 @@ FileEnd songFile(FieldScanner& in, std::string_view songName, SearchResults& res
       if (title == kAlbumMarker) break;
       bool match = title == songName;
       if (!in.field(number)) return FileEnd::Read;
-      if (match) append(results, SearchResult{mainName, secondPart, {}, {}, MatchKind::Artist}, kResultSlots);
+      if (match) append(results, SearchResult{mainName, secondPart, {}, 0}, kResultCapacity);
     }
     do {
       if (!in.field(title)) return FileEnd::Read;
@@ -82,7 +81,7 @@ struct ScratchSong {
   int16_t album = 0;
 };
 
-FileEnd albumFile(FieldScanner& in, std::string_view albumName, SearchResults& results,
+FileEnd albumFile(FieldScanner& in, std::string_view albumName, ResultStore& results,
                   std::array<ScratchSong, kMaxSongs>& songs) {
   std::string mainName, secondPart;
   std::string_view text;
@@ -112,7 +111,7 @@ FileEnd albumFile(FieldScanner& in, std::string_view albumName, SearchResults& r
       if (text != albumName) continue;
       for (int i = 0; i < count; ++i) {
         if (songs[i].album != album || songs[i].title.empty()) continue;
-        SearchResult entry{mainName, secondPart, std::string(songs[i].title), {}, MatchKind::Song};
+        SearchResult entry{mainName, secondPart, std::string(songs[i].title), 0};
         if (!append(results, std::move(entry), kResultLimit)) return FileEnd::Full;
       }
     }
@@ -120,36 +119,33 @@ FileEnd albumFile(FieldScanner& in, std::string_view albumName, SearchResults& r
   return FileEnd::Read;
 }
 
-// The keyword store: the entry is written even when 500 are held, and
-// then the search ends.
-bool addMatch(SearchResults& results, SearchResult entry) {
-  results.entries.push_back(std::move(entry));
-  if (static_cast<int>(results.entries.size()) > kResultLimit) return false;
-  results.last = static_cast<int>(results.entries.size()) - 1;
+// The keyword store: the entry is written even when 500 are held (past
+// `last`), and then the search ends.
+bool addMatch(ResultStore& results, const std::string& tag, std::string_view text, int kind) {
+  results.entries[results.last + 1] = SearchResult{tag, {}, std::string(text), kind};
+  if (results.last + 1 >= kResultLimit) return false;
+  ++results.last;
   return true;
 }
 
-bool albumListed(const SearchResults& results, std::string_view title) {
-  for (const SearchResult& entry : results.entries)
-    if (entry.kind == MatchKind::Album && entry.text == title) return true;
+bool albumListed(const ResultStore& results, std::string_view title) {
+  for (int i = 0; i <= results.last; ++i)
+    if (results.entries[i].kind == kAlbumMatch && results.entries[i].title == title) return true;
   return false;
 }
 
-FileEnd keywordFile(FieldScanner& in, std::string_view keyword, SearchResults& results) {
+FileEnd keywordFile(FieldScanner& in, std::string_view keyword, ResultStore& results) {
   std::string mainName, secondPart;
   std::string_view text;
   while (!in.atEnd()) {
     if (!in.header(mainName, secondPart)) return FileEnd::Read;
     std::string shown = displayName(mainName, secondPart);
-    if (contains(shown, keyword) &&
-        !addMatch(results, SearchResult{mainName, secondPart, shown, "(Artist)", MatchKind::Artist}))
+    if (contains(shown, keyword) && !addMatch(results, "(Artist)", shown, kArtistMatch))
       return FileEnd::Full;
     for (;;) {
       if (!in.field(text)) return FileEnd::Read;
       if (text == kAlbumMarker) break;
-      if (contains(text, keyword) &&
-          !addMatch(results, SearchResult{mainName, secondPart, std::string(text), "(Song) " + shown,
-                                          MatchKind::Song}))
+      if (contains(text, keyword) && !addMatch(results, "(Song) " + shown, text, kSongMatch))
         return FileEnd::Full;
       int16_t ignored = 0;
       if (!in.integerField(ignored)) return FileEnd::Read;
@@ -158,8 +154,7 @@ FileEnd keywordFile(FieldScanner& in, std::string_view keyword, SearchResults& r
       if (!in.field(text)) return FileEnd::Read;
       if (text.empty()) break;
       if (contains(text, keyword) && !albumListed(results, text) &&
-          !addMatch(results, SearchResult{mainName, secondPart, std::string(text), "(Album)",
-                                          MatchKind::Album}))
+          !addMatch(results, "(Album)", text, kAlbumMatch))
         return FileEnd::Full;
     }
   }
@@ -170,7 +165,7 @@ FileEnd keywordFile(FieldScanner& in, std::string_view keyword, SearchResults& r
 
 SearchEnd findArtistsBySong(Platform& platform, const std::string& filesPath,
                             const LetterTable& letters, const std::string& songName,
-                            SearchResults& results, const SearchHooks& hooks) {
+                            ResultStore& results, const SearchHooks& hooks) {
   results.clear();
   return eachLetterFile(platform, filesPath, letters, hooks, songName, false,
                         [&](FieldScanner& in) { return songFile(in, songName, results); });
@@ -178,7 +173,7 @@ SearchEnd findArtistsBySong(Platform& platform, const std::string& filesPath,
 
 SearchEnd findSongsByAlbum(Platform& platform, const std::string& filesPath,
                            const LetterTable& letters, const std::string& albumName,
-                           SearchResults& results, const SearchHooks& hooks) {
+                           ResultStore& results, const SearchHooks& hooks) {
   results.clear();
   std::array<ScratchSong, kMaxSongs> songs;
   return eachLetterFile(platform, filesPath, letters, hooks, albumName, false,
@@ -186,7 +181,7 @@ SearchEnd findSongsByAlbum(Platform& platform, const std::string& filesPath,
 }
 
 SearchEnd findKeyword(Platform& platform, const std::string& filesPath, const LetterTable& letters,
-                      const std::string& keyword, SearchResults& results, const SearchHooks& hooks) {
+                      const std::string& keyword, ResultStore& results, const SearchHooks& hooks) {
   results.clear();
   // A match that spans the blank of a display name holds the keyword's
   // text before its first blank.
@@ -195,4 +190,4 @@ SearchEnd findKeyword(Platform& platform, const std::string& filesPath, const Le
                         [&](FieldScanner& in) { return keywordFile(in, keyword, results); });
 }
 
-}  // namespace melvo
+}  // namespace melvo::browser

@@ -5,12 +5,16 @@
 #include <functional>
 #include <string>
 
-#include "browser/search_results.h"
+#include "browser/browser_state.h"
 #include "common/catalog.h"
 
-namespace melvo {
+namespace melvo::browser {
 
-class Platform;
+// Keyword results: the kind number picks the forward action.
+inline constexpr int kArtistMatch = 0;
+inline constexpr int kSongMatch = 1;
+inline constexpr int kAlbumMatch = 2;
+inline constexpr int kResultLimit = 500;  // the album and keyword searches
 
 struct SearchHooks {
   // After letter file `letter` (index into the table) has been opened; also
@@ -27,22 +31,24 @@ enum class SearchEnd {
 };
 
 // Every artist that has a song line titled exactly `songName`, once per
-// such line; up to 501 are kept.
+// such line (its two names); up to 501 are kept.
 SearchEnd findArtistsBySong(Platform& platform, const std::string& filesPath,
                             const LetterTable& letters, const std::string& songName,
-                            SearchResults& results, const SearchHooks& hooks);
+                            ResultStore& results, const SearchHooks& hooks);
 
 // For every album titled exactly `albumName`, the songs filed under it,
-// one entry per song; at most 500 entries (Full when a further one came).
+// one entry per song (names and title); at most 500 entries, Full when a
+// further one came.
 SearchEnd findSongsByAlbum(Platform& platform, const std::string& filesPath,
                            const LetterTable& letters, const std::string& albumName,
-                           SearchResults& results, const SearchHooks& hooks);
+                           ResultStore& results, const SearchHooks& hooks);
 
 // Display names, song titles and album titles that contain `keyword`,
-// each album title once; Full when a match came with 500 stored (it is
-// written after them).
+// each album title once: the tag in mainName ("(Artist)", "(Song) " and
+// the display name, "(Album)"), the matched text in title. Full when a
+// match came with 500 stored; it is written after them, past `last`.
 SearchEnd findKeyword(Platform& platform, const std::string& filesPath, const LetterTable& letters,
-                      const std::string& keyword, SearchResults& results,
+                      const std::string& keyword, ResultStore& results,
                       const SearchHooks& hooks);
 
-}  // namespace melvo
+}  // namespace melvo::browser

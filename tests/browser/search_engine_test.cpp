@@ -6,7 +6,7 @@
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 
-namespace melvo {
+namespace melvo::browser {
 namespace {
 
 using testing::TestDrive;
@@ -30,7 +30,7 @@ struct Searching : ::testing::Test {
   TestDrive drive;
   ScriptedPlatform platform{drive.root()};
   LetterTable letters;
-  SearchResults results;
+  ResultStore results;
   std::vector<int> opened;
   int stopAfter = -1;  // the keyboard check answers true after this many files
   int checks = 0;
@@ -50,11 +50,13 @@ struct Searching : ::testing::Test {
   SearchEnd keyword(const std::string& word) {
     return findKeyword(platform, kFiles, letters, word, results, hooks);
   }
+  // One text of every entry in use.
   std::vector<std::string> column(std::string SearchResult::*field) const {
     std::vector<std::string> texts;
-    for (const SearchResult& entry : results.entries) texts.push_back(entry.*field);
+    for (int i = 0; i <= results.last; ++i) texts.push_back(results.entries[i].*field);
     return texts;
   }
+  int count() const { return results.last + 1; }
 };
 
 using Strings = std::vector<std::string>;
@@ -76,7 +78,7 @@ TEST_F(Searching, BySongNeitherPrefixesNorAlbumTitlesNorNamesMatch) {
   catalog({{"H", block("HELLO, ", {{"HELLO THERE", 0}, {"GOODBYE", 0}}, {"HELLO"})}});
   EXPECT_EQ(SearchEnd::Done, bySong("HELLO"));
   EXPECT_EQ(-1, results.last);
-  EXPECT_TRUE(results.entries.empty());
+  EXPECT_EQ("", results.entries[0].mainName);
 }
 
 TEST_F(Searching, BySongKeepsFiveHundredAndOne) {
@@ -85,7 +87,7 @@ TEST_F(Searching, BySongKeepsFiveHundredAndOne) {
   for (int a = 0; a < 3; ++a) file += block("S" + std::to_string(a) + ", ", songs, {});
   catalog({{"S", file}});
   EXPECT_EQ(SearchEnd::Done, bySong("SAME"));
-  EXPECT_EQ(501, results.count());
+  EXPECT_EQ(501, count());
   EXPECT_EQ("S2", results.entries[500].mainName);
 }
 
@@ -99,7 +101,7 @@ TEST_F(Searching, BySongReadsAtMostTwoHundredAndOneSongsAndOneHundredFiftyBlocks
   file += block("XLAST, ", {{"LATE", 0}}, {});
   catalog({{"X", file}});
   EXPECT_EQ(SearchEnd::Done, bySong("LATE"));
-  EXPECT_EQ(0, results.count());
+  EXPECT_EQ(0, count());
 }
 
 TEST_F(Searching, AFileThatCannotBeReadIsSkippedAndAFileThatEndsEarlyKeepsItsMatches) {
@@ -128,7 +130,7 @@ TEST_F(Searching, TheKeyboardCheckComesBeforeTheFileIsReadForKeywords) {
   catalog({{"A", block("ALPHA, ", {{"SONG", 0}}, {})}, {"B", block("BETA, ", {{"SONG", 0}}, {})}});
   stopAfter = 2;
   EXPECT_EQ(SearchEnd::Stopped, keyword("SONG"));
-  EXPECT_EQ((Strings{"SONG"}), column(&SearchResult::text));
+  EXPECT_EQ((Strings{"SONG"}), column(&SearchResult::title));
   EXPECT_EQ((std::vector<int>{0, 1}), opened);
 }
 
@@ -139,7 +141,7 @@ TEST_F(Searching, ByAlbumListsTheSongsOfEveryAlbumOfThatTitle) {
            {"A", block("ADAMS, ", {{"FOX", 0}}, {"LIVE ON AIR"})}});
   EXPECT_EQ(SearchEnd::Done, byAlbum("LIVE"));
   // Per album line, its songs in song order.
-  EXPECT_EQ((Strings{"ANT", "DOG", "CAT", "ELK"}), column(&SearchResult::text));
+  EXPECT_EQ((Strings{"ANT", "DOG", "CAT", "ELK"}), column(&SearchResult::title));
   EXPECT_EQ((Strings{"BAND", "BAND", "BAND", "BELL"}), column(&SearchResult::mainName));
   EXPECT_EQ(3, results.last);
 }
@@ -154,20 +156,20 @@ TEST_F(Searching, ByAlbumStopsWhenAFiveHundredAndFirstSongComes) {
   };
   catalog({{"T", fileOf(5, 0)}});
   EXPECT_EQ(SearchEnd::Done, byAlbum("HITS"));
-  EXPECT_EQ(500, results.count());
+  EXPECT_EQ(500, count());
 
   opened.clear();
   catalog({{"T", fileOf(5, 0)}, {"U", block("U, ", {{"NO", 0}}, {"HITS"})}});
   EXPECT_EQ(SearchEnd::Full, byAlbum("HITS"));
-  EXPECT_EQ(500, results.count());
+  EXPECT_EQ(500, count());
   EXPECT_EQ((std::vector<int>{0, 1}), opened);
 
   opened.clear();
   catalog({{"T", fileOf(4, 101)}, {"U", block("U, ", {{"NO", 0}}, {"HITS"})}});
   EXPECT_EQ(SearchEnd::Full, byAlbum("HITS"));
-  EXPECT_EQ(500, results.count());
-  EXPECT_EQ(500u, results.entries.size());
+  EXPECT_EQ(500, count());
   EXPECT_EQ("TX", results.entries[499].mainName);
+  EXPECT_EQ("", results.entries[500].title);
   EXPECT_EQ((std::vector<int>{0}), opened);  // U is not read after the store filled
 }
 
@@ -175,7 +177,7 @@ TEST_F(Searching, ByAlbumReadsTitlesWithNulBytesAsTheReadersDo) {
   std::string file = crlf({"NUL, ", std::string("SO\0NG,  0", 9), "**AL%**", std::string("AL\0BUM", 6), ""});
   catalog({{"N", file}});
   EXPECT_EQ(SearchEnd::Done, byAlbum("ALBUM"));
-  EXPECT_EQ((Strings{"SONG"}), column(&SearchResult::text));
+  EXPECT_EQ((Strings{"SONG"}), column(&SearchResult::title));
 }
 
 TEST_F(Searching, KeywordFindsNamesSongsAndAlbumsInCatalogOrder) {
@@ -184,21 +186,22 @@ TEST_F(Searching, KeywordFindsNamesSongsAndAlbumsInCatalogOrder) {
            {"J", block("JONES, ", {{"JOHNNY", 0}, {"john", 0}}, {"JOHN'S BEST"})}});
   EXPECT_EQ(SearchEnd::Done, keyword("JOHN"));
   EXPECT_EQ((Strings{"JOHNNY", "JOHN'S BEST", "JOHN SMITH", "JOHNNY", "JOHNNY"}),
-            column(&SearchResult::text));
+            column(&SearchResult::title));
   EXPECT_EQ((Strings{"(Song) JONES", "(Album)", "(Artist)", "(Song) JOHN SMITH", "(Song) STONE"}),
-            column(&SearchResult::tag));
-  EXPECT_EQ(MatchKind::Album, results.entries[1].kind);
-  EXPECT_EQ(MatchKind::Artist, results.entries[2].kind);
-  EXPECT_EQ(MatchKind::Song, results.entries[3].kind);
+            column(&SearchResult::mainName));
+  EXPECT_EQ((Strings{"", "", "", "", ""}), column(&SearchResult::secondPart));
+  std::vector<int> kinds;
+  for (int i = 0; i <= results.last; ++i) kinds.push_back(results.entries[i].kind);
+  EXPECT_EQ((std::vector<int>{kSongMatch, kAlbumMatch, kArtistMatch, kSongMatch, kSongMatch}), kinds);
   EXPECT_EQ(4, results.last);
 }
 
 TEST_F(Searching, KeywordMaySpanTheBlankOfADisplayName) {
   catalog({{"S", block("SMITH, JOHN", {{"X", 0}}, {})}, {"T", block("TAYLOR, ", {{"N S", 0}}, {})}});
   EXPECT_EQ(SearchEnd::Done, keyword("HN SM"));
-  EXPECT_EQ((Strings{"JOHN SMITH"}), column(&SearchResult::text));
+  EXPECT_EQ((Strings{"JOHN SMITH"}), column(&SearchResult::title));
   EXPECT_EQ(SearchEnd::Done, keyword("N S"));
-  EXPECT_EQ((Strings{"JOHN SMITH", "N S"}), column(&SearchResult::text));
+  EXPECT_EQ((Strings{"JOHN SMITH", "N S"}), column(&SearchResult::title));
 }
 
 TEST_F(Searching, KeywordOverflowWritesTheFiveHundredAndFirstAndStops) {
@@ -211,25 +214,24 @@ TEST_F(Searching, KeywordOverflowWritesTheFiveHundredAndFirstAndStops) {
                      block("A3, ", songsOf(100), {})},
            {"B", block("B1, ", {{"NOTHING", 0}}, {})}});
   EXPECT_EQ(SearchEnd::Done, keyword("HIT"));
-  EXPECT_EQ(500, results.count());
-  EXPECT_EQ(500u, results.entries.size());
+  EXPECT_EQ(500, count());
+  EXPECT_EQ("", results.entries[500].title);
 
   catalog({{"A", block("A1, ", songsOf(200), {}) + block("A2, ", songsOf(200), {}) +
                      block("A3, ", songsOf(101), {})},
            {"B", block("B1, ", {{"HIT", 0}}, {})}});
   opened.clear();
   EXPECT_EQ(SearchEnd::Full, keyword("HIT"));
-  EXPECT_EQ(500, results.count());
-  ASSERT_EQ(501u, results.entries.size());
-  EXPECT_EQ("HIT 100", results.entries[500].text);
+  EXPECT_EQ(500, count());
+  EXPECT_EQ("HIT 100", results.entries[500].title);
   EXPECT_EQ((std::vector<int>{0}), opened);
 }
 
 TEST_F(Searching, KeywordIsComparedExactly) {
   catalog({{"L", block("LOWER, ", {{"love", 0}}, {"Love"})}});
   EXPECT_EQ(SearchEnd::Done, keyword("LOVE"));
-  EXPECT_EQ(0, results.count());
+  EXPECT_EQ(0, count());
 }
 
 }  // namespace
-}  // namespace melvo
+}  // namespace melvo::browser
