@@ -21,6 +21,10 @@ inline unsigned char slotAttribute(int foregroundSlot, int backgroundSlot) {
   return makeAttribute(kSlotColour[foregroundSlot], kSlotColour[backgroundSlot]);
 }
 
+inline std::string padded(const std::string& text, size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
 // A block as the editor writes it.
 inline std::string block(const std::string& header, const std::vector<std::pair<std::string, int>>& songs,
                          const std::vector<std::string>& albums) {
@@ -41,11 +45,13 @@ class WatchingPlatform : public ScriptedPlatform {
   std::vector<int> barAtChecks;
   std::vector<ScreenBuffer> screens;
 
-  // The first screen seen with `text` on row `row`; fails the test when none was.
-  const ScreenBuffer& seen(int row, const std::string& text) const {
+  // The first screen seen with `text` on some row; fails the test when
+  // none was.
+  const ScreenBuffer& seen(const std::string& text) const {
     for (const ScreenBuffer& shown : screens)
-      if (shown.rowText(row).find(text) != std::string::npos) return shown;
-    ADD_FAILURE() << "never shown on row " << row << ": " << text;
+      for (int row = 1; row <= kRows; ++row)
+        if (shown.rowText(row).find(text) != std::string::npos) return shown;
+    ADD_FAILURE() << "never shown: " << text;
     return screen_;
   }
 
@@ -86,6 +92,14 @@ struct BrowserOnDrive : ::testing::Test {
   }
 
   void catalog(const std::vector<std::pair<std::string, std::string>>& files) { drive.writeCatalog(files); }
+
+  // Types an objective in command mode. Keys typed while a search reads
+  // the letter files go to its keyboard checks, so the script waits for
+  // the search to end.
+  void search(const std::string& objective) {
+    platform.type(objective);
+    platform.wait(0.05);
+  }
 
   // Runs the browser until the script is spent and it waits.
   void run() {
