@@ -1,5 +1,4 @@
 // Artists by song: the result screen, its keys, and where it leads.
-#include <functional>
 #include <memory>
 
 #include "common/artist_list_file.h"
@@ -59,13 +58,6 @@ TEST_F(ArtistsBySong, ClicksSelectARowAndAnEmptyRowSelectsTheFirst) {
   EXPECT_EQ(slotAttribute(15, 16), attr(5, 5));
 }
 
-// Forward and back, each by its key, its legend zone and a click on the
-// highlighted row.
-struct Way {
-  const char* name;
-  std::function<void(ScriptedPlatform&)> press;
-};
-
 struct ArtistsBySongForward : ArtistsBySong, ::testing::WithParamInterface<Way> {};
 
 TEST_P(ArtistsBySongForward, OpensTheArtistOnThatSong) {
@@ -79,12 +71,7 @@ TEST_P(ArtistsBySongForward, OpensTheArtistOnThatSong) {
   EXPECT_EQ("Current=2    ", counter());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ArtistsBySongForward,
-    ::testing::Values(Way{"Right", [](ScriptedPlatform& p) { p.extended(77); }},
-                      Way{"MoreSongsZone", [](ScriptedPlatform& p) { p.click(25, 70); }},
-                      Way{"LeftClickOnTheHighlight", [](ScriptedPlatform& p) { p.click(6, 8); }}),
-    [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, ArtistsBySongForward, ::testing::ValuesIn(forwardWays(6)), wayName);
 
 struct ArtistsBySongBack : ArtistsBySong, ::testing::WithParamInterface<Way> {};
 
@@ -95,12 +82,7 @@ TEST_P(ArtistsBySongBack, GoesToTheArtistList) {
   EXPECT_EQ("Artist List", titleRow());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ArtistsBySongBack,
-    ::testing::Values(Way{"Left", [](ScriptedPlatform& p) { p.extended(75); }},
-                      Way{"MoreArtistsZone", [](ScriptedPlatform& p) { p.click(25, 55); }},
-                      Way{"RightClickOnTheHighlight", [](ScriptedPlatform& p) { p.click(5, 8, 2); }}),
-    [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, ArtistsBySongBack, ::testing::ValuesIn(backWays()), wayName);
 
 TEST_F(ArtistsBySong, EscapeReturnsToCommandMode) {
   search("HELLO/A");

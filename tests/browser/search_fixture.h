@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,5 +127,27 @@ struct BrowserOnDrive : ::testing::Test {
     return count;
   }
 };
+
+// Forward and back on a result screen: each by its key, its legend zone
+// and a click on the highlighted row.
+struct Way {
+  const char* name;
+  std::function<void(ScriptedPlatform&)> press;
+};
+
+inline std::vector<Way> forwardWays(int highlightedRow) {
+  return {Way{"Right", [](ScriptedPlatform& p) { p.extended(77); }},
+          Way{"MoreSongsZone", [](ScriptedPlatform& p) { p.click(25, 70); }},
+          Way{"LeftClickOnTheHighlight", [highlightedRow](ScriptedPlatform& p) { p.click(highlightedRow, 8); }}};
+}
+
+// With the first row highlighted.
+inline std::vector<Way> backWays() {
+  return {Way{"Left", [](ScriptedPlatform& p) { p.extended(75); }},
+          Way{"MoreArtistsZone", [](ScriptedPlatform& p) { p.click(25, 55); }},
+          Way{"RightClickOnTheHighlight", [](ScriptedPlatform& p) { p.click(5, 8, 2); }}};
+}
+
+inline std::string wayName(const ::testing::TestParamInfo<Way>& info) { return info.param.name; }
 
 }  // namespace melvo::testing
