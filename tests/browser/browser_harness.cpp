@@ -97,4 +97,23 @@ void writeSmallCatalog(const TestDrive& drive) {
   });
 }
 
+std::string fourDigits(int n) {
+  std::string digits = std::to_string(n);
+  return std::string(4 - digits.size(), '0') + digits;
+}
+
+void writeLetterA(const TestDrive& drive, int count) {
+  std::string file;
+  for (int i = 1; i <= count; ++i)
+    file += block("A" + fourDigits(i), i == 3 ? "SECOND" : "", {"SONG"}, {"ALBUM"});
+  drive.writeCatalog({{"A", file}});
+}
+
+void writeLongArtistList(const TestDrive& drive, int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back("N" + fourDigits(i) + ", ");
+  lines.push_back("**");
+  drive.write("MELVO/ARTLSTMP.MLV", crlf(lines));
+}
+
 }  // namespace melvo::testing

@@ -79,4 +79,15 @@ class BrowserRun {
 //   CHOPIN           one album "NOCTURNES"
 void writeSmallCatalog(const TestDrive& drive);
 
+// Letter file A with `count` artists A0001, A0002, ... each with one album
+// "ALBUM" and one song "SONG"; artist 3 has the second part "SECOND".
+void writeLetterA(const TestDrive& drive, int count);
+
+// The artist-list file alone with `count` artists N0001, ... (for lists
+// longer than letter files hold).
+void writeLongArtistList(const TestDrive& drive, int count);
+
+// "0007": the number with four digits.
+std::string fourDigits(int n);
+
 }  // namespace melvo::testing
