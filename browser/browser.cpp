@@ -9,12 +9,6 @@
 namespace melvo {
 namespace browser {
 
-// The searches are built on their own branch; until they are linked in,
-// their destinations beep and stay in command mode.
-[[gnu::weak]] Destination runArtistsBySong(BrowserState& state);
-[[gnu::weak]] Destination runSongsByAlbum(BrowserState& state);
-[[gnu::weak]] Destination runKeywordSearch(BrowserState& state);
-
 namespace {
 
 bool hasArgumentText(const std::vector<std::string>& args) {
@@ -37,12 +31,6 @@ void printInformation(Platform& platform) {
 
 using Kind = Destination::Kind;
 
-Destination searchOrRefuse(BrowserState& state, Destination (*search)(BrowserState&)) {
-  if (search != nullptr) return search(state);
-  state.kit.beep();
-  return Destination::to(Destination::Kind::CommandMode);
-}
-
 // One run from the first step; a restart comes back as the Destination.
 struct RunEnd {
   bool restart = false;
@@ -62,15 +50,15 @@ RunEnd runOnce(BrowserState& state) {
       case Kind::AllSongs: next = runAllSongs(state, next.selection); break;
       case Kind::ArtistsBySong:
         state.songName = next.text;
-        next = searchOrRefuse(state, runArtistsBySong);
+        next = runArtistsBySong(state);
         break;
       case Kind::SongsByAlbum:
         state.albumName = next.text;
-        next = searchOrRefuse(state, runSongsByAlbum);
+        next = runSongsByAlbum(state);
         break;
       case Kind::KeywordSearch:
         state.keyword = next.text;
-        next = searchOrRefuse(state, runKeywordSearch);
+        next = runKeywordSearch(state);
         break;
       case Kind::Restart:
         if (next.beep) state.kit.beep();
