@@ -354,5 +354,28 @@ TEST(ArtistLists, EveryWindowRedrawPausesAQuarterSecond) {
   EXPECT_EQ(pauses, 3);
 }
 
+TEST(ArtistLists, TheCatalogSearchesStartFromTheLists) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    std::vector<int> scans;
+    bool clickEnter;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"album list ENTER", "BACH\r\r", {}, false, "Album=BRANDENBURG"},
+      {"album list ENTER zone", "BACH\r", {80}, true, "Album=SUITES"},
+      {"all songs forward", "BACH/S", {80, 80, 77}, false, "Artists that sing BRANDENBURG 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListsRun melvo(c.typed);
+    for (int scan : c.scans) melvo.platform.extended(scan);
+    if (c.clickEnter) melvo.platform.click(24, 30);
+    melvo.run();
+    EXPECT_TRUE(melvo.shows(c.shown));
+  }
+}
+
 }  // namespace
 }  // namespace melvo::testing

@@ -268,5 +268,21 @@ TEST(CommandMode, AWrongPasswordOnF5EntersCommandModeAnew) {
   EXPECT_FALSE(melvo.exit);
 }
 
+TEST(CommandMode, TheSearchLettersLeadToTheirResultScreens) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"air/a", "Artists that sing AIR"},
+      {"suites/l", "Album=SUITES"},
+      {"gymno/k", "Keyword=GYMNO"},
+  };
+  for (const auto& [typed, title] : cases) {
+    SCOPED_TRACE(typed);
+    CommandRun melvo;
+    melvo.drive.write("CATALOG/B", block("BACH", "JOHANN SEBASTIAN", {"AIR"}, {"SUITES"}));
+    melvo.platform.type(typed);
+    melvo.run();
+    EXPECT_TRUE(melvo.shows(title));
+  }
+}
+
 }  // namespace
 }  // namespace melvo::testing
