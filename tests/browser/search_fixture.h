@@ -149,5 +149,6 @@ inline std::vector<Way> backWays() {
 }
 
 inline std::string wayName(const ::testing::TestParamInfo<Way>& info) { return info.param.name; }
+inline void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
 }  // namespace melvo::testing
