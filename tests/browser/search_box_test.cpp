@@ -39,7 +39,7 @@ TEST_F(SearchBoxOnScreen, ShowsTheBoxWithItsShadowAndBarWhileSearching) {
   threeLetters();
   platform.type("NOTHING/A");
   run();
-  const ScreenBuffer& box = platform.seen(4, "Searching, Please wait");
+  const ScreenBuffer& box = platform.seen("Searching, Please wait");
   EXPECT_EQ(glyphs({218}) + repeated(196, 30) + glyphs({191}), box.rowText(3, 25, 56));
   EXPECT_EQ(glyphs({179}) + " Searching, Please wait . . . " + glyphs({179}), box.rowText(4, 25, 56));
   EXPECT_EQ(glyphs({179, ' '}) + repeated(220, 28) + glyphs({' ', 179}), box.rowText(5, 25, 56));
@@ -78,7 +78,7 @@ TEST_F(SearchBoxOnScreen, NoMatchEndsWithTheMessageTheTonesAndCommandMode) {
   threeLetters();
   platform.type("NOTHING/K");
   run();
-  const ScreenBuffer& ending = platform.seen(4, "No matches found!");
+  const ScreenBuffer& ending = platform.seen("No matches found!");
   EXPECT_EQ("       No matches found!      ", ending.rowText(4, 26, 55));
   EXPECT_EQ(std::string(30, ' '), ending.rowText(5, 26, 55));
   EXPECT_EQ(slotAttribute(7, 8), ending.at(5, 30).attr);

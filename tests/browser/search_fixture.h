@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ inline constexpr int kSlotColour[17] = {14, 2, 11, 1, 10, 3, 8, 12, 4, 13, 5, 9,
 
 inline unsigned char slotAttribute(int foregroundSlot, int backgroundSlot) {
   return makeAttribute(kSlotColour[foregroundSlot], kSlotColour[backgroundSlot]);
+}
+
+inline std::string padded(const std::string& text, size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
 // A block as the editor writes it.
@@ -41,11 +46,13 @@ class WatchingPlatform : public ScriptedPlatform {
   std::vector<int> barAtChecks;
   std::vector<ScreenBuffer> screens;
 
-  // The first screen seen with `text` on row `row`; fails the test when none was.
-  const ScreenBuffer& seen(int row, const std::string& text) const {
+  // The first screen seen with `text` on some row; fails the test when
+  // none was.
+  const ScreenBuffer& seen(const std::string& text) const {
     for (const ScreenBuffer& shown : screens)
-      if (shown.rowText(row).find(text) != std::string::npos) return shown;
-    ADD_FAILURE() << "never shown on row " << row << ": " << text;
+      for (int row = 1; row <= kRows; ++row)
+        if (shown.rowText(row).find(text) != std::string::npos) return shown;
+    ADD_FAILURE() << "never shown: " << text;
     return screen_;
   }
 
@@ -87,6 +94,14 @@ struct BrowserOnDrive : ::testing::Test {
 
   void catalog(const std::vector<std::pair<std::string, std::string>>& files) { drive.writeCatalog(files); }
 
+  // Types an objective in command mode. Keys typed while a search reads
+  // the letter files go to its keyboard checks, so the script waits for
+  // the search to end.
+  void search(const std::string& objective) {
+    platform.type(objective);
+    platform.wait(0.05);
+  }
+
   // Runs the browser until the script is spent and it waits.
   void run() {
     try {
@@ -112,5 +127,28 @@ struct BrowserOnDrive : ::testing::Test {
     return count;
   }
 };
+
+// Forward and back on a result screen: each by its key, its legend zone
+// and a click on the highlighted row.
+struct Way {
+  const char* name;
+  std::function<void(ScriptedPlatform&)> press;
+};
+
+inline std::vector<Way> forwardWays(int highlightedRow) {
+  return {Way{"Right", [](ScriptedPlatform& p) { p.extended(77); }},
+          Way{"MoreSongsZone", [](ScriptedPlatform& p) { p.click(25, 70); }},
+          Way{"LeftClickOnTheHighlight", [highlightedRow](ScriptedPlatform& p) { p.click(highlightedRow, 8); }}};
+}
+
+// With the first row highlighted.
+inline std::vector<Way> backWays() {
+  return {Way{"Left", [](ScriptedPlatform& p) { p.extended(75); }},
+          Way{"MoreArtistsZone", [](ScriptedPlatform& p) { p.click(25, 55); }},
+          Way{"RightClickOnTheHighlight", [](ScriptedPlatform& p) { p.click(5, 8, 2); }}};
+}
+
+inline std::string wayName(const ::testing::TestParamInfo<Way>& info) { return info.param.name; }
+inline void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
 }  // namespace melvo::testing
