@@ -25,7 +25,7 @@ class ArtistListScreen {
     }
     for (;;) {
       int input = kit_.waitInput();
-      if (input == kCodeListClick) kit_.hidePointer();
+      kit_.hidePointer();  // also after a click
       if (std::optional<Destination> next = handle(input)) return *next;
     }
   }

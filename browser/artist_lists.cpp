@@ -6,7 +6,6 @@
 #include "browser/artist_opening.h"
 #include "browser/list_frame.h"
 #include "browser/screens.h"
-#include "browser/text_format.h"
 #include "common/help_viewer.h"
 
 namespace melvo::browser {
@@ -73,13 +72,7 @@ class ArtistListView {
     if (entry(selection).empty()) selection = 0;
     if (selection > top + kWindowLast) top = selection - kWindowLast;
     if (top > selection) top = selection;
-
-    kit_.slots(4, 5);
-    kit_.pauseFor(0.25);
-    for (int i = 0; i < kListRows; ++i) kit_.putText(kListTopRow + i, 5, padRight(entry(top + i), 55));
-    kit_.slots(15, 16);
-    kit_.putText(kListTopRow + selection - top, 5, entry(selection));
-    showPositionCounter(kit_, selection);
+    drawListWindow(kit_, window_, [this](int index) { return entry(index); });
   }
 
   void step(OneStep direction) {

@@ -8,7 +8,6 @@
 
 namespace melvo {
 namespace browser {
-
 namespace {
 
 bool hasArgumentText(const std::vector<std::string>& args) {
@@ -31,7 +30,7 @@ void printInformation(Platform& platform) {
 
 using Kind = Destination::Kind;
 
-// One run from the first step; a restart comes back as the Destination.
+// How one run from the first step ended: a restart, or the program's exit.
 struct RunEnd {
   bool restart = false;
   Exit exit;

@@ -134,6 +134,15 @@ void drawListFrame(BrowserState& state, ScreenKind kind, int total) {
   kit.putText(24, 3, " Total= " + padRight(std::to_string(total), wide ? 6 : 5));
 }
 
+void drawListWindow(Kit& kit, const ListWindow& window, const std::function<std::string(int)>& entry) {
+  kit.slots(4, 5);
+  kit.pauseFor(0.25);
+  for (int i = 0; i < kListRows; ++i) kit.putText(kListTopRow + i, 5, padRight(entry(window.top + i), 55));
+  kit.slots(15, 16);
+  kit.putText(kListTopRow + window.selection - window.top, 5, entry(window.selection));
+  showPositionCounter(kit, window.selection);
+}
+
 void showPositionCounter(Kit& kit, int selection) {
   kit.slots(0, 3);
   kit.putText(24, 66, "Current=" + padRight(std::to_string(selection + 1), 5));

@@ -2,6 +2,7 @@
 // title, the list area, the total, the legend and their hot zones.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "browser/browser_state.h"
@@ -18,6 +19,11 @@ std::string frameTitle(const BrowserState& state, ScreenKind kind);
 
 // "Current=" and the selection plus one at row 24, column 66.
 void showPositionCounter(Kit& kit, int selection);
+
+// The window of a list after its quarter-second pause: the 18 entries from
+// the window top padded to 55 characters, the selected one highlighted,
+// and the position counter.
+void drawListWindow(Kit& kit, const ListWindow& window, const std::function<std::string(int)>& entry);
 
 // Input codes of the frame's zones besides the keys they stand for.
 inline constexpr int kCodeListClick = 22;

@@ -1,6 +1,6 @@
 // The three catalog-wide searches and their result screens. Each runs its
 // search box over every letter file, shows its result screen and returns
-// where the user goes next (defined in browser/search_*.cpp); the dispatcher has already put the objective
+// where the user goes next; the dispatcher has already put the objective
 // into the state (songName, albumName or keyword) before the call.
 //
 // What the searches may rely on:
@@ -8,7 +8,8 @@
 //   search leads: command mode when set; else the current artist's
 //   all-songs list (artists by song) or album list (songs by album);
 // - drawListFrame (list_frame.h) draws the frame of kinds 5, 7 and 8 with
-//   their titles from the state, and showPositionCounter the counter;
+//   their titles from the state, drawListWindow the window of 55-column
+//   rows and showPositionCounter the counter;
 // - lookupArtist (artist_lookup.h) is the artist lookup with its failure
 //   sounds, returning the index found;
 // - loadSelectedArtist (artist_opening.h) reads the artist at

@@ -14,19 +14,7 @@ struct ListRun : BrowserRun {
     settings(2);
     skipMarker();
   }
-  std::string counter() { return text(24, 66, 78); }
-  // The highlighted row: where the text is in slot 15 on slot 16.
-  int highlightedRow() {
-    for (int r = 5; r <= 22; ++r)
-      if (attr(r, 5) == makeAttribute(0, 7)) return r;
-    return 0;
-  }
 };
-
-std::string current(int n) {
-  std::string digits = std::to_string(n);
-  return "Current=" + digits + std::string(5 - digits.size(), ' ');
-}
 
 TEST(ListFrame, TheArtistListFrameTitleTotalsLegendAndColours) {
   ListRun melvo(4);
@@ -49,7 +37,7 @@ TEST(ListFrame, TheArtistListFrameTitleTotalsLegendAndColours) {
   EXPECT_EQ(melvo.attr(25, 1), makeAttribute(7, 0));
   EXPECT_EQ(melvo.text(24, 1, 15), "\xB0\xB0 Total= 4    ");
   EXPECT_EQ(melvo.attr(24, 3), makeAttribute(0, 7));
-  EXPECT_EQ(melvo.counter(), current(1));
+  EXPECT_EQ(melvo.counter(), counterText(1));
 }
 
 TEST(ArtistList, TheWindowShowsNamesWithoutACommaForAnEmptySecondPart) {
@@ -92,7 +80,7 @@ TEST(ArtistList, KeysMoveTheSelectionAndTheWindowWithinTheirLimits) {
     ListRun melvo(c.count);
     for (int scan : c.scans) melvo.platform.extended(scan);
     melvo.run();
-    EXPECT_EQ(melvo.counter(), current(c.selected));
+    EXPECT_EQ(melvo.counter(), counterText(c.selected));
     EXPECT_EQ(melvo.text(5, 5, 9), "A" + fourDigits(c.topEntry));
     EXPECT_EQ(melvo.highlightedRow(), 5 + c.selected - c.topEntry);
   }
@@ -106,7 +94,7 @@ TEST(ArtistList, PageDownAbove1804JumpsToTheLastArtist) {
     writeLongArtistList(melvo.drive, 3000);
     for (int i = 0; i < presses; ++i) melvo.platform.extended(81);
     melvo.run();
-    EXPECT_EQ(melvo.text(24, 66, 78), current(presses == 121 ? 1816 : 3000));
+    EXPECT_EQ(melvo.text(24, 66, 78), counterText(presses == 121 ? 1816 : 3000));
   }
 }
 
@@ -119,7 +107,7 @@ TEST(ArtistList, MovingWithinTheWindowRestoresThePreviousRow) {
   EXPECT_EQ(melvo.highlightedRow(), 6);
   EXPECT_EQ(melvo.attr(5, 5), makeAttribute(7, 0));
   EXPECT_EQ(melvo.attr(7, 5), makeAttribute(7, 0));
-  EXPECT_EQ(melvo.counter(), current(2));
+  EXPECT_EQ(melvo.counter(), counterText(2));
 }
 
 TEST(ArtistList, EachWindowDrawBeginsWithAQuarterSecondPause) {
@@ -156,7 +144,7 @@ TEST(ArtistList, ClicksInTheListAreaWithEitherButton) {
     melvo.run();
     EXPECT_TRUE(melvo.shows(c.shown));
     if (c.selected > 0) {
-      EXPECT_EQ(melvo.counter(), current(c.selected));
+      EXPECT_EQ(melvo.counter(), counterText(c.selected));
       EXPECT_EQ(melvo.highlightedRow(), 4 + c.selected);
     }
   }
@@ -200,7 +188,7 @@ TEST(ArtistList, F1AndF2RedrawTheWholeScreenAfterwards) {
   EXPECT_EQ(melvo.platform.count(Recorded::Kind::Shell), 1);
   EXPECT_TRUE(melvo.shows("Artist List"));
   EXPECT_FALSE(melvo.shows("Help on"));
-  EXPECT_EQ(melvo.counter(), current(2));
+  EXPECT_EQ(melvo.counter(), counterText(2));
   EXPECT_EQ(melvo.highlightedRow(), 6);
 }
 
@@ -210,7 +198,7 @@ TEST(ArtistList, HoldingTheDownArrowZoneKeepsMoving) {
   melvo.platform.wait(3);
   melvo.platform.release();
   melvo.run();
-  EXPECT_EQ(melvo.counter(), current(30));
+  EXPECT_EQ(melvo.counter(), counterText(30));
 }
 
 TEST(ArtistList, AClickOnTheUpArrowZoneMovesOneStep) {
@@ -220,7 +208,7 @@ TEST(ArtistList, AClickOnTheUpArrowZoneMovesOneStep) {
   melvo.platform.press(25, 33);
   melvo.platform.release();
   melvo.run();
-  EXPECT_EQ(melvo.counter(), current(2));  // seen on one poll: one step
+  EXPECT_EQ(melvo.counter(), counterText(2));  // seen on one poll: one step
 }
 
 TEST(ArtistList, ASelectionOutsideTheRememberedWindowMovesToItsTop) {
@@ -231,7 +219,7 @@ TEST(ArtistList, ASelectionOutsideTheRememberedWindowMovesToItsTop) {
   melvo.platform.extended(59);
   melvo.run();
   EXPECT_TRUE(melvo.shows("Artist List"));
-  EXPECT_EQ(melvo.counter(), current(1));
+  EXPECT_EQ(melvo.counter(), counterText(1));
   EXPECT_EQ(melvo.highlightedRow(), 5);
 }
 
@@ -243,7 +231,7 @@ TEST(ArtistList, TheAlbumListsLeftComesBackToTheSameArtist) {
   melvo.platform.extended(75);
   melvo.run();
   EXPECT_TRUE(melvo.shows("Artist List"));
-  EXPECT_EQ(melvo.counter(), current(31));
+  EXPECT_EQ(melvo.counter(), counterText(31));
   EXPECT_EQ(melvo.text(5, 5, 9), "A0016");
 }
 

@@ -36,20 +36,9 @@ struct ListsRun : BrowserRun {
     skipMarker();
     platform.type(typed);
   }
-  std::string counter() { return text(24, 66, 78); }
-  int highlightedRow() {
-    for (int r = 5; r <= 22; ++r)
-      if (attr(r, 5) == makeAttribute(0, 7)) return r;
-    return 0;
-  }
   std::string title() { return text(3, 4, 77); }
   std::string listRow(int r) { return text(r, 5, 59); }
 };
-
-std::string current(int n) {
-  std::string digits = std::to_string(n);
-  return "Current=" + digits + std::string(5 - digits.size(), ' ');
-}
 
 std::string centred(const std::string& text) {
   int column = centreColumn(static_cast<int>(text.size()));
@@ -67,7 +56,7 @@ TEST(AlbumList, FrameTitleLegendEnterTextAndWindow) {
   EXPECT_EQ(melvo.text(24, 27, 53), "ENTER-scan for more artists");
   EXPECT_EQ(melvo.attr(24, 27), makeAttribute(15, 0));
   EXPECT_EQ(melvo.attr(24, 32), makeAttribute(7, 0));
-  EXPECT_EQ(melvo.counter(), current(1));
+  EXPECT_EQ(melvo.counter(), counterText(1));
   EXPECT_EQ(melvo.text(25, 49, 80), "\x1B-artist list \xB0\xB0\xB0\x1A-show songs \xB0\xB0");
 }
 
@@ -102,7 +91,7 @@ TEST(AllSongs, AnArtistWithoutAlbumsOpensOnItsSongsAndLeftGoesToTheArtistList) {
   left.platform.extended(75);
   left.run();
   EXPECT_TRUE(left.shows("Artist List"));
-  EXPECT_EQ(left.counter(), current(1));  // ADAMS is the first artist
+  EXPECT_EQ(left.counter(), counterText(1));  // ADAMS is the first artist
 }
 
 struct MoveCase {
@@ -139,7 +128,7 @@ TEST(ArtistLists, KeysLandExactlyOnTheirTargets) {
     ListsRun melvo(c.typed);
     for (int scan : c.scans) melvo.platform.extended(scan);
     melvo.run();
-    EXPECT_EQ(melvo.counter(), current(c.selected));
+    EXPECT_EQ(melvo.counter(), counterText(c.selected));
     EXPECT_EQ(melvo.highlightedRow(), 5 + c.selected - c.topEntry);
   }
 }
@@ -161,7 +150,7 @@ TEST(ArtistLists, ASongOnTwoAlbumsMovesToItsOwnAlbumAndBackToItsFirstTitle) {
   left.platform.extended(75);
   left.run();
   EXPECT_TRUE(left.shows("Current album is SUITES"));
-  EXPECT_EQ(left.counter(), current(1));
+  EXPECT_EQ(left.counter(), counterText(1));
   EXPECT_EQ(left.text(5, 5, 7), "AIR");
   // Song list of SUITES, AIR: Right shows all songs on the first AIR.
   ListsRun right("BACH\r");
@@ -170,7 +159,7 @@ TEST(ArtistLists, ASongOnTwoAlbumsMovesToItsOwnAlbumAndBackToItsFirstTitle) {
   right.platform.extended(77);
   right.run();
   EXPECT_TRUE(right.shows("JOHANN SEBASTIAN BACH-all songs"));
-  EXPECT_EQ(right.counter(), current(1));
+  EXPECT_EQ(right.counter(), counterText(1));
 }
 
 TEST(ArtistLists, TheMovesBetweenTheThreeLists) {
@@ -193,7 +182,7 @@ TEST(ArtistLists, TheMovesBetweenTheThreeLists) {
     for (int scan : c.scans) melvo.platform.extended(scan);
     melvo.run();
     EXPECT_TRUE(melvo.shows(c.shown));
-    EXPECT_EQ(melvo.counter(), current(c.selected));
+    EXPECT_EQ(melvo.counter(), counterText(c.selected));
   }
 }
 
@@ -217,7 +206,7 @@ TEST(ArtistLists, ClicksOnTheHighlightedRowGoForwardOrBackByButton) {
     melvo.platform.click(c.row, 10, c.buttons);
     melvo.run();
     EXPECT_TRUE(melvo.shows(c.shown));
-    EXPECT_EQ(melvo.counter(), current(c.selected));
+    EXPECT_EQ(melvo.counter(), counterText(c.selected));
   }
 }
 
@@ -286,7 +275,7 @@ TEST(ArtistLists, HelpAndShellKeepTheSelection) {
     after.run();
     EXPECT_EQ(after.platform.count(Recorded::Kind::Shell), 1);
     EXPECT_FALSE(after.shows("Help on"));
-    EXPECT_EQ(after.counter(), current(static_cast<int>(c.scans.size()) == 1 ? 2 : 3));
+    EXPECT_EQ(after.counter(), counterText(static_cast<int>(c.scans.size()) == 1 ? 2 : 3));
   }
 }
 
@@ -296,7 +285,7 @@ TEST(ArtistLists, AnAlbumWithoutSongsShowsAnEmptyListThatStillMoves) {
   melvo.run();
   EXPECT_TRUE(melvo.shows("Current album is NOTHING HERE"));
   EXPECT_EQ(melvo.text(24, 3, 15), " Total= 0    ");
-  EXPECT_EQ(melvo.counter(), current(1));
+  EXPECT_EQ(melvo.counter(), counterText(1));
 
   ListsRun forward("EMPTYALBUM\r");
   forward.platform.extended(77);
@@ -330,7 +319,7 @@ TEST(ArtistLists, TheAllSongsSelectionSurvivesALaterVisit) {
   melvo.platform.key("\x1b");
   melvo.platform.type("BACH/S");
   melvo.run();
-  EXPECT_EQ(melvo.counter(), current(3));
+  EXPECT_EQ(melvo.counter(), counterText(3));
 }
 
 TEST(ArtistLists, AKeptSelectionBeyondAShorterListBecomesTheFirst) {
@@ -339,7 +328,7 @@ TEST(ArtistLists, AKeptSelectionBeyondAShorterListBecomesTheFirst) {
   melvo.platform.key("\x1b");
   melvo.platform.type("BACH/S");
   melvo.run();
-  EXPECT_EQ(melvo.counter(), current(1));
+  EXPECT_EQ(melvo.counter(), counterText(1));
   EXPECT_EQ(melvo.highlightedRow(), 5);
 }
 

@@ -66,6 +66,17 @@ std::vector<int> BrowserRun::toneHertz() const {
   return hertz;
 }
 
+int BrowserRun::highlightedRow() {
+  for (int r = 5; r <= 22; ++r)
+    if (attr(r, 5) == makeAttribute(0, 7)) return r;
+  return 0;
+}
+
+std::string counterText(int n) {
+  std::string digits = std::to_string(n);
+  return "Current=" + digits + std::string(5 - digits.size(), ' ');
+}
+
 std::vector<std::string> BrowserRun::consoleLines() {
   std::vector<std::string> lines{""};
   for (const ConsoleText& piece : platform.screen().console()) {

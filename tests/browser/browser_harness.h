@@ -66,6 +66,10 @@ class BrowserRun {
   // Whether any row of the screen holds the text.
   bool shows(const std::string& text);
   std::vector<int> toneHertz() const;
+  // The position counter at row 24, column 66 ("Current=7    ").
+  std::string counter() { return text(24, 66, 78); }
+  // The list row whose text is in the highlight colours (0 when none).
+  int highlightedRow();
   // The console lines written (texts joined up to each line end) and the
   // colour each began in.
   std::vector<std::string> consoleLines();
@@ -86,6 +90,9 @@ void writeLetterA(const TestDrive& drive, int count);
 // The artist-list file alone with `count` artists N0001, ... (for lists
 // longer than letter files hold).
 void writeLongArtistList(const TestDrive& drive, int count);
+
+// What the position counter shows for the n-th entry.
+std::string counterText(int n);
 
 // "0007": the number with four digits.
 std::string fourDigits(int n);

@@ -160,8 +160,9 @@ TEST(SettingsHandOff, RunsTheSettingsProgramWithThePasswordByThePrivateChannel) 
   }
 }
 
-TEST(SettingsHandOff, NewColoursShowAtOnceAndTheArtistListStaysAsLoaded) {
-  HandOffRun melvo;
+// The settings program played by a hook: it saves new menu colours (red
+// on blue) and another files path.
+void settingsProgramSaves(HandOffRun& melvo) {
   melvo.program("TWEAKR");
   TestDrive& drive = melvo.drive;
   melvo.platform.onChild = [&drive](const std::string&, const std::vector<std::string>&, const std::string&) {
@@ -169,27 +170,24 @@ TEST(SettingsHandOff, NewColoursShowAtOnceAndTheArtistListStaysAsLoaded) {
                          " 0 ,  7 ,  0 ,  7 ,  7 ,  0 ,  0 ,  4 ,  1 ,  7 ,  0 ,  15 ,  0 ,  7 ,  0 ,  0 ,  7 "});
     return 0;
   };
-  melvo.platform.key("4");
-  melvo.platform.wait(1);
-  melvo.platform.type("1Y");
-  melvo.run();
-  ASSERT_TRUE(melvo.exit);
-  EXPECT_EQ(melvo.drive.read("MELVO/ARTLSTMP.MLV"), kSmallList);
 }
 
 TEST(SettingsHandOff, TheMenuIsRedrawnInTheColoursNowInForce) {
   HandOffRun melvo;
-  melvo.program("TWEAKR");
-  TestDrive& drive = melvo.drive;
-  melvo.platform.onChild = [&drive](const std::string&, const std::vector<std::string>&, const std::string&) {
-    drive.writeSettings({"C:\\CATALOG", "C:\\MELVO", "", " 0 ",
-                         " 0 ,  7 ,  0 ,  7 ,  7 ,  0 ,  0 ,  4 ,  1 ,  7 ,  0 ,  15 ,  0 ,  7 ,  0 ,  0 ,  7 "});
-    return 0;
-  };
+  settingsProgramSaves(melvo);
   melvo.platform.key("4");
   melvo.run();
   EXPECT_TRUE(melvo.shows("Options Menu"));
   EXPECT_EQ(melvo.attr(8, 30), makeAttribute(4, 1));
+}
+
+TEST(SettingsHandOff, AnExitAfterANewFilesPathHandsOnTheListLoadedAtStart) {
+  HandOffRun melvo;
+  settingsProgramSaves(melvo);
+  melvo.platform.type("41Y");
+  melvo.run();
+  ASSERT_TRUE(melvo.exit);
+  EXPECT_EQ(melvo.drive.read("MELVO/ARTLSTMP.MLV"), kSmallList);
 }
 
 TEST(SettingsHandOff, AMissingSettingsProgramIsReportedAndTheSettingsReloaded) {

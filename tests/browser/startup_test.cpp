@@ -22,6 +22,17 @@ std::string splashFile() {
   return text;
 }
 
+// Started as after the editor: the skip marker and an artist-list file
+// holding `list`, over the small catalog, on the artist list.
+struct HandedOnRun : BrowserRun {
+  explicit HandedOnRun(const std::vector<std::string>& list) {
+    writeSmallCatalog(drive);
+    settings(2);
+    skipMarker();
+    drive.write("MELVO/ARTLSTMP.MLV", crlf(list));
+  }
+};
+
 TEST(BrowserStartup, AnyArgumentPrintsTheInformationTextAndTouchesNothing) {
   BrowserRun melvo;
   melvo.skipMarker();
@@ -104,12 +115,8 @@ TEST(BrowserStartup, FirstScreenFollowsTheStartupMode) {
 }
 
 TEST(BrowserStartup, SkipMarkerTakesTheListFromTheHandOffFileWithoutSplashOrWait) {
-  BrowserRun melvo;
-  writeSmallCatalog(melvo.drive);
-  melvo.settings(2);
-  melvo.skipMarker();
+  HandedOnRun melvo({"ZED, ", "**", "Z,  1 "});
   melvo.drive.write("MELVO/DATA.MLV", splashFile());
-  melvo.drive.write("MELVO/ARTLSTMP.MLV", crlf({"ZED, ", "**", "Z,  1 "}));
   melvo.platform.watchFor("Artist List");
   melvo.run();
   EXPECT_GE(melvo.platform.seenAt, 0);
@@ -204,6 +211,16 @@ TEST(BrowserStartup, AKeyDuringTheSplashSilencesTheTuneAndEndsTheWait) {
   EXPECT_LT(timing.platform.seenAt - splashEnd, 0.5);
 }
 
+TEST(BrowserStartup, ASplashFileShortOfFieldsIsPassedOver) {
+  BrowserRun melvo;
+  melvo.drive.write("MELVO/DATA.MLV", crlf({"\"ONLY\",\"TWO\""}));
+  melvo.platform.watchFor("Options Menu");
+  melvo.run();
+  EXPECT_TRUE(melvo.platform.tones().empty());
+  EXPECT_GE(melvo.platform.seenAt, 5.0);
+  EXPECT_FALSE(melvo.shows("ONLY"));
+}
+
 TEST(BrowserStartup, AnEmptyCatalogStillShowsTheFirstScreen) {
   BrowserRun melvo;
   melvo.settings(2);
@@ -215,12 +232,8 @@ TEST(BrowserStartup, AnEmptyCatalogStillShowsTheFirstScreen) {
 }
 
 TEST(BrowserStartup, AMissingLetterFileRestartsWithBeepFlagsForcedAgainAndTheSplash) {
-  BrowserRun melvo;
-  writeSmallCatalog(melvo.drive);
-  melvo.settings(2);
-  melvo.skipMarker();
+  HandedOnRun melvo({"ZED, ", "**", "Z,  1 "});
   melvo.drive.write("MELVO/DATA.MLV", splashFile());
-  melvo.drive.write("MELVO/ARTLSTMP.MLV", crlf({"ZED, ", "**", "Z,  1 "}));
   melvo.platform.setShiftFlags(0x25);
   melvo.platform.extended(77);  // Right: open ZED, whose letter file is not there
   melvo.run();
@@ -232,11 +245,7 @@ TEST(BrowserStartup, AMissingLetterFileRestartsWithBeepFlagsForcedAgainAndTheSpl
 }
 
 TEST(BrowserStartup, AMissingBlockRestartsWithoutBeep) {
-  BrowserRun melvo;
-  writeSmallCatalog(melvo.drive);
-  melvo.settings(2);
-  melvo.skipMarker();
-  melvo.drive.write("MELVO/ARTLSTMP.MLV", crlf({"BACH, NOBODY", "**", "B,  1 "}));
+  HandedOnRun melvo({"BACH, NOBODY", "**", "B,  1 "});
   melvo.platform.extended(77);
   melvo.run();
   EXPECT_EQ(melvo.platform.beeps(), 0);
@@ -245,11 +254,7 @@ TEST(BrowserStartup, AMissingBlockRestartsWithoutBeep) {
 }
 
 TEST(BrowserStartup, TheRestartWritesTheKeptFlagsBackBeforeItForcesThemAgain) {
-  BrowserRun melvo;
-  writeSmallCatalog(melvo.drive);
-  melvo.settings(2);
-  melvo.skipMarker();
-  melvo.drive.write("MELVO/ARTLSTMP.MLV", crlf({"ZED, ", "**", "Z,  1 "}));
+  HandedOnRun melvo({"ZED, ", "**", "Z,  1 "});
   melvo.platform.setShiftFlags(0x25);
   melvo.platform.extended(77);
   melvo.platform.wait(6);       // past the loading wait of the new start
