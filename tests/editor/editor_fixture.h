@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/screen_kit.h"
 #include "editor/editor.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
@@ -73,6 +74,12 @@ struct EditorSession {
     }
     if (lines.back().empty()) lines.pop_back();
     return lines;
+  }
+
+  // What stands where `text` would stand centred on row r.
+  std::string centred(int r, const std::string& text) {
+    int column = centreColumn(static_cast<int>(text.size()));
+    return row(r, column, column + static_cast<int>(text.size()) - 1);
   }
 
   void key(int scan) { platform.extended(scan); }
