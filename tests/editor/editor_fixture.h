@@ -76,6 +76,10 @@ struct EditorSession {
     return lines;
   }
 
+  // What stands on row r from column c, as long as `text`.
+  std::string textAt(int r, int c, const std::string& text) {
+    return row(r, c, c + static_cast<int>(text.size()) - 1);
+  }
   // What stands where `text` would stand centred on row r.
   std::string centred(int r, const std::string& text) {
     int column = centreColumn(static_cast<int>(text.size()));
