@@ -1,6 +1,7 @@
 #include "editor/album_selection.h"
 
 #include "editor/album_question.h"
+#include "editor/delete_album.h"
 #include "editor/frame.h"
 
 namespace melvo {
@@ -78,6 +79,20 @@ Go albumSelection(EditorState& state) {
       case code::kF4:
         open.defaultAlbum = open.rememberedDefault;
         return Go::SongList;
+      case code::kF2:
+        askAlbum(state, AlbumQuestion::Rename);
+        drawAlbumSelection(state);
+        continue;
+      case code::kIns:
+        if (albumCount(open.record) >= kMaxAlbums) continue;
+        askAlbum(state, AlbumQuestion::Add);
+        drawAlbumSelection(state);
+        continue;
+      case code::kDel:
+        if (albumCount(open.record) < 2) continue;
+        deleteAlbum(state);
+        drawAlbumSelection(state);
+        continue;
       case code::kF3:
         kit.shellToDos(true);
         drawAlbumSelection(state);

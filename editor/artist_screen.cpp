@@ -1,5 +1,6 @@
 #include "editor/artist_screen.h"
 
+#include "editor/artist_changes.h"
 #include "editor/frame.h"
 #include "editor/options_menu.h"
 
@@ -124,6 +125,9 @@ Go artistScreen(EditorState& state, bool anew) {
         drawTypedName(state);
         continue;
       }
+      case code::kDel:
+        if (listed) return deleteArtist(state);
+        continue;
       case code::kF1:
         if (std::optional<Exit> exit = optionsMenu(state)) {
           state.exit = exit;
@@ -136,8 +140,9 @@ Go artistScreen(EditorState& state, bool anew) {
         if (state.typed.text.size() <= 1) {
           showEditorHelp(state, "RENAME ARTIST");
           drawScreen(state);
+          continue;
         }
-        continue;
+        return renameArtist(state);
       case code::kF3:
         kit.shellToDos(true);
         drawScreen(state);

@@ -147,6 +147,12 @@ void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth) {
   box(state, kind);
 }
 
+void yesNoZones(Kit& kit, int yTop, int yBottom, int yesColumn) {
+  kit.clearZones();
+  kit.setZonePixels(0, 8 * (yesColumn - 1), yTop, 8 * yesColumn - 1, yBottom, 1, 'Y', true);
+  kit.setZonePixels(1, 8 * (yesColumn + 1), yTop, 8 * (yesColumn + 2) - 1, yBottom, 1, 'N', true);
+}
+
 void showEditorHelp(EditorState& state, const std::string& topic) {
   showHelpTopic(state.kit, HelpFile::Katlog, topic);
 }

@@ -23,6 +23,14 @@ int workAreaTop(ScreenKind kind);
 // A text centred on its row in slot 15 on slot 16 (titles and modes).
 void putCentred(Kit& kit, int row, const std::string& text);
 
+// Zones on the "Y" at `yesColumn` and the "N" two columns on, over the
+// pixel rows yTop to yBottom; the table is cleared first.
+void yesNoZones(Kit& kit, int yTop, int yBottom, int yesColumn);
+inline void yesNoZones(Kit& kit, int row, int yesColumn) {
+  yesNoZones(kit, 8 * (row - 1), 8 * row - 1, yesColumn);
+}
+inline bool isYes(int input) { return input == 'Y' || input == 'y'; }
+
 // The editor's help topic, then the caller redraws.
 void showEditorHelp(EditorState& state, const std::string& topic);
 

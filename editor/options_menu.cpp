@@ -106,15 +106,13 @@ std::optional<Exit> optionsMenu(EditorState& state) {
 std::optional<Exit> returnToMelvo(EditorState& state) {
   Kit& kit = state.kit;
   kit.hidePointer();
-  kit.clearZones();
-  kit.setZone(0, 13, 47, 13, 47, 'Y');
-  kit.setZone(1, 13, 49, 13, 49, 'N');
+  yesNoZones(kit, 13, 47);
   kit.slots(7, 8);
   kit.drawBox(11, 27, 15, 52, BoxLines::Single);
   kit.putText(13, 27, "\xB3 Return to MELVO? (Y/N) \xB3");
   kit.drawShadow(11, 27, 15, 52);
   int answer = kit.waitInput();
-  if (answer == 'Y' || answer == 'y') return handOffToBrowser(state);
+  if (isYes(answer)) return handOffToBrowser(state);
   kit.colour(7, 0);
   return std::nullopt;
 }

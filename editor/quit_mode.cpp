@@ -8,14 +8,6 @@
 namespace melvo {
 namespace {
 
-bool yes(int input) { return input == 'Y' || input == 'y'; }
-
-void answerZones(Kit& kit, int yTop, int yBottom, int yesColumn) {
-  kit.clearZones();
-  kit.setZonePixels(0, 8 * (yesColumn - 1), yTop, 8 * yesColumn - 1, yBottom, 1, 'Y', true);
-  kit.setZonePixels(1, 8 * (yesColumn + 1), yTop, 8 * (yesColumn + 2) - 1, yBottom, 1, 'N', true);
-}
-
 // A message that the save did not go as usual; it stays a while.
 void notice(Kit& kit, const std::string& text) {
   kit.beep();
@@ -62,14 +54,14 @@ Go quitMode(EditorState& state) {
   kit.putText(10, 3, "Memory contains" + formatNumber(entryLine(record)) + "songs associated with" +
                          formatNumber(albumCount(record)) + "albums.");
   kit.putText(12, 3, "Save song and album lists to disk? (Y/N)");
-  answerZones(kit, 55, 88, 39);
+  yesNoZones(kit, 55, 88, 39);
   int answer = kit.waitInput();
   if (answer == code::kEscape) return Go::SongList;
   if (answer == 'N' || answer == 'n') {
     kit.slots(4, 5);
     kit.putText(14, 3, "Are you sure? (Y/N) {Your work will be lost!}");
-    answerZones(kit, 8 * 13, 8 * 14 - 1, 18);
-    if (yes(kit.waitInput())) return Go::ArtistScreen;
+    yesNoZones(kit, 14, 18);
+    if (isYes(kit.waitInput())) return Go::ArtistScreen;
   }
   return save(state);
 }
