@@ -5,15 +5,9 @@
 namespace melvo::testing {
 namespace {
 
-const unsigned char kHighlight = makeAttribute(0, 7);
-std::string shade(int n) { return std::string(n, '\xB0'); }
-
-const std::string kLetterS = crlf({"SONGS, ", "ALPHA,  0", "BETA,  1", "GAMMA,  2", "**AL%**", "ONE", "TWO",
-                                   "THREE", ""});
-
 struct AlbumSelectionTest : EditorTest {
   // The album selection for BETA, the second song.
-  void selectForBeta(const std::string& letterFile = kLetterS) {
+  void selectForBeta(const std::string& letterFile = kThreeAlbums) {
     drive.writeCatalog({{"S", letterFile}});
     fromAlbumEditor();
     key(Right);
@@ -95,7 +89,7 @@ TEST_F(AlbumSelectionTest, ClicksMoveTheCursorThenChoose) {
   EXPECT_EQ(centred(1, "Default album is THREE"), "Default album is THREE");
 
   EditorSession left;
-  left.drive.writeCatalog({{"S", kLetterS}});
+  left.drive.writeCatalog({{"S", kThreeAlbums}});
   left.fromAlbumEditor();
   for (int scan : {Right, Home, Right}) left.key(scan);
   left.platform.click(10, 20);
@@ -150,7 +144,7 @@ TEST_F(AlbumSelectionTest, HelpAndShellKeepTheCursor) {
 
   EditorSession after;
   after.writeHelp();
-  after.drive.writeCatalog({{"S", kLetterS}});
+  after.drive.writeCatalog({{"S", kThreeAlbums}});
   after.fromAlbumEditor();
   for (int scan : {Right, Home, Down, Right, Down, F5}) after.key(scan);
   after.type(" ");

@@ -5,15 +5,9 @@
 namespace melvo::testing {
 namespace {
 
-const unsigned char kHighlight = makeAttribute(0, 7);
-
-// THREE albums, a song on each; the default album is ONE.
-const std::string kLetterS = crlf({"SONGS, ", "ALPHA,  0", "BETA,  1", "GAMMA,  2", "**AL%**", "ONE", "TWO",
-                                   "THREE", ""});
-
 struct AlbumsTest : EditorTest {
   // The album selection for ALPHA, the first song, with the cursor on ONE.
-  void select(const std::string& letterFile = kLetterS) {
+  void select(const std::string& letterFile = kThreeAlbums) {
     drive.writeCatalog({{"S", letterFile}});
     fromAlbumEditor();
     key(Right);
@@ -87,7 +81,7 @@ TEST_F(AlbumsTest, RenamingKeepsTheSongsOnTheAlbum) {
   EXPECT_EQ(centred(1, "Re-name TWO to what?"), "Re-name TWO to what?");
 
   EditorSession renamed;
-  renamed.drive.writeCatalog({{"S", kLetterS}});
+  renamed.drive.writeCatalog({{"S", kThreeAlbums}});
   renamed.fromAlbumEditor();
   for (int scan : {Right, Home, Right, Down, F2}) renamed.key(scan);
   renamed.enter("DEUX");
@@ -118,7 +112,7 @@ TEST_F(AlbumsTest, CancelAndHelpInTheQuestion) {
 
   EditorSession again;
   again.writeHelp();
-  again.drive.writeCatalog({{"S", kLetterS}});
+  again.drive.writeCatalog({{"S", kThreeAlbums}});
   again.fromAlbumEditor();
   for (int scan : {Right, Home, Right, Ins}) again.key(scan);
   again.type("NEW");
@@ -160,7 +154,7 @@ TEST(AlbumDeletion, SongsAndTheDefaultFollow) {
   };
   for (const Case& c : cases) {
     EditorSession s;
-    s.drive.writeCatalog({{"S", kLetterS}});
+    s.drive.writeCatalog({{"S", kThreeAlbums}});
     s.fromAlbumEditor();
     for (int scan : {Right, Home, Right}) s.key(scan);
     for (int scan : c.beforeDel) s.key(scan);
@@ -196,7 +190,7 @@ TEST_F(AlbumsTest, DeletingTheDefaultAlbumMakesTheFirstTheDefault) {
   EXPECT_EQ(centred(3, "Default album is ONE"), "Default album is ONE");
 
   EditorSession later;
-  later.drive.writeCatalog({{"S", kLetterS}});
+  later.drive.writeCatalog({{"S", kThreeAlbums}});
   later.fromAlbumEditor();
   for (int scan : {Right, Home, Right, Down, Down, F1, Right, Up, Up, Del}) later.key(scan);
   later.type("Y");  // ONE goes; the default stays THREE

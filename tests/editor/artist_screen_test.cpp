@@ -5,10 +5,7 @@
 namespace melvo::testing {
 namespace {
 
-const unsigned char kHighlight = makeAttribute(0, 7);
 const unsigned char kText = makeAttribute(7, 0);
-
-std::string shade(int n) { return std::string(n, '\xB0'); }
 
 TEST_F(EditorTest, ArtistScreenFrame) {
   drive.writeCatalog({{"B", crlf({"BEATLES, THE", "HELP,  0", "**AL%**", "HELP", ""})},

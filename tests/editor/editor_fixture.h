@@ -117,6 +117,13 @@ struct EditorSession {
 
 struct EditorTest : EditorSession, ::testing::Test {};
 
+inline const unsigned char kHighlight = makeAttribute(0, 7);
+inline std::string shade(int n) { return std::string(n, '\xB0'); }
+
+// SONGS: ALPHA on ONE, BETA on TWO, GAMMA on THREE.
+inline const std::string kThreeAlbums = crlf({"SONGS, ", "ALPHA,  0", "BETA,  1", "GAMMA,  2", "**AL%**", "ONE",
+                                              "TWO", "THREE", ""});
+
 // A letter file of `count` artists LNN (two digits), each with one song.
 inline std::string numberedArtists(char letter, int count) {
   std::string text;

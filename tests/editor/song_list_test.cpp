@@ -5,16 +5,9 @@
 namespace melvo::testing {
 namespace {
 
-const unsigned char kHighlight = makeAttribute(0, 7);
-std::string shade(int n) { return std::string(n, '\xB0'); }
-
-// SONGS: ALPHA on ONE, BETA on TWO, GAMMA on THREE.
-const std::string kLetterS = crlf({"SONGS, ", "ALPHA,  0", "BETA,  1", "GAMMA,  2", "**AL%**", "ONE", "TWO",
-                                   "THREE", ""});
-
 struct SongListTest : EditorTest {
   // The artist SONGS open on its song list.
-  void openSongs(const std::string& letterFile = kLetterS) {
+  void openSongs(const std::string& letterFile = kThreeAlbums) {
     drive.writeCatalog({{"S", letterFile}});
     fromAlbumEditor();
     key(Right);
@@ -59,7 +52,7 @@ TEST_F(SongListTest, TypedTitlesFillTheEntryLine) {
   EXPECT_EQ(platform.screen().cursorColumn(), 14);
 
   EditorSession entered;
-  entered.drive.writeCatalog({{"S", kLetterS}});
+  entered.drive.writeCatalog({{"S", kThreeAlbums}});
   entered.fromAlbumEditor();
   entered.key(Right);
   entered.enter("delta");
@@ -122,7 +115,7 @@ TEST_F(SongListTest, DeleteNeedsTwoSongsAndATitle) {
   EXPECT_EQ(title(8), padded("ONLY", 36));
 
   EditorSession entry;
-  entry.drive.writeCatalog({{"S", kLetterS}});
+  entry.drive.writeCatalog({{"S", kThreeAlbums}});
   entry.fromAlbumEditor();
   entry.key(Right);
   entry.key(Del);  // on the entry line
@@ -270,7 +263,7 @@ TEST_F(SongListTest, ALeftClickOnTheCurrentSongOpensTheAlbumSelection) {
 TEST_F(SongListTest, LeftAndEscapeLeadToQuitMode) {
   for (int way : {0, 1}) {
     EditorSession s;
-    s.drive.writeCatalog({{"S", kLetterS}});
+    s.drive.writeCatalog({{"S", kThreeAlbums}});
     s.fromAlbumEditor();
     s.key(Right);
     if (way == 0)
