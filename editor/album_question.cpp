@@ -73,11 +73,9 @@ bool askAlbum(EditorState& state, AlbumQuestion kind) {
       continue;
     }
     if (alreadyEntered(state.open.record, field.text)) {
-      kit.beep();
       kit.colour(7, 0);
       kit.putChars(3, 1, ' ', kColumns);
-      kit.putText(3, 1, "That album is alreadt entered!");
-      kit.pauseFor(kMessagePause);
+      warn(kit, 3, 1, "That album is alreadt entered!");
       continue;
     }
     store(state.open, kind, field.text);

@@ -9,7 +9,4 @@ namespace melvo {
 Go deleteArtist(EditorState& state);
 Go renameArtist(EditorState& state);
 
-// A message that a change did not go through; it stays a while.
-void changeFailed(EditorState& state, int row, const std::string& text);
-
 }  // namespace melvo

@@ -23,7 +23,7 @@ void drawLine(EditorState& state, int index, bool highlighted) {
   std::string name = index <= state.artists.lastArtist ? entryName(state, index) : "";
   if (highlighted) {
     kit.slots(15, 16);
-    kit.putText(row, 3, name);
+    kit.putText(row, 3, name.substr(0, kNameWidth));
   } else {
     kit.slots(4, 5);
     name.resize(kNameWidth, ' ');

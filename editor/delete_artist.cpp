@@ -14,14 +14,6 @@ void removeFromList(ArtistList& artists, int index) {
 
 }  // namespace
 
-void changeFailed(EditorState& state, int row, const std::string& text) {
-  Kit& kit = state.kit;
-  kit.slots(4, 5);
-  kit.beep();
-  kit.putText(row, 3, text);
-  kit.pauseFor(kMessagePause);
-}
-
 Go deleteArtist(EditorState& state) {
   Kit& kit = state.kit;
   const ArtistEntry artist = state.artists.entries[state.current];
@@ -52,10 +44,12 @@ Go deleteArtist(EditorState& state) {
   std::string letter = letterOf(artist.mainName);
   switch (rewriteLetterFile(kit.platform, kit.settings.filesPath, letter, artist.mainName, artist.secondPart, "")) {
     case RewriteResult::NotFound:
-      changeFailed(state, 9, "Deletion was un-sucessful, artist was not found, re-loading list...");
+      kit.slots(4, 5);
+      warn(kit, 9, 3, "Deletion was un-sucessful, artist was not found, re-loading list...");
       return Go::Rebuild;
     case RewriteResult::Failed:
-      changeFailed(state, 9, "The letter file could not be written--the artist was not deleted!");
+      kit.slots(4, 5);
+      warn(kit, 9, 3, "The letter file could not be written--the artist was not deleted!");
       return Go::ArtistScreen;
     case RewriteResult::Done:
       break;

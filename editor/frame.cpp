@@ -153,6 +153,12 @@ void yesNoZones(Kit& kit, int yTop, int yBottom, int yesColumn) {
   kit.setZonePixels(1, 8 * (yesColumn + 1), yTop, 8 * (yesColumn + 2) - 1, yBottom, 1, 'N', true);
 }
 
+void warn(Kit& kit, int row, int column, const std::string& text) {
+  kit.beep();
+  kit.putText(row, column, text);
+  kit.pauseFor(kMessagePause);
+}
+
 void showEditorHelp(EditorState& state, const std::string& topic) {
   showHelpTopic(state.kit, HelpFile::Katlog, topic);
 }

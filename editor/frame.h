@@ -31,6 +31,10 @@ inline void yesNoZones(Kit& kit, int row, int yesColumn) {
 }
 inline bool isYes(int input) { return input == 'Y' || input == 'y'; }
 
+// An error message in the current colour: a beep, the text, and the
+// pause every editor message is given.
+void warn(Kit& kit, int row, int column, const std::string& text);
+
 // The editor's help topic, then the caller redraws.
 void showEditorHelp(EditorState& state, const std::string& topic);
 

@@ -2,6 +2,7 @@
 
 #include "common/artist_list_file.h"
 #include "common/letter_files.h"
+#include "editor/frame.h"
 
 namespace melvo {
 namespace {
@@ -12,11 +13,9 @@ std::string findProgram(EditorState& state, const std::string& name) {
   std::string dosPath = filePath(kit.settings.programPath, name);
   std::string host = kit.platform.programHostPath(dosPath);
   if (!host.empty()) return host;
-  kit.beep();
   kit.colour(7, 0);
   kit.putChars(25, 1, ' ', kColumns);
-  kit.putText(25, 1, "I can't find " + dosPath + "!");
-  kit.pauseFor(kMessagePause);
+  warn(kit, 25, 1, "I can't find " + dosPath + "!");
   return "";
 }
 

@@ -39,13 +39,14 @@ Go openArtist(EditorState& state, bool picked) {
     // The list named an artist its letter file no longer holds.
     drawFrame(state, ScreenKind::ArtistList, FrameDepth::PatternOnly);
     drawFrame(state, ScreenKind::ArtistList, FrameDepth::WorkArea);
-    kit.beep();
     kit.slots(4, 5);
-    kit.putText(9, 3, "Selected artist was not found, re-loading list...");
-    kit.pauseFor(kMessagePause);
+    warn(kit, 9, 3, "Selected artist was not found, re-loading list...");
     return Go::Rebuild;
   }
   clampAlbumNumbers(open.record);
+  // A number below the first album (a file edited by hand) means the first.
+  for (Song& song : open.record.songs)
+    if (song.album < 0) song.album = 0;
   int entry = entryLine(open.record);
   open.cursor = entry < kMaxSongs ? entry : kMaxSongs - 1;
   open.top = open.cursor > 16 ? open.cursor - 16 : 0;

@@ -8,14 +8,6 @@
 namespace melvo {
 namespace {
 
-// A message that the save did not go as usual; it stays a while.
-void notice(Kit& kit, const std::string& text) {
-  kit.beep();
-  kit.colour(7, 0);
-  kit.putText(17, 3, text);
-  kit.pauseFor(kMessagePause);
-}
-
 Go save(EditorState& state) {
   Kit& kit = state.kit;
   kit.colour(23, kit.slot(5));
@@ -31,10 +23,10 @@ Go save(EditorState& state) {
     case SaveResult::Saved:
       break;
     case SaveResult::SavedAsNewBlock:
-      notice(kit, "Artist was not found on disk--saved at the end of its letter file.");
+      warn(kit, 17, 3, "Artist was not found on disk--saved at the end of its letter file.");
       break;
     case SaveResult::Failed:
-      notice(kit, "The letter file could not be written--nothing was saved!");
+      warn(kit, 17, 3, "The letter file could not be written--nothing was saved!");
       return Go::SongList;
   }
   return Go::ArtistScreen;

@@ -75,23 +75,23 @@ Go renameArtist(EditorState& state) {
   std::string newLetter = letterOf(to.mainName);
   bool moving = newLetter != oldLetter;
   if (moving && countOfLetter(state.letters, newLetter) >= kMaxArtistsPerLetter) {
-    changeFailed(state, 13, "There are too many " + newLetter + " artists! (150 max)--rename aborted");
+    warn(kit, 13, 3, "There are too many " + newLetter + " artists! (150 max)--rename aborted");
     return Go::ArtistScreen;
   }
   std::optional<bool> taken =
       letterFileHolds(kit.platform, kit.settings.filesPath, newLetter, to.mainName, to.secondPart);
   bool startsLetter = !taken && findLetter(state.letters, newLetter) < 0;
   if (taken.value_or(false)) {
-    changeFailed(state, 13, state.typed.text + " already exists!");
+    warn(kit, 13, 3, state.typed.text + " already exists!");
     return Go::ArtistScreen;
   }
   switch (moving ? moveToLetter(state, from, to, startsLetter) : renameInPlace(state, from, to)) {
     case Moved::NotFound:
-      changeFailed(state, 11, "Artist not found on disk, reloading...");
+      warn(kit, 11, 3, "Artist not found on disk, reloading...");
       return Go::Rebuild;
     case Moved::Failed:
       // What is on disk now is what a scan finds.
-      changeFailed(state, 14, "The letter files could not be written--reloading...");
+      warn(kit, 14, 3, "The letter files could not be written--reloading...");
       return Go::Rebuild;
     case Moved::Done:
       break;

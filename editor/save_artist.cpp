@@ -3,7 +3,11 @@
 #include "common/letter_files.h"
 
 namespace melvo {
+namespace {
 
+// Adds an artist to the list unless the list already holds it (the files
+// were changed behind the editor's back), and sorts the list again; true
+// when it was added.
 bool addToArtistList(ArtistList& artists, const std::string& mainName, const std::string& secondPart) {
   for (int i = 0; i <= artists.lastArtist; ++i)
     if (artists.entries[i].mainName == mainName && artists.entries[i].secondPart == secondPart)
@@ -13,6 +17,8 @@ bool addToArtistList(ArtistList& artists, const std::string& mainName, const std
   sortArtistList(artists);
   return true;
 }
+
+}  // namespace
 
 SaveResult saveOpenArtist(EditorState& state) {
   Platform& platform = state.kit.platform;

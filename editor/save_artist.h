@@ -15,8 +15,4 @@ enum class SaveResult {
 // Sorts nothing: the caller has sorted the lists.
 SaveResult saveOpenArtist(EditorState& state);
 
-// Adds an artist to the list unless the list already holds it, and sorts
-// the list again; true when it was added.
-bool addToArtistList(ArtistList& artists, const std::string& mainName, const std::string& secondPart);
-
 }  // namespace melvo

@@ -103,12 +103,13 @@ TEST_F(EditorTest, AnArtistWithoutAlbumsIsAskedForOne) {
 }
 
 TEST_F(EditorTest, AlbumNumbersBeyondTheAlbumsShowTheLastAlbum) {
-  drive.writeCatalog({{"A", crlf({"ALPHA, ", "ONE,  0", "TWO,  7", "**AL%**", "FIRST", "SECOND", ""})}});
+  drive.writeCatalog({{"A", crlf({"ALPHA, ", "ONE,  0", "TWO,  7", "THREE, -2", "**AL%**", "FIRST", "SECOND", ""})}});
   fromAlbumEditor();
   key(Right);
   run();
   EXPECT_EQ(row(8, 42, 47), "FIRST ");
   EXPECT_EQ(row(9, 42, 47), "SECOND");
+  EXPECT_EQ(row(10, 42, 47), "FIRST ");  // and numbers below the first, the first
 }
 
 TEST_F(EditorTest, AFullLetterTakesNoTypedArtist) {
