@@ -77,7 +77,7 @@ class KeyDecoder {
 // silent.
 std::vector<InputEvent> decode(const std::string& bytes, const std::vector<double>& times);
 
-// The key an event carries in the suite's form, for readable tests.
+// Events made by hand.
 InputEvent keyEvent(std::string key);
 InputEvent mouseEvent(int buttons, int row, int column, bool motion = false);
 

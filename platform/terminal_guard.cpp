@@ -65,7 +65,8 @@ void restoreNow() {
 // Async-signal-safe. A process in the background leaves the terminal to
 // the shell; reading stops it until it is brought back.
 void enterNow() {
-  if (safe.haveTermios && tcgetpgrp(safe.inFd) != getpgrp()) return;
+  pid_t foreground = tcgetpgrp(safe.inFd);
+  if (foreground > 0 && foreground != getpgrp()) return;
   if (safe.haveTermios) tcsetattr(safe.inFd, TCSAFLUSH, &safe.raw);
   writeAll(safe.outFd, safe.enter, safe.enterLength);
   activeFlag = 1;

@@ -267,6 +267,7 @@ void TerminalPlatform::hidePointer() {}
 
 MouseState TerminalPlatform::mouse() {
   enterFullScreen();
+  present();
   readInput(0);
   if (mouseReports_.empty() && mouse_.buttons != 0) readInput(kHeldButtonWait);
   if (!mouseReports_.empty()) {
