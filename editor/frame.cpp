@@ -112,11 +112,12 @@ void box(EditorState& state, ScreenKind kind) {
   }
 }
 
-}  // namespace
-
+// First row of the work area below the frame lines of a screen kind.
 int workAreaTop(ScreenKind kind) {
   return (kind == ScreenKind::AlbumSelection || kind == ScreenKind::SongList) ? 8 : 6;
 }
+
+}  // namespace
 
 void putCentred(Kit& kit, int row, const std::string& text) {
   kit.slots(15, 16);

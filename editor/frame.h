@@ -17,9 +17,6 @@ enum class FrameDepth {
 
 void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth);
 
-// First row of the work area below the frame lines of a screen kind.
-int workAreaTop(ScreenKind kind);
-
 // A text centred on its row in slot 15 on slot 16 (titles and modes).
 void putCentred(Kit& kit, int row, const std::string& text);
 

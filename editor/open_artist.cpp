@@ -49,8 +49,6 @@ Go openArtist(EditorState& state, bool picked) {
     if (song.album < 0) song.album = 0;
   int entry = entryLine(open.record);
   open.cursor = entry < kMaxSongs ? entry : kMaxSongs - 1;
-  open.top = open.cursor > 16 ? open.cursor - 16 : 0;
-  open.divider = kDividerStart;
   // Without an album there is nothing to file songs under: ask for one.
   if (open.record.albums[open.defaultAlbum].empty()) return Go::AlbumSelection;
   return Go::SongList;

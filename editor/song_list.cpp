@@ -10,6 +10,12 @@ constexpr int kFirstRow = 8;
 constexpr int kRowsShown = 17;
 constexpr size_t kTitleLimit = 51;
 
+// The song cursor moved: the list top follows so that it stays shown.
+void keepCursorShown(OpenArtist& open) {
+  if (open.cursor < open.top) open.top = open.cursor;
+  if (open.cursor > open.top + 16) open.top = open.cursor - 16;
+}
+
 bool titleCharacter(unsigned char c, bool empty) {
   if (c >= 'A' && c <= 'Z') return true;
   if (empty) return false;
@@ -146,11 +152,6 @@ void dragDivider(EditorState& state) {
 }
 
 }  // namespace
-
-void keepCursorShown(OpenArtist& open) {
-  if (open.cursor < open.top) open.top = open.cursor;
-  if (open.cursor > open.top + 16) open.top = open.cursor - 16;
-}
 
 Go songList(EditorState& state) {
   Kit& kit = state.kit;

@@ -8,7 +8,4 @@ namespace melvo {
 
 Go songList(EditorState& state);
 
-// The song cursor moved: the list top follows so that it stays shown.
-void keepCursorShown(OpenArtist& open);
-
 }  // namespace melvo
