@@ -224,9 +224,9 @@ TEST(Shell, CommandModeF2ShowsTheMessageRunsTheShellAndRedraws) {
   EXPECT_EQ(melvo.platform.count(Recorded::Kind::Shell), 1);
   EXPECT_TRUE(melvo.shows("Enter your search objective"));
   EXPECT_EQ(melvo.text(19, 15, 17), "BA\x0E");
-  std::vector<std::string> lines = melvo.consoleLines();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "Type 'exit' to return to the MELVO program");
+  // The message showed while the shell ran; it is not printed again when
+  // the program ends.
+  EXPECT_TRUE(melvo.consoleLines().empty());
 }
 
 }  // namespace
