@@ -1,5 +1,6 @@
 #include "common/catalog.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace melvo {
@@ -12,17 +13,11 @@ std::string displayName(const std::string& mainName, const std::string& secondPa
   return secondPart.empty() ? mainName : secondPart + " " + mainName;
 }
 
+// The exchange passes of the suite sort stably by main name; a stable
+// sort gives the very same order without the quadratic passes.
 void sortArtistList(ArtistList& list) {
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (int i = 0; i < list.lastArtist; ++i) {
-      if (textLess(list.entries[i + 1].mainName, list.entries[i].mainName)) {
-        std::swap(list.entries[i], list.entries[i + 1]);
-        exchanged = true;
-      }
-    }
-  }
+  std::stable_sort(list.entries.begin(), list.entries.begin() + (list.lastArtist + 1),
+                   [](const ArtistEntry& a, const ArtistEntry& b) { return textLess(a.mainName, b.mainName); });
 }
 
 int findLetter(const LetterTable& table, const std::string& name) {

@@ -61,8 +61,7 @@ inline bool textLess(const std::string& a, const std::string& b) {
   return a.compare(b) < 0;
 }
 
-// Adjacent-pair exchange passes until one makes no exchange; equal main
-// names keep their order.
+// Ascending by main name; equal main names keep their order.
 void sortArtistList(ArtistList& list);
 
 // --- letter operations ---

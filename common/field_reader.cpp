@@ -92,12 +92,17 @@ std::optional<std::string> FieldReader::readLine() {
   return line;
 }
 
+// Looks only for line feeds: the whole catalog passes through here on a
+// scan. A CR that is not part of CR LF stays inside its line.
 bool FieldReader::skipBlock() {
-  while (!atEnd()) {
+  const char* data = text_.data();
+  size_t size = text_.size();
+  while (pos_ < size) {
     size_t start = pos_;
-    pos_ = lineEndFrom(start);
-    consumeLineEnd();
-    if (pos_ == start || text_[start] == '\r' || text_[start] == '\n') return true;
+    const void* found = std::memchr(data + start, '\n', size - start);
+    size_t lf = found ? static_cast<size_t>(static_cast<const char*>(found) - data) : size;
+    pos_ = found ? lf + 1 : size;
+    if (lf == start || (lf == start + 1 && data[start] == '\r')) return true;
   }
   return false;
 }

@@ -100,18 +100,22 @@ std::optional<std::string> Platform::readFile(const std::string& dosPath) {
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes;
-  char buffer[65536];
+  // Read straight into a buffer of the file's size; a file that grows
+  // meanwhile is read to its end all the same.
+  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+  size_t used = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
+    ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
+    used += static_cast<size_t>(n);
   }
+  bytes.resize(used);
   ::close(fd);
   return bytes;
 }

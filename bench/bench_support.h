@@ -1,0 +1,24 @@
+// Shared pieces of the benchmarks: a generated full-size catalog on a
+// scratch drive, and the time of an outside command for comparison.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace melvo::bench {
+
+// A drive with CUSTOM.MLV (files path C:\CATALOG, program path C:\MELVO)
+// and a catalog at the full limits; made once, removed at exit.
+const std::string& fullCatalogDrive();
+// Host paths of the 26 letter files of that drive.
+std::vector<std::string> letterFilePaths();
+
+// Best of `runs` wall times, in seconds, of a command run directly (no
+// shell) with its output thrown away.
+double commandSeconds(const std::vector<std::string>& argv, int runs = 5);
+// Best of `runs` wall times of a function.
+double bestSeconds(void (*work)(), int runs = 5);
+
+void printRatio(const std::string& what, double ours, double reference, const std::string& against);
+
+}  // namespace melvo::bench

@@ -1,0 +1,73 @@
+// The scan and the artist-list file read on a catalog at the full limits,
+// against `wc -l` over the same files.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/bench_support.h"
+#include "common/artist_list_file.h"
+#include "common/letter_files.h"
+#include "platform/scripted_platform.h"
+
+namespace {
+
+using namespace melvo;
+
+struct Tables {
+  ArtistList artists;
+  LetterTable letters;
+};
+
+void scanOnce() {
+  ScriptedPlatform platform(bench::fullCatalogDrive());
+  auto tables = std::make_unique<Tables>();
+  scanCatalog(platform, "C:\\CATALOG", tables->artists, tables->letters);
+}
+
+// Writes the artist-list file of the full catalog once.
+const std::string& artistListBytes() {
+  static const std::string bytes = [] {
+    ScriptedPlatform platform(bench::fullCatalogDrive());
+    auto tables = std::make_unique<Tables>();
+    scanCatalog(platform, "C:\\CATALOG", tables->artists, tables->letters);
+    return formatArtistListFile(tables->artists, tables->letters);
+  }();
+  return bytes;
+}
+
+void readArtistListOnce() {
+  ScriptedPlatform platform(bench::fullCatalogDrive());
+  platform.writeFile("C:\\MELVO\\ARTLSTMP.MLV", artistListBytes(), WriteMode::Truncate, false);
+  auto tables = std::make_unique<Tables>();
+  readArtistListFile(platform, "C:\\MELVO", tables->artists, tables->letters);
+}
+
+void BM_Scan(benchmark::State& state) {
+  for (auto _ : state) scanOnce();
+}
+BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond);
+
+void BM_ReadArtistListFile(benchmark::State& state) {
+  for (auto _ : state) readArtistListOnce();
+}
+BENCHMARK(BM_ReadArtistListFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  std::vector<std::string> wc = {"wc", "-l"};
+  for (const std::string& path : bench::letterFilePaths()) wc.push_back(path);
+  double wcSeconds = bench::commandSeconds(wc);
+  bench::printRatio("scan", bench::bestSeconds(scanOnce), wcSeconds, "wc -l letter files");
+  std::string listPath = bench::fullCatalogDrive() + "/MELVO/ARTLSTMP.MLV";
+  readArtistListOnce();
+  ScriptedPlatform platform(bench::fullCatalogDrive());
+  platform.writeFile("C:\\MELVO\\ARTLSTMP.MLV", artistListBytes(), WriteMode::Truncate, false);
+  double wcList = bench::commandSeconds({"wc", "-l", listPath});
+  bench::printRatio("artist-list file read", bench::bestSeconds(readArtistListOnce), wcList,
+                    "wc -l ARTLSTMP.MLV");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,428 @@
+#include "platform/terminal_platform.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+
+#include "platform/terminal_console.h"
+
+extern char** environ;
+
+namespace melvo {
+namespace {
+
+constexpr std::size_t kKeyBuffer = 15;      // as the BIOS keyboard buffer
+constexpr std::size_t kMouseBacklog = 32;
+constexpr double kIdleWait = 0.008;         // an idle poll sleeps this long
+constexpr double kHeldButtonWait = 0.002;   // while a button is held
+constexpr double kToneGap = 0.5;            // tones closer than this are one alarm
+
+TerminalPlatform* running = nullptr;  // for exit() and std::terminate
+
+std::string termFromEnvironment() {
+  const char* term = std::getenv("TERM");
+  return term ? term : "";
+}
+
+// /dev/tty, so the screen works with redirected standard streams; -1 for
+// standard input and output.
+int openTty() {
+  const char* choice = std::getenv("MELVO_TTY");
+  if (choice != nullptr && std::strcmp(choice, "stdio") == 0) return -1;
+  return open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+}
+
+bool isLinuxConsole(const std::string& term) { return term.rfind("linux", 0) == 0; }
+bool isDumb(const std::string& term) { return term.empty() || term == "dumb"; }
+
+void atExit() {
+  if (running) running->finish();
+}
+
+[[noreturn]] void onTerminate() {
+  if (running) running->finish();
+  std::abort();
+}
+
+double secondsOn(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// While a child runs, Ctrl-C and Ctrl-\ are its business (as system() does).
+class InterruptsIgnored {
+ public:
+  InterruptsIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &oldInt_);
+    sigaction(SIGQUIT, &ignore, &oldQuit_);
+  }
+  ~InterruptsIgnored() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGQUIT, &oldQuit_, nullptr);
+  }
+
+ private:
+  struct sigaction oldInt_ {};
+  struct sigaction oldQuit_ {};
+};
+
+void writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// The child side of a fork: signals as a fresh program expects them.
+void unblockAllSignals() {
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform() : TerminalPlatform(openTty(), -1, true, termFromEnvironment()) {}
+
+TerminalPlatform::TerminalPlatform(int inFd, int outFd, const std::string& term)
+    : TerminalPlatform(inFd, outFd, false, term) {}
+
+TerminalPlatform::TerminalPlatform(int inFd, int outFd, bool ownsTty, const std::string& term)
+    : inFd_(inFd >= 0 ? inFd : 0),
+      outFd_(outFd >= 0 ? outFd : (inFd >= 0 ? inFd : 1)),
+      ownsTty_(ownsTty && inFd >= 0),
+      term_(term),
+      linuxConsole_(isLinuxConsole(term)),
+      guard_(inFd_, outFd_, !linuxConsole_ && !isDumb(term)),
+      renderer_(linuxConsole_) {
+  running = this;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    std::atexit(atExit);
+    std::set_terminate(onTerminate);
+  }
+}
+
+TerminalPlatform::~TerminalPlatform() {
+  finish();
+  if (running == this) running = nullptr;
+  if (ownsTty_) close(inFd_);
+}
+
+void TerminalPlatform::finish() {
+  if (finished_) return;
+  finished_ = true;
+  leaveFullScreen(true);
+}
+
+void TerminalPlatform::send(const std::string& bytes) { writeAll(outFd_, bytes); }
+
+// --- the terminal's state -------------------------------------------------
+
+void TerminalPlatform::enterFullScreen() {
+  if (guard_.wanted()) return;
+  finished_ = false;
+  guard_.enter();
+  repaintDue_ = true;
+  checkSize();
+}
+
+void TerminalPlatform::leaveFullScreen(bool printConsole) {
+  guard_.leave();
+  if (printConsole) send(consoleLines(screen_.console(), colourDisplay(), linuxConsole_));
+}
+
+void TerminalPlatform::takeOverAgain(bool wasFullScreen) {
+  decoder_.reset();
+  keys_.clear();
+  mouseReports_.clear();
+  mouse_.buttons = 0;
+  if (!wasFullScreen) return;
+  enterFullScreen();
+  present();
+}
+
+void TerminalPlatform::checkSize() {
+  winsize size{};
+  bool known = ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0;
+  tooSmall_ = known && (size.ws_row < kRows || size.ws_col < kColumns);
+  repaintDue_ = true;
+  if (!tooSmall_ || !guard_.active()) return;
+  std::string notice = "Please enlarge the terminal to 80x25 (it is " + std::to_string(size.ws_col) +
+                       "x" + std::to_string(size.ws_row) + ").";
+  if (notice.size() > size.ws_col) notice.resize(size.ws_col);
+  send("\x1b[0m\x1b[2J\x1b[H" + notice);
+}
+
+void TerminalPlatform::present() {
+  if (!guard_.wanted()) {
+    // Until the screen is used as a screen, its lines are printed as
+    // lines when the program ends, and the terminal stays untouched.
+    if (showsOnlyConsoleLines(screen_)) return;
+    enterFullScreen();
+  }
+  if (!guard_.active() || tooSmall_) return;
+  if (!screen_.dirty && !repaintDue_) return;
+  if (repaintDue_) renderer_.invalidate();
+  repaintDue_ = false;
+  send(renderer_.frame(screen_));
+}
+
+// --- input ------------------------------------------------------------------
+
+void TerminalPlatform::readInput(double seconds) {
+  double now = monotonicSeconds();
+  double deadline = decoder_.deadline();
+  if (deadline >= 0 && deadline - now < seconds) seconds = deadline > now ? deadline - now : 0;
+  pollfd fds[2] = {{inFd_, POLLIN, 0}, {guard_.wakeFd(), POLLIN, 0}};
+  int ready = poll(fds, 2, static_cast<int>(seconds * 1000 + 0.999));
+  std::vector<InputEvent> events;
+  if (ready > 0 && (fds[1].revents & POLLIN)) {
+    guard_.takeWakes();
+    checkSize();
+    present();
+  }
+  if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+    unsigned char buffer[512];
+    ssize_t n = ::read(inFd_, buffer, sizeof buffer);
+    if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+      // The terminal hung up: nobody is left to type, so end as a hangup does.
+      finish();
+      signal(SIGHUP, SIG_DFL);
+      raise(SIGHUP);
+      _exit(129);
+    }
+    double arrived = monotonicSeconds();
+    for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i], arrived, events);
+  }
+  decoder_.flush(monotonicSeconds(), events);
+  dispatch(events);
+}
+
+void TerminalPlatform::dispatch(const std::vector<InputEvent>& events) {
+  for (const InputEvent& event : events) {
+    if (tooSmall_) continue;  // nothing to aim at while the screen is hidden
+    if (event.kind == InputEvent::Kind::Key) {
+      if (keys_.size() < kKeyBuffer) keys_.push_back(event.key);
+      continue;
+    }
+    // Moves with the same buttons merge, so a slow reader does not lag
+    // behind the pointer; presses and releases are kept one by one.
+    bool mergeable = !mouseReports_.empty() && event.motion && mouseReports_.back().motion &&
+                     mouseReports_.back().buttons == event.buttons;
+    if (mergeable || mouseReports_.size() >= kMouseBacklog) {
+      if (mouseReports_.empty()) continue;
+      mouseReports_.back() = event;
+    } else {
+      mouseReports_.push_back(event);
+    }
+  }
+}
+
+std::string TerminalPlatform::readKey() {
+  enterFullScreen();
+  present();
+  readInput(0);
+  if (keys_.empty()) readInput(kIdleWait);
+  if (keys_.empty()) return "";
+  std::string key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+// --- mouse ----------------------------------------------------------------------
+
+void TerminalPlatform::resetMouse() {
+  mouseReports_.clear();
+  mouse_ = MouseState{};
+}
+
+// The terminal draws its own pointer.
+void TerminalPlatform::showPointer() {}
+void TerminalPlatform::hidePointer() {}
+
+MouseState TerminalPlatform::mouse() {
+  enterFullScreen();
+  present();
+  readInput(0);
+  if (mouseReports_.empty() && mouse_.buttons != 0) readInput(kHeldButtonWait);
+  if (!mouseReports_.empty()) {
+    const InputEvent& report = mouseReports_.front();
+    mouse_.buttons = report.buttons;
+    mouse_.x = 8 * (report.column - 1);
+    mouse_.y = 8 * (report.row - 1);
+    mouseReports_.pop_front();
+  }
+  return mouse_;
+}
+
+// --- sound and time ---------------------------------------------------------------
+
+void TerminalPlatform::beep() { send("\a"); }
+
+void TerminalPlatform::tone(int, double seconds) {
+  // A terminal has no speaker: a run of tones is one bell, and each tone
+  // still takes its time.
+  if (lastToneEnd_ < 0 || monotonicSeconds() - lastToneEnd_ > kToneGap) beep();
+  pause(seconds);
+  lastToneEnd_ = monotonicSeconds();
+}
+
+void TerminalPlatform::pause(double seconds) {
+  present();
+  double end = monotonicSeconds() + seconds;
+  for (double now = monotonicSeconds(); now < end; now = monotonicSeconds()) {
+    if (guard_.wanted()) {
+      readInput(end - now);
+    } else {
+      double left = end - now;
+      timespec wait{static_cast<time_t>(left), static_cast<long>((left - static_cast<time_t>(left)) * 1e9)};
+      nanosleep(&wait, nullptr);
+    }
+  }
+}
+
+double TerminalPlatform::monotonicSeconds() { return secondsOn(CLOCK_MONOTONIC); }
+
+double TerminalPlatform::secondsSinceMidnight() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+}
+
+bool TerminalPlatform::colourDisplay() { return !isDumb(term_); }
+
+// --- programs ----------------------------------------------------------------------
+
+int TerminalPlatform::waitForChild(int pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+int TerminalPlatform::runChild(const std::string& hostProgram, const std::vector<std::string>& args,
+                               const std::string& secret) {
+  int secretPipe[2];
+  int execPipe[2];  // carries errno when the exec fails
+  if (pipe2(secretPipe, O_CLOEXEC) != 0) return -1;
+  if (pipe2(execPipe, O_CLOEXEC) != 0) {
+    close(secretPipe[0]);
+    close(secretPipe[1]);
+    return -1;
+  }
+  exportShiftFlags();
+  std::vector<std::string> argv{hostProgram};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> env;
+  std::string secretName = std::string(kSecretFdVariable) + "=";
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (std::strncmp(*e, secretName.c_str(), secretName.size()) != 0) env.emplace_back(*e);
+  }
+  env.push_back(secretName + std::to_string(secretPipe[0]));
+  std::vector<char*> argvPointers = pointersTo(argv);
+  std::vector<char*> envPointers = pointersTo(env);
+
+  bool wasFullScreen = guard_.wanted();
+  leaveFullScreen(false);
+  int pid = fork();
+  if (pid == 0) {
+    unblockAllSignals();
+    fcntl(secretPipe[0], F_SETFD, 0);  // the one descriptor the child keeps
+    execve(hostProgram.c_str(), argvPointers.data(), envPointers.data());
+    int error = errno;
+    (void)!::write(execPipe[1], &error, sizeof error);
+    _exit(127);
+  }
+  close(secretPipe[0]);
+  close(execPipe[1]);
+  int result = -1;
+  if (pid > 0) {
+    InterruptsIgnored interrupts;
+    {
+      // A child that never reads must not kill the parent with SIGPIPE.
+      struct sigaction ignore {}, old {};
+      ignore.sa_handler = SIG_IGN;
+      sigemptyset(&ignore.sa_mask);
+      sigaction(SIGPIPE, &ignore, &old);
+      writeAll(secretPipe[1], secret);
+      sigaction(SIGPIPE, &old, nullptr);
+    }
+    close(secretPipe[1]);
+    int error = 0;
+    ssize_t n;
+    while ((n = ::read(execPipe[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    result = waitForChild(pid);
+    if (n > 0) result = -1;
+  } else {
+    close(secretPipe[1]);
+  }
+  close(execPipe[0]);
+  takeOverAgain(wasFullScreen);
+  return result;
+}
+
+void TerminalPlatform::runShell() {
+  const char* shell = std::getenv("SHELL");
+  std::string program = (shell != nullptr && *shell != '\0') ? shell : "/bin/sh";
+  std::vector<std::string> argv{program};
+  std::vector<char*> argvPointers = pointersTo(argv);
+  bool wasFullScreen = guard_.wanted();
+  // The shell's screen starts with what the program wrote for it.
+  leaveFullScreen(true);
+  int pid = fork();
+  if (pid == 0) {
+    unblockAllSignals();
+    execv(program.c_str(), argvPointers.data());
+    _exit(127);
+  }
+  if (pid > 0) {
+    InterruptsIgnored interrupts;
+    waitForChild(pid);
+  }
+  takeOverAgain(wasFullScreen);
+}
+
+void TerminalPlatform::chain(const Exit& exit) {
+  exportShiftFlags();
+  std::vector<std::string> argv{exit.program};
+  argv.insert(argv.end(), exit.args.begin(), exit.args.end());
+  std::vector<char*> argvPointers = pointersTo(argv);
+  bool wasFullScreen = guard_.wanted();
+  // A plain screen of lines stays readable; a drawn screen is the next
+  // program's to replace.
+  leaveFullScreen(showsOnlyConsoleLines(screen_));
+  execv(exit.program.c_str(), argvPointers.data());
+  takeOverAgain(wasFullScreen);
+}
+
+}  // namespace melvo

@@ -1,0 +1,122 @@
+#include "platform/terminal_guard.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "terminal_test_pty.h"
+
+namespace melvo {
+namespace {
+
+TEST(TerminalGuard, EnterAndLeaveSequences) {
+  EXPECT_EQ(enterSequence(true), "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1002h\x1b[?1006h");
+  EXPECT_EQ(leaveSequence(true),
+            "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l");
+  EXPECT_EQ(enterSequence(false), "\x1b[?1049h\x1b[?25l\x1b[?7l");
+  EXPECT_EQ(leaveSequence(false), "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l");
+}
+
+TEST(TerminalGuard, RawModeSettings) {
+  termios cooked{};
+  cooked.c_iflag = ICRNL | IXON | BRKINT | IUTF8;
+  cooked.c_oflag = OPOST | ONLCR;
+  cooked.c_lflag = ICANON | ECHO | ISIG | IEXTEN | ECHOE;
+  cooked.c_cflag = CS7 | PARENB | CREAD;
+  termios raw = rawMode(cooked);
+  EXPECT_EQ(raw.c_iflag, static_cast<tcflag_t>(IUTF8));
+  EXPECT_EQ(raw.c_oflag, static_cast<tcflag_t>(ONLCR));
+  EXPECT_EQ(raw.c_lflag, static_cast<tcflag_t>(ECHOE));
+  EXPECT_EQ(raw.c_cflag, static_cast<tcflag_t>(CS8 | CREAD));
+  EXPECT_EQ(raw.c_cc[VMIN], 1);
+  EXPECT_EQ(raw.c_cc[VTIME], 0);
+}
+
+TEST(TerminalGuard, LeavingRestoresModesAndDrainsInput) {
+  TestPty pty(false);
+  termios before = pty.modes();
+  {
+    TerminalGuard guard(pty.slave, pty.slave, true);
+    guard.enter();
+    EXPECT_TRUE(guard.wanted());
+    EXPECT_TRUE(guard.active());
+    EXPECT_EQ(pty.output(), enterSequence(true));
+    EXPECT_EQ(pty.modes().c_lflag & (ICANON | ECHO | ISIG), 0u);
+    pty.type("\x1b[<0;3;3M");  // a late mouse report
+    usleep(20000);
+    guard.leave();
+    EXPECT_EQ(pty.output(), leaveSequence(true));
+    EXPECT_FALSE(guard.active());
+  }
+  termios after = pty.modes();
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  pollfd input{pty.slave, POLLIN, 0};
+  EXPECT_EQ(poll(&input, 1, 0), 0) << "the report was drained";
+}
+
+// Starts a child in its own process group that enters a guard on the
+// terminal, runs `body` and exits with what it returns; waits for it to
+// end (or, with WUNTRACED, to stop).
+struct Child {
+  pid_t pid;
+  int status;
+};
+template <typename Body>
+Child inChild(TestPty& pty, Body body, int waitFlags = 0) {
+  std::fflush(nullptr);  // nothing buffered is written twice
+  pid_t pid = fork();
+  if (pid == 0) {
+    setpgid(0, 0);
+    TerminalGuard guard(pty.slave, pty.slave, true);
+    guard.enter();
+    int code = body(guard);
+    guard.leave();
+    _exit(code);
+  }
+  int status = 0;
+  waitpid(pid, &status, waitFlags);
+  return Child{pid, status};
+}
+
+TEST(TerminalGuard, EndingSignalRestoresThenDiesOfIt) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
+    TestPty pty(false);
+    termios before = pty.modes();
+    int status = inChild(pty, [sig](TerminalGuard&) { return raise(sig); }).status;
+    ASSERT_TRUE(WIFSIGNALED(status)) << sig;
+    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true)) << sig;
+    EXPECT_EQ(pty.modes().c_lflag, before.c_lflag) << sig;
+  }
+}
+
+TEST(TerminalGuard, SuspendRestoresAndResumeEntersAgain) {
+  TestPty pty(false);
+  termios before = pty.modes();
+  Child child = inChild(
+      pty,
+      [](TerminalGuard& guard) {
+        raise(SIGTSTP);
+        // Resumed: asked to repaint, and the terminal is ours again.
+        pollfd wake{guard.wakeFd(), POLLIN, 0};
+        bool woken = poll(&wake, 1, 1000) == 1;
+        return woken && guard.active() ? 0 : 1;
+      },
+      WUNTRACED);
+  int status = child.status;
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true));
+  EXPECT_EQ(pty.modes().c_lflag, before.c_lflag);
+  kill(child.pid, SIGCONT);
+  waitpid(child.pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true));
+}
+
+}  // namespace
+}  // namespace melvo
