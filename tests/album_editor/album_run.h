@@ -21,8 +21,8 @@ struct AlbumRun {
     } catch (const ScriptEnded&) {
     }
   }
-  std::string row(int r, int from = 1, int to = 80) const { return platform.screen().rowText(r, from, to); }
-  unsigned char attr(int r, int c) const { return platform.screen().at(r, c).attr; }
+  std::string row(int r, int from = 1, int to = 80) { return platform.screen().rowText(r, from, to); }
+  unsigned char attr(int r, int c) { return platform.screen().at(r, c).attr; }
   std::string file(const std::string& path) const { return drive.read(path); }
   void key(int scanCode) { platform.extended(scanCode); }
 

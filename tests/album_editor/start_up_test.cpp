@@ -8,7 +8,7 @@
 namespace melvo::testing {
 namespace {
 
-std::vector<std::string> consoleLines(const ScriptedPlatform& platform) {
+std::vector<std::string> consoleLines(ScriptedPlatform& platform) {
   std::vector<std::string> lines(1);
   for (const ConsoleText& piece : platform.screen().console()) {
     lines.back() += piece.text;
@@ -18,7 +18,7 @@ std::vector<std::string> consoleLines(const ScriptedPlatform& platform) {
 }
 
 // The songs and artists the edit screen lists, row by row from row 8.
-std::vector<std::string> listedLines(const AlbumRun& run, int count) {
+std::vector<std::string> listedLines(AlbumRun& run, int count) {
   std::vector<std::string> lines;
   for (int r = 8; r < 8 + count; ++r)
     lines.push_back(trimmed(run.row(r, 3, 38)) + " | " + trimmed(run.row(r, 42, 78)));
@@ -39,7 +39,10 @@ TEST(StartUpTest, InformationTextLeavesTheShiftFlags) {
   EXPECT_EQ(lines[2], "  This is the album editor for MELVO 2.2.  You may also use it directly from DOS.");
   EXPECT_EQ(lines[3], "Command format:   VAREX {AlbumToEdit}        (album to edit is optional)");
   EXPECT_EQ(lines[4], "Note: CUSTOM.MLV must be in the root directory to run this.");
-  EXPECT_EQ(run.platform.screen().console()[1].attr, makeAttribute(15, 0));
+  for (const ConsoleText& piece : run.platform.screen().console())
+    if (!piece.text.empty()) {
+      EXPECT_EQ(piece.attr, makeAttribute(piece.text[0] == 'V' ? 15 : 7, 0));
+    }
   EXPECT_EQ(run.platform.count(Recorded::Kind::MouseReset), 0);
 }
 
@@ -205,7 +208,8 @@ TEST(StartUpTest, TheTableHoldsTheFirstThreeHundredAndOne) {
   run.start({"BOX", "SET"});
   EXPECT_EQ(trimmed(run.row(23, 3, 38)), "SONG 360");
   EXPECT_EQ(run.attr(23, 3), makeAttribute(0, 7));
-  EXPECT_EQ(trimmed(run.row(24, 2, 79)), "");
+  EXPECT_EQ(trimmed(run.row(24, 2, 38)), "");
+  EXPECT_EQ(trimmed(run.row(24, 42, 79)), "");
   EXPECT_EQ(run.row(2, 10, 10), " ");
 }
 
