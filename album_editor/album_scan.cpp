@@ -10,7 +10,18 @@
 namespace melvo {
 namespace {
 
-// Where the album title stands in the text. A block without one of these
+// Whether the text at `at` may be a field that is the title alone: only
+// blanks between it and a line end, a comma or a quote on either side.
+bool mayBeField(const std::string& text, size_t at, size_t length) {
+  auto separates = [](char c) { return c == '\r' || c == '\n' || c == ',' || c == '"'; };
+  size_t before = at;
+  while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+  size_t after = at + length;
+  while (after < text.size() && text[after] == ' ') ++after;
+  return (before == 0 || separates(text[before - 1])) && (after == text.size() || separates(text[after]));
+}
+
+// Where the album title may stand as a field. A block without one of these
 // cannot hold the album, so only the blocks around them are read in full.
 std::vector<size_t> titleOffsets(const std::string& text, const std::string& title) {
   std::vector<size_t> offsets;
@@ -20,7 +31,8 @@ std::vector<size_t> titleOffsets(const std::string& text, const std::string& tit
     const void* hit = memmem(at, static_cast<size_t>(end - at), title.data(), title.size());
     if (hit == nullptr) break;
     const char* found = static_cast<const char*>(hit);
-    offsets.push_back(static_cast<size_t>(found - begin));
+    size_t offset = static_cast<size_t>(found - begin);
+    if (mayBeField(text, offset, title.size())) offsets.push_back(offset);
     at = found + 1;
   }
   return offsets;
