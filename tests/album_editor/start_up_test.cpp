@@ -172,6 +172,19 @@ TEST(StartUpTest, BlockOfFiftyOneAlbumsIsFollowedByTheNext) {
   EXPECT_EQ(listedLines(run, 3), (std::vector<std::string>{"SONG 2 | BIG", "ALONE | BLUE", " | "}));
 }
 
+TEST(StartUpTest, ScanComparesFieldsAsTheReadersGiveThem) {
+  AlbumRun run;
+  run.drive.writeCatalog({{"M", crlf({
+                                   "MAX, ", "ONE,  0", "**AL%**", "  MIX  ", "",
+                                   "MEG, ", "TWO,  0", "**AL%**", "\"MIX\"", "",
+                                   "MEL, ", "MIX,  0", "**AL%**", "MIXED", "MIX TAPE", "",
+                                   "MOE, ", "THREE,  0", "FOUR,  1", "**AL%**", "OTHER", "MIX", "",
+                               })}});
+  run.start({"MIX"});
+  EXPECT_EQ(listedLines(run, 4),
+            (std::vector<std::string>{"ONE | MAX", "TWO | MEG", "FOUR | MOE", " | "}));
+}
+
 std::string boxSetLetter() {
   std::string letter;
   for (int a = 0; a < 4; ++a) {
