@@ -57,15 +57,10 @@ bool readLetterList(Kit& kit, LetterTable& letters) {
 // The scan under its box; returns how many songs the album has.
 int scanWithBox(AlbumEditor& editor) {
   Kit& kit = editor.kit;
-  const std::string across(30, static_cast<char>(glyph::kHorizontal));
-  const std::string side(1, static_cast<char>(glyph::kVertical));
   kit.slots(7, 8);
-  kit.putText(17, 25, std::string(1, static_cast<char>(glyph::kTopLeft)) + across +
-                          std::string(1, static_cast<char>(glyph::kTopRight)));
-  kit.putText(18, 25, side + "    Scanning the   file,      " + side);
-  kit.putText(19, 25, side + "      Please wait . . .       " + side);
-  kit.putText(20, 25, std::string(1, static_cast<char>(glyph::kBottomLeft)) + across +
-                          std::string(1, static_cast<char>(glyph::kBottomRight)));
+  kit.drawBox(17, 25, 20, 56, BoxLines::Single);
+  kit.putText(18, 26, "    Scanning the   file,      ");
+  kit.putText(19, 26, "      Please wait . . .       ");
   kit.drawPatternShadow(17, 25, 20, 56);
   // No program of the suite writes this file; it is only ever taken away.
   kit.platform.removeFile("\\DELSGTMP.MLV");

@@ -302,7 +302,8 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
 void EditScreen::accept() {
   ArtistName artist;
   std::string song;
-  if (artistField_) {
+  bool typedArtist = artistField_;
+  if (typedArtist) {
     artist = splitArtist(typed_);
     typed_.clear();
     song = pending_.empty() ? line().song : pending_;
@@ -317,8 +318,9 @@ void EditScreen::accept() {
     song = pending_;
   }
   if (song.empty()) return;
+  // A typed artist is filed under its first letter; letter files are A to Z.
   char initial = artist.mainName.empty() ? '\0' : artist.mainName[0];
-  if (initial < 'A' || initial > 'Z') {
+  if (typedArtist && (initial < 'A' || initial > 'Z')) {
     kit_.beep();
     showNotice(kit_, {"An artist's main name must begin with a letter;", "nothing was stored."});
     drawWhole();
@@ -344,7 +346,7 @@ void EditScreen::accept() {
   }
   report(outcome, "the song was not stored.");
   pending_.clear();
-  drawList();
+  settle();
 }
 
 void EditScreen::deleteLine() {

@@ -16,10 +16,9 @@ class EditScreen {
   // Runs until the user leaves the program.
   Exit run();
 
+ private:
   void drawWhole();
   void drawList();
-
- private:
   AlbumLine& line() { return editor_.table.lines[current_]; }
   void setZones();
   void drawDivider();

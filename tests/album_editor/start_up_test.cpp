@@ -60,6 +60,17 @@ TEST(StartUpTest, FromKatlogTheHandOffNamesTheAlbumAndGoes) {
                                                            "HELP | BEATLES, THE", " | "}));
 }
 
+TEST(StartUpTest, HandOffWithoutAnAlbumAsksForOne) {
+  AlbumRun run;
+  writeSummerCatalog(run.drive);
+  run.drive.write("MELVO/ARTLSTMP.MLV", crlf({"", "ABBA, ", "**", "A,  2 ", "B,  2 "}));
+  run.platform.type("summer hits\r");
+  run.start();
+  EXPECT_FALSE(run.drive.exists("MELVO/ARTLSTMP.MLV"));
+  EXPECT_EQ(run.row(6, 34, 44), "SUMMER HITS");
+  EXPECT_EQ(run.row(8, 3, 15), "DANCING QUEEN");
+}
+
 TEST(StartUpTest, CommandLineWordsMakeTheAlbumInUpperCase) {
   AlbumRun run;
   writeSummerCatalog(run.drive);

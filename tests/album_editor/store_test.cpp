@@ -163,6 +163,27 @@ TEST(StoreTest, RefusedChangeLeavesEveryFileAsItWas) {
   }
 }
 
+TEST(StoreTest, RefusedNewSongLeavesTheNewLineInTheSongField) {
+  MixRun run(fullBeatles(true));
+  run.platform.type("tune\rbeatles, the\r");
+  run.start();
+  run.expectUntouched(fullBeatles(true));
+  EXPECT_EQ(run.platform.beeps(), 1);
+  EXPECT_EQ(run.listed(3), " | ");
+  EXPECT_EQ(run.attr(2, 3), makeAttribute(0, 7));
+  EXPECT_EQ(run.row(2, 10, 14), "     ");
+}
+
+TEST(StoreTest, ArtistFiledUnderADigitCanStillBeChanged) {
+  AlbumRun run;
+  run.drive.writeCatalog({{"1", crlf({"10CC, ", "RUBBER BULLETS,  0", "**AL%**", "MIX", ""})}});
+  run.key(kHome);
+  run.platform.type("dreadlock holiday\r");
+  run.start({"MIX"});
+  EXPECT_EQ(run.file("CATALOG/1"), crlf({"10CC, ", "DREADLOCK HOLIDAY,  0 ", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.platform.beeps(), 0);
+}
+
 TEST(StoreTest, PairThatAnotherLineHasIsNotStored) {
   MixRun run;
   run.platform.type("sos\rabba\r");
