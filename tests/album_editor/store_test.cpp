@@ -180,7 +180,7 @@ TEST(StoreTest, ArtistFiledUnderADigitCanStillBeChanged) {
   run.key(kHome);
   run.platform.type("dreadlock holiday\r");
   run.start({"MIX"});
-  EXPECT_EQ(run.file("CATALOG/1"), crlf({"10CC, ", "DREADLOCK HOLIDAY,  0 ", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.file("CATALOG/1"), crlf({"10CC, ", "DREADLOCK HOLIDAY, 0", "**AL%**", "MIX", ""}));
   EXPECT_EQ(run.platform.beeps(), 0);
 }
 
