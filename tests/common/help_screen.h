@@ -42,13 +42,16 @@ struct HelpScreen {
     kit.loadSettings(true, false);
     kit.settings.colourSlot = kTellApart;
     for (int row = 1; row <= kRows; ++row)
-      for (int column = 1; column <= kColumns; ++column) platform.screen().put(row, column, under(row, column), kUnderAttr);
+      for (int column = 1; column <= kColumns; ++column)
+        platform.screen().put(row, column, under(row, column), kUnderAttr);
     platform.idleLimit = 5;
     platform.reads = 0;
   }
 
   // What lay on a cell before the help came.
-  static unsigned char under(int row, int column) { return static_cast<unsigned char>('a' + (row + column) % 26); }
+  static unsigned char under(int row, int column) {
+    return static_cast<unsigned char>('a' + (row + column) % 26);
+  }
 
   void melvoHelp(const std::vector<std::string>& lines) const { drive.write("MELVO/MELVO.HLP", crlf(lines)); }
 

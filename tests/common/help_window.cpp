@@ -8,7 +8,9 @@ namespace {
 
 const std::string kSide(1, static_cast<char>(glyph::kVertical));
 
-std::string textRow(const std::string& line) { return kSide + line + std::string(76 - line.size(), ' ') + kSide; }
+std::string textRow(const std::string& line) {
+  return kSide + line + std::string(76 - line.size(), ' ') + kSide;
+}
 
 std::vector<std::string> numberedLines(int count) {
   std::vector<std::string> lines;
