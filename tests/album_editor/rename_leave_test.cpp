@@ -56,6 +56,7 @@ TEST(RenameTest, EveryLetterFileGetsTheNewName) {
                 crlf({"ASIA, ", "HEAT OF THE MOMENT,  0", "**AL%**", "ARRIVAL", ""}));
   EXPECT_EQ(run.file("CATALOG/B"), crlf({"BEATLES, THE", "HELP,  0", "**AL%**", "ARRIVAL", ""}));
   EXPECT_EQ(run.file("CATALOG/C"), "");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\nC\r\n");
   EXPECT_EQ(run.drive.list("CATALOG"), (std::vector<std::string>{"A", "B", "C", "DFE"}));
   // The edit screen again, with the new name centred.
   EXPECT_EQ(run.row(6), "\xBA" + std::string(34, ' ') + "ARRIVAL" + std::string(37, ' ') + "\xBA");

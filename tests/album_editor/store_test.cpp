@@ -55,6 +55,7 @@ TEST(StoreTest, SongTitleFirstThenTheArtistWithItsSecondPart) {
   more.start();
   EXPECT_EQ(more.file("CATALOG/B"), kBeatles + crlf({"BOWIE, DAVID", "SPACE ODDITY, 0", "**AL%**", "MIX", ""}));
   EXPECT_EQ(more.listed(3), "SPACE ODDITY | BOWIE, DAVID");
+  EXPECT_EQ(more.file("CATALOG/DFE"), "A\r\nB\r\n");
 }
 
 TEST(StoreTest, NewArtistWithANewLetterStartsItsFileAndDfeLine) {
@@ -75,6 +76,7 @@ TEST(StoreTest, TitleFromAnotherAlbumMovesIntoThisOne) {
             crlf({"ABBA, ", "DANCING QUEEN,  1 ", "SOS,  1 ", "**AL%**", "ARRIVAL", "MIX", ""}) + kAsia);
   EXPECT_EQ(run.file("CATALOG/B"), kBeatles);
   EXPECT_EQ(run.listed(3), "DANCING QUEEN | ABBA");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
 }
 
 TEST(StoreTest, DeletingTheLastSongOfAnArtistTakesItsBlock) {
@@ -88,6 +90,7 @@ TEST(StoreTest, DeletingTheLastSongOfAnArtistTakesItsBlock) {
   // The last line took the deleted one's place.
   EXPECT_EQ(run.listed(1), "HELP | BEATLES, THE");
   EXPECT_EQ(run.listed(2), " | ");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
 }
 
 TEST(StoreTest, DeletingTheLastSongOfTheAlbumTakesTheAlbumFromTheArtist) {
@@ -99,6 +102,7 @@ TEST(StoreTest, DeletingTheLastSongOfTheAlbumTakesTheAlbumFromTheArtist) {
   EXPECT_EQ(run.file("CATALOG/B"), crlf({"BEATLES, THE", "YESTERDAY,  0 ", "**AL%**", "RUBBER SOUL", ""}));
   EXPECT_EQ(run.file("CATALOG/A"), kAbba + kAsia);
   EXPECT_EQ(run.listed(2), " | ");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
 }
 
 TEST(StoreTest, ChangingATitleReplacesItInTheArtistsBlock) {
@@ -111,6 +115,7 @@ TEST(StoreTest, ChangingATitleReplacesItInTheArtistsBlock) {
   EXPECT_EQ(run.listed(0), "MAMMA MIA | ABBA");
   // The cursor went one line down.
   EXPECT_EQ(run.attr(9, 3), makeAttribute(0, 7));
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
 }
 
 TEST(StoreTest, ChangingTheOnlySongOfAnArtistWritesItsBlockAnew) {
@@ -121,6 +126,7 @@ TEST(StoreTest, ChangingTheOnlySongOfAnArtistWritesItsBlockAnew) {
   run.start();
   EXPECT_EQ(run.file("CATALOG/A"), kAbba + crlf({"ASIA, ", "ONLY TIME, 0", "**AL%**", "MIX", ""}));
   EXPECT_EQ(run.listed(1), "ONLY TIME | ASIA");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
 }
 
 TEST(StoreTest, ChangingTheArtistMovesTheSongToAnotherLetterFile) {
@@ -134,6 +140,7 @@ TEST(StoreTest, ChangingTheArtistMovesTheSongToAnotherLetterFile) {
                 kAsia);
   EXPECT_EQ(run.file("CATALOG/B"), crlf({"BEATLES, THE", "YESTERDAY,  0 ", "**AL%**", "RUBBER SOUL", ""}));
   EXPECT_EQ(run.listed(2), "HELP | ABBA");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
 }
 
 // An artist block at one of its limits: 201 songs, or 51 albums without MIX.
