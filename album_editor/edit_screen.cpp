@@ -323,8 +323,7 @@ void EditScreen::accept() {
   if (typedArtist && (initial < 'A' || initial > 'Z')) {
     kit_.beep();
     showNotice(kit_, {"An artist's main name must begin with a letter;", "nothing was stored."});
-    drawWhole();
-    drawList();
+    redraw();
     return;
   }
   for (int i = 0; i < kAlbumLines; ++i) {
@@ -416,23 +415,17 @@ bool EditScreen::handle(int input, Exit& exit) {
       break;
     case code::kF2:
       kit_.hidePointer();
-      renameAlbum(editor_, [this] {
-        drawWhole();
-        drawList();
-      });
-      drawWhole();
-      drawList();
+      renameAlbum(editor_, [this] { redraw(); });
+      redraw();
       break;
     case code::kF3:
       kit_.shellToDos(true);
-      drawWhole();
-      drawList();
+      redraw();
       break;
     case code::kF5:
       kit_.hidePointer();
       showHelpTopic(kit_, HelpFile::Katlog, "ALBUM EDITOR");
-      drawWhole();
-      drawList();
+      redraw();
       break;
     case '<':
     case '>':
@@ -443,8 +436,7 @@ bool EditScreen::handle(int input, Exit& exit) {
         exit = *left;
         return true;
       }
-      drawWhole();
-      drawList();
+      redraw();
       break;
     case kSongColumn:
       clickSongColumn();
@@ -460,9 +452,13 @@ bool EditScreen::handle(int input, Exit& exit) {
   return false;
 }
 
-Exit EditScreen::run() {
+void EditScreen::redraw() {
   drawWhole();
   drawList();
+}
+
+Exit EditScreen::run() {
+  redraw();
   for (;;) {
     drawFields();
     Exit exit;

@@ -19,6 +19,7 @@ class EditScreen {
  private:
   void drawWhole();
   void drawList();
+  void redraw();
   AlbumLine& line() { return editor_.table.lines[current_]; }
   void setZones();
   void drawDivider();
@@ -42,6 +43,8 @@ class EditScreen {
   void selectField(bool artist);
   void accept();
   void deleteLine();
+  // Beeps at a refused change; explains the others in a notice box and
+  // draws the screen's frame again (the caller draws the list).
   void report(const StoreOutcome& outcome, const std::string& notDone);
   // Handles one input; true when the user has left the program.
   bool handle(int input, Exit& exit);
