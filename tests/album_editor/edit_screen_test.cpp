@@ -217,7 +217,7 @@ TEST(EditScreenTest, PageDownNearTheEndOfTheTable) {
 
 TEST(EditScreenTest, ClicksChooseLinesAndFields) {
   TenRun run;
-  run.platform.click(9, 50);  // artist column of line 1
+  run.platform.click(9, 50, 2);  // artist column of line 1, with the right button
   run.start();
   EXPECT_EQ(run.highlightedRow(42), 9);
   EXPECT_EQ(run.attr(3, 3), makeAttribute(0, 7));
