@@ -2,7 +2,6 @@
 #include "browser/list_frame.h"
 #include "browser/result_screens.h"
 #include "browser/search_forward.h"
-#include "browser/text_format.h"
 #include "common/help_viewer.h"
 
 namespace melvo::browser {
@@ -47,13 +46,7 @@ class ArtistsBySongScreen {
     if (!filled(selection)) selection = top = 0;
     if (selection > top + kListRows - 1) top = selection - (kListRows - 1);
     if (top > selection) top = selection;
-
-    kit_.slots(4, 5);
-    kit_.pauseFor(0.25);
-    for (int i = 0; i < kListRows; ++i) kit_.putText(kListTopRow + i, 5, padRight(entryText(top + i), 55));
-    kit_.slots(15, 16);
-    kit_.putText(kListTopRow + selection - top, 5, entryText(selection));
-    showPositionCounter(kit_, selection);
+    drawListWindow(kit_, window_, [this](int index) { return entryText(index); });
   }
 
   void step(OneStep direction) {

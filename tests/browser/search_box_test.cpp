@@ -110,6 +110,19 @@ TEST_F(SearchBoxOnScreen, EscapeIsNoticedBetweenLetterFiles) {
   EXPECT_NE(std::string::npos, row(3).find("Enter your search objective"));
 }
 
+TEST_F(SearchBoxOnScreen, ALetterFileThatCannotBeReadIsPassedOver) {
+  catalog({{"A", block("ADAMS, ", {{"ONE", 0}}, {})},
+           {"B", block("BROWN, ", {{"ONE", 0}}, {})},
+           {"C", block("CLARK, ", {{"ONE", 0}}, {})}});
+  drive.remove("CATALOG/B");
+  platform.type("ONE/A");
+  run();
+  EXPECT_EQ((std::vector<int>{0, 14, 28}), platform.barAtChecks);
+  EXPECT_EQ(" Total= 2     ", row(24, 3, 16));
+  EXPECT_EQ("ADAMS", row(5, 5, 9));
+  EXPECT_EQ("CLARK", row(6, 5, 9));
+}
+
 TEST_F(SearchBoxOnScreen, OtherKeysDuringTheSearchAreDropped) {
   catalog({{"A", block("ADAMS, ", {{"ONE", 0}}, {})}, {"B", block("BROWN, ", {{"ONE", 0}}, {})}});
   platform.type("ONE/A");

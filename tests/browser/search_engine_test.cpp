@@ -3,27 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "common/letter_files.h"
-#include "platform/scripted_platform.h"
-#include "support/test_drive.h"
+#include "search_fixture.h"
 
 namespace melvo::browser {
 namespace {
 
 using testing::TestDrive;
+using testing::block;
 using testing::crlf;
 
 const std::string kFiles = "C:\\CATALOG";
-
-// A block as the editor writes it: songs as "title, album number".
-std::string block(const std::string& header, const std::vector<std::pair<std::string, int>>& songs,
-                  const std::vector<std::string>& albums) {
-  std::vector<std::string> lines{header};
-  for (const auto& [title, album] : songs) lines.push_back(title + ",  " + std::to_string(album));
-  lines.push_back("**AL%**");
-  lines.insert(lines.end(), albums.begin(), albums.end());
-  lines.push_back("");
-  return crlf(lines);
-}
 
 // Catalog fixtures on a drive; every search runs over its letter files.
 struct Searching : ::testing::Test {
