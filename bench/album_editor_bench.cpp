@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -116,13 +115,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   bench::printRatio("album scan", bench::bestSeconds(scanOnce), grepSeconds(kBenchAlbum),
                     "grep -c -F album title");
-  // For information: a title that is part of every album line, so that
-  // every byte is searched and every hit looked at.
+  // A title that is part of every album line: every hit is looked at.
   scannedAlbum = "ALBUM";
-  double everywhere = bench::bestSeconds(scanOnce);
-  double grepEverywhere = grepSeconds("ALBUM");
-  std::printf("%-28s %8.2f ms   %-22s %8.2f ms   ratio %.2f\n", "album scan, title in every line",
-              everywhere * 1e3, "grep -c -F ALBUM", grepEverywhere * 1e3, everywhere / grepEverywhere);
+  bench::printRatio("album scan, title everywhere", bench::bestSeconds(scanOnce), grepSeconds("ALBUM"),
+                    "grep -c -F ALBUM");
   bench::printRatio("album rename, 26 files", bench::bestSeconds(renameOnce), bench::bestSeconds(copyOnce),
                     "copy and flush 26 files");
   benchmark::Shutdown();
