@@ -69,6 +69,7 @@ class ScreenBuffer {
 
  private:
   void scrollUp();
+  void nextRow();
   std::array<std::array<Cell, kColumns>, kRows> cells_{};
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
