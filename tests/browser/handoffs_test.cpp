@@ -200,6 +200,27 @@ TEST(SettingsHandOff, AMissingSettingsProgramIsReportedAndTheSettingsReloaded) {
   EXPECT_TRUE(melvo.shows("Options Menu"));
 }
 
+TEST(SettingsHandOff, ASettingsProgramThatCannotStartIsReported) {
+  HandOffRun melvo;
+  melvo.program("TWEAKR");
+  melvo.platform.onChild = [](const std::string&, const std::vector<std::string>&, const std::string&) {
+    return -1;
+  };
+  melvo.platform.key("4");
+  melvo.run();
+  EXPECT_EQ(melvo.platform.beeps(), 1);
+  EXPECT_TRUE(melvo.shows("Can't start C:\\MELVO\\TWEAKR.COM"));
+
+  HandOffRun after;
+  after.program("TWEAKR");
+  after.platform.onChild = melvo.platform.onChild;
+  after.platform.type("4 ");
+  after.run();
+  EXPECT_EQ(after.platform.count(Recorded::Kind::MouseReset), 2);
+  EXPECT_TRUE(after.shows("Options Menu"));
+  EXPECT_FALSE(after.shows("Can't start"));
+}
+
 TEST(SettingsHandOff, SettingsBrokenByTheChildEndTheProgram) {
   HandOffRun melvo;
   melvo.program("TWEAKR");
