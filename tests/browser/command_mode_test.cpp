@@ -171,6 +171,18 @@ TEST(CommandMode, TheArtistLookupTriesTheWholeNameThenTheFirstAndTheLastBlank) {
   }
 }
 
+TEST(CommandMode, TheTwoFallingTonesLastFourTicksEach) {
+  CommandRun melvo;
+  melvo.platform.type("NOBODY\r");
+  melvo.run();
+  std::vector<Recorded> tones = melvo.platform.tones();
+  ASSERT_EQ(tones.size(), 9u);  // seven clicks, then the two tones
+  EXPECT_EQ(tones[7].hertz, 500);
+  EXPECT_EQ(tones[8].hertz, 400);
+  EXPECT_NEAR(tones[7].seconds, 4 / 18.2, 1e-9);
+  EXPECT_NEAR(tones[8].seconds, 4 / 18.2, 1e-9);
+}
+
 TEST(CommandMode, AFailedSongsLookupDoesNotLeaveItsMarkForTheNextArtist) {
   CommandRun melvo;
   melvo.platform.type("NOBODY/S");

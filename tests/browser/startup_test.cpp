@@ -175,6 +175,8 @@ TEST(BrowserStartup, TheSplashSlidesInPlaysItsTuneAndLeavesTheLoadingScreen) {
   EXPECT_EQ(loading.at(9, 3).attr, makeAttribute(4, 3));
   EXPECT_EQ(loading.at(1, 1).attr, makeAttribute(4, 3));
   EXPECT_EQ(melvo.toneHertz(), (std::vector<int>{400, 450, 550, 570, 600}));
+  const double ticks[] = {4, 4, 10, 3, 12};
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(melvo.platform.tones()[i].seconds, ticks[i] / 18.2, 1e-9);
   int fifths = 0, tenths = 0;
   for (const Recorded& r : melvo.platform.record) {
     if (r.kind != Recorded::Kind::Pause) continue;
