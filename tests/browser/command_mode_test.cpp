@@ -237,6 +237,23 @@ TEST(CommandMode, LegendClicksActLikeTheKeysWithoutTheClickSound) {
   }
 }
 
+TEST(CommandMode, ClicksBesideTheLegendZonesOrWithTheRightButtonDoNothing) {
+  const std::pair<int, int> places[] = {{16, 10}, {16, 27}, {16, 31}, {16, 48}, {16, 51},
+                                        {16, 71}, {15, 20}, {18, 20}, {19, 15}};
+  for (const auto& [row, column] : places) {
+    SCOPED_TRACE(row * 100 + column);
+    CommandRun melvo;
+    melvo.platform.type("SAT");
+    melvo.platform.click(row, column);
+    melvo.platform.click(16, 11, 2);
+    melvo.run();
+    EXPECT_EQ(melvo.inputLine(), shownInput("SAT"));
+    EXPECT_EQ(melvo.platform.count(Recorded::Kind::Shell), 0);
+    EXPECT_FALSE(melvo.shows("Exit to DOS?"));
+    EXPECT_FALSE(melvo.shows("Help on"));
+  }
+}
+
 TEST(CommandMode, AClickLeavesThePointerShownAKeyHidesIt) {
   CommandRun melvo;
   melvo.platform.click(17, 11);  // the shell

@@ -49,6 +49,10 @@ TEST(ExitQuestion, YesByKeyOrClickLeavesAnyOtherAnswerStays) {
       {"click on N", [](ScriptedPlatform& p) { p.click(12, 47); }, false},
       {"ESC", [](ScriptedPlatform& p) { p.key("\x1b"); }, false},
       {"ENTER", [](ScriptedPlatform& p) { p.key("\r"); }, false},
+      // Clicks that answer nothing leave the question up for the key after them.
+      {"click beside Y, then y", [](ScriptedPlatform& p) { p.click(12, 44); p.key("y"); }, true},
+      {"click between Y and N, then y", [](ScriptedPlatform& p) { p.click(12, 46); p.key("y"); }, true},
+      {"right click on N, then y", [](ScriptedPlatform& p) { p.click(12, 47, 2); p.key("y"); }, true},
   };
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.name);
