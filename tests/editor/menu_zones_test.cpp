@@ -61,6 +61,38 @@ TEST(MenuZones, ClicksActLikeTheirKeys) {
   }
 }
 
+// Beside each zone of the bottom bars a click does nothing: the screen
+// stays and no shell runs.
+TEST(MenuZones, ClicksBesideTheZonesDoNothing) {
+  const Case cases[] = {
+      {Screen::Artists, 4, 7, "Enter artist name to edit."},  {Screen::Artists, 4, 18, "Enter artist name to edit."},
+      {Screen::Artists, 4, 24, "Enter artist name to edit."}, {Screen::Artists, 4, 43, "Enter artist name to edit."},
+      {Screen::Artists, 4, 66, "Enter artist name to edit."}, {Screen::Artists, 4, 75, "Enter artist name to edit."},
+      {Screen::Artists, 2, 21, "Enter artist name to edit."}, {Screen::Artists, 2, 58, "Enter artist name to edit."},
+      {Screen::Songs, 4, 3, "Song? "},                        {Screen::Songs, 4, 14, "Song? "},
+      {Screen::Songs, 4, 16, "Song? "},                       {Screen::Songs, 4, 34, "Song? "},
+      {Screen::Songs, 4, 67, "Song? "},                       {Screen::Songs, 4, 79, "Song? "},
+      {Screen::Albums, 4, 24, "Select album."},               {Screen::Albums, 4, 43, "Select album."},
+      {Screen::Albums, 2, 27, "Select album."},               {Screen::Albums, 2, 78, "Select album."},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.writeHelp();
+    s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ZETA,  0", "ALPHA,  1", "**AL%**", "ZULU", "ECHO", ""})}});
+    s.fromAlbumEditor();
+    if (c.screen != Screen::Artists) s.key(Right);
+    if (c.screen == Screen::Albums) {
+      s.key(Home);
+      s.key(Right);
+    }
+    s.platform.click(c.row, c.column);
+    s.run();
+    EXPECT_EQ(s.platform.count(Recorded::Kind::Shell), 0) << c.row << "," << c.column;
+    EXPECT_TRUE(s.screenHas(c.shows)) << c.row << "," << c.column << " " << c.shows;
+    EXPECT_FALSE(s.screenHas(" Help on ")) << c.row << "," << c.column;
+  }
+}
+
 TEST(MenuZones, F1InTheSongListAndTheAlbumSelection) {
   for (int column : {15, 45}) {
     EditorSession s;
