@@ -13,6 +13,20 @@ struct Case {
   const char* shows;  // a text the screen then shows; "" for the shell
 };
 
+// The case's screen for SONGS, then its click.
+void clickOn(EditorSession& s, const Case& c) {
+  s.writeHelp();
+  s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ZETA,  0", "ALPHA,  1", "**AL%**", "ZULU", "ECHO", ""})}});
+  s.fromAlbumEditor();
+  if (c.screen != Screen::Artists) s.key(Right);
+  if (c.screen == Screen::Albums) {
+    s.key(Home);
+    s.key(Right);
+  }
+  s.platform.click(c.row, c.column);
+  s.run();
+}
+
 TEST(MenuZones, ClicksActLikeTheirKeys) {
   const Case cases[] = {
       {Screen::Artists, 4, 8, "Return to MELVO?"},
@@ -43,16 +57,7 @@ TEST(MenuZones, ClicksActLikeTheirKeys) {
   };
   for (const Case& c : cases) {
     EditorSession s;
-    s.writeHelp();
-    s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ZETA,  0", "ALPHA,  1", "**AL%**", "ZULU", "ECHO", ""})}});
-    s.fromAlbumEditor();
-    if (c.screen != Screen::Artists) s.key(Right);
-    if (c.screen == Screen::Albums) {
-      s.key(Home);
-      s.key(Right);
-    }
-    s.platform.click(c.row, c.column);
-    s.run();
+    clickOn(s, c);
     std::string shows = c.shows;
     if (shows.empty())
       EXPECT_EQ(s.platform.count(Recorded::Kind::Shell), 1) << c.row << "," << c.column;
@@ -77,16 +82,7 @@ TEST(MenuZones, ClicksBesideTheZonesDoNothing) {
   };
   for (const Case& c : cases) {
     EditorSession s;
-    s.writeHelp();
-    s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ZETA,  0", "ALPHA,  1", "**AL%**", "ZULU", "ECHO", ""})}});
-    s.fromAlbumEditor();
-    if (c.screen != Screen::Artists) s.key(Right);
-    if (c.screen == Screen::Albums) {
-      s.key(Home);
-      s.key(Right);
-    }
-    s.platform.click(c.row, c.column);
-    s.run();
+    clickOn(s, c);
     EXPECT_EQ(s.platform.count(Recorded::Kind::Shell), 0) << c.row << "," << c.column;
     EXPECT_TRUE(s.screenHas(c.shows)) << c.row << "," << c.column << " " << c.shows;
     EXPECT_FALSE(s.screenHas(" Help on ")) << c.row << "," << c.column;
