@@ -93,6 +93,38 @@ TEST_F(AlbumsTest, RenamingKeepsTheSongsOnTheAlbum) {
             crlf({"SONGS, ", "ALPHA,  1", "BETA,  0", "GAMMA,  2", "**AL%**", "DEUX", "ONE", "THREE", ""}));
 }
 
+// Below the limit a character the title does not take is passed over in
+// silence; a full title beeps at every character.
+TEST(AlbumTitle, AFullTitleBeepsAtAnyCharacter) {
+  const std::string full = "A" + std::string(50, '1') + "Z";  // 52 characters
+  struct Case {
+    std::string typed;
+    int beeps;
+  } cases[] = {
+      {"A" + std::string(50, '1') + ",Z", 0},   // a comma is ignored
+      {"A" + std::string(50, '1') + "<Z", 0},   // so is "<"
+      {full + "Q", 1},
+      {full + ",", 1},
+      {full + "<", 1},
+      {full + "Q,<x", 4},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.drive.writeCatalog({{"S", kThreeAlbums}});
+    s.fromAlbumEditor();
+    for (int scan : {Right, Home, Right, Ins}) s.key(scan);
+    s.enter(c.typed);
+    s.key(F4);  // back to the song list
+    s.esc();
+    s.type("Y");
+    s.run();
+    EXPECT_EQ(s.platform.beeps(), c.beeps) << c.typed;
+    EXPECT_EQ(s.drive.read("CATALOG/S"), crlf({"SONGS, ", "ALPHA,  1", "BETA,  3", "GAMMA,  2", "**AL%**",
+                                                full, "ONE", "THREE", "TWO", ""}))
+        << c.typed;
+  }
+}
+
 TEST_F(AlbumsTest, RenamingToItsOwnTitleIsRefused) {
   select();
   key(F2);
