@@ -157,6 +157,38 @@ TEST_F(AlbumsTest, CancelAndHelpInTheQuestion) {
   EXPECT_EQ(again.centred(1, "Select album.  Current song=ALPHA"), "Select album.  Current song=ALPHA");
 }
 
+TEST(AlbumQuestionZones, CancelAndHelpOnRowTwo) {
+  enum Result { Cancelled, Helped, Asked };
+  struct Case {
+    int column;
+    Result result;
+  } cases[] = {{21, Cancelled}, {32, Cancelled}, {53, Helped}, {61, Helped},
+               {20, Asked},     {33, Asked},     {52, Asked},  {62, Asked}};
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.writeHelp();
+    s.drive.writeCatalog({{"S", kThreeAlbums}});
+    s.fromAlbumEditor();
+    for (int scan : {Right, Home, Right, Ins}) s.key(scan);
+    s.type("NEW");
+    s.platform.click(2, c.column, 2);
+    s.run();
+    switch (c.result) {
+      case Cancelled:
+        EXPECT_EQ(s.centred(1, "Select album.  Current song=ALPHA"), "Select album.  Current song=ALPHA")
+            << c.column;
+        EXPECT_EQ(s.row(11, 3, 5), "   ") << c.column;
+        break;
+      case Helped:
+        EXPECT_TRUE(s.screenHas(" Help on ALBUM ADD/RENAME ")) << c.column;
+        break;
+      case Asked:
+        EXPECT_EQ(s.row(3, 3, 6), "NEW ") << c.column;
+        break;
+    }
+  }
+}
+
 TEST_F(AlbumsTest, TheDeletionQuestion) {
   select();
   key(Down);
@@ -238,6 +270,21 @@ TEST_F(AlbumsTest, TheDeletionByMouse) {
   platform.click(1, centreColumn(static_cast<int>(question.size())) + 22);
   run();
   EXPECT_EQ(row(9, 3, 7), "THREE");
+
+  // The N keeps the album; beside the two letters a click does nothing.
+  const std::string longer = "Verify--delete 'A MUCH LONGER TITLE' (Y/N)?";
+  int start = centreColumn(static_cast<int>(longer.size()));
+  for (int offset : {38, 40, 37, 39, 41}) {  // "Y" 19 + 19 columns in
+    EditorSession s;
+    s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ALPHA,  0", "**AL%**", "ONE", "A MUCH LONGER TITLE", ""})}});
+    s.fromAlbumEditor();
+    for (int scan : {Right, Home, Right, Down, Del}) s.key(scan);
+    s.platform.click(1, start + offset);
+    s.run();
+    bool asked = offset != 38 && offset != 40;
+    EXPECT_EQ(s.centred(1, longer) == longer, asked) << offset;
+    EXPECT_EQ(s.row(9, 3, 21), offset == 38 ? std::string(19, ' ') : "A MUCH LONGER TITLE") << offset;
+  }
 }
 
 std::string albums(int count) {
