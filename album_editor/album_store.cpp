@@ -36,6 +36,10 @@ StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const Song
     addNewLetter(files.letters, letter);
     return {Status::Stored, letter};
   }
+  // The other blocks are copied as in every rewrite of the file.
+  if (found.result == BlockSearch::NotFound &&
+      !normalizeHeaders(files.platform, files.filesPath, letter))
+    return {Status::WriteFailed, letter};
   if (!appendBlock(files.platform, files.filesPath, letter, block)) return {Status::WriteFailed, letter};
   return {Status::Stored, letter};
 }
@@ -48,6 +52,8 @@ Status takeOut(AlbumFiles files, const std::string& album, const SongPair& pair)
   LetterBlock found = findArtistBlock(files.platform, files.filesPath, letter, pair.mainName,
                                       pair.secondPart, record);
   if (found.result == BlockSearch::Unreadable) return Status::ReadFailed;
+  if (found.result == BlockSearch::NotFound)
+    return normalizeHeaders(files.platform, files.filesPath, letter) ? Status::Stored : Status::WriteFailed;
   if (found.result != BlockSearch::Found) return Status::Stored;
   int removed = removeSong(record, pair.song, album);
   bool drop = removed > 0 && record.songCount == 0;

@@ -42,6 +42,20 @@ TEST(StoreTest, NewArtistInAnExistingLetterFile) {
   EXPECT_FALSE(run.drive.exists("CATALOG/B.TMP"));
 }
 
+TEST(StoreTest, NewArtistAfterHeaderLinesWrittenByHand) {
+  // Every copy of a block writes its header line in the normal form.
+  const std::string byHand = crlf({"BEATLES,  THE", "HELP,  0", "YESTERDAY,  1", "**AL%**", "MIX",
+                                   "RUBBER SOUL", "", "BLONDIE,", "CALL ME,  0", "**AL%**", "ATOMIC", ""});
+  MixRun run(byHand);
+  run.platform.type("rock lobster\rb52s\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/B"),
+            kBeatles + crlf({"BLONDIE, ", "CALL ME,  0", "**AL%**", "ATOMIC", "", "B52S, ", "ROCK LOBSTER, 0",
+                             "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.file("CATALOG/A"), kAbba + kAsia);
+  EXPECT_FALSE(run.drive.exists("CATALOG/B.TMP"));
+}
+
 TEST(StoreTest, SongTitleFirstThenTheArtistWithItsSecondPart) {
   MixRun run;
   run.platform.type("space oddity\r");
