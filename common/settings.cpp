@@ -58,7 +58,14 @@ std::string formatSettings(const Settings& settings) {
 }
 
 bool saveSettings(Platform& platform, const Settings& settings) {
-  return platform.writeFile(kSettingsFile, formatSettings(settings), WriteMode::Truncate, true);
+  // Written in full beside the old file and renamed over it, so a write
+  // that fails halfway (a full disk) leaves the old settings in place.
+  const char* copy = "\\custom.tmp";
+  if (platform.writeFile(copy, formatSettings(settings), WriteMode::Truncate, true) &&
+      platform.replaceFile(copy, kSettingsFile))
+    return true;
+  platform.removeFile(copy);
+  return false;
 }
 
 }  // namespace melvo
