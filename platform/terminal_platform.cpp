@@ -29,6 +29,8 @@ constexpr std::size_t kMouseBacklog = 32;
 constexpr double kIdleWait = 0.008;         // an idle poll sleeps this long
 constexpr double kHeldButtonWait = 0.002;   // while a button is held
 constexpr double kToneGap = 0.5;            // tones closer than this are one alarm
+constexpr double kClickSeconds = 0.01;      // a shorter, low tone is a key click
+constexpr int kClickHertz = 200;
 
 TerminalPlatform* running = nullptr;  // for exit() and std::terminate
 
@@ -289,9 +291,14 @@ MouseState TerminalPlatform::mouse() {
 
 void TerminalPlatform::beep() { send("\a"); }
 
-void TerminalPlatform::tone(int, double seconds) {
+void TerminalPlatform::tone(int hertz, double seconds) {
   // A terminal has no speaker: a run of tones is one bell, and each tone
-  // still takes its time.
+  // still takes its time. A key click is a tick, not an alarm: it rings
+  // nothing and starts no run.
+  if (hertz < kClickHertz && seconds < kClickSeconds) {
+    pause(seconds);
+    return;
+  }
   if (lastToneEnd_ < 0 || monotonicSeconds() - lastToneEnd_ > kToneGap) beep();
   pause(seconds);
   lastToneEnd_ = monotonicSeconds();

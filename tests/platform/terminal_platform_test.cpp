@@ -161,6 +161,24 @@ TEST(TerminalPlatform, TonesRingOnceAndTakeTheirTime) {
   EXPECT_EQ(pty.output(), "\a");
 }
 
+TEST(TerminalPlatform, KeyClicksRingNothingAndDoNotHideTheNextTone) {
+  TestPty pty;
+  TerminalPlatform platform(pty.slave, pty.slave, "xterm");
+  const double tick = 1 / 18.2;
+  platform.tone(100, 0.1 * tick);  // the click of a typed key
+  platform.tone(100, 0.1 * tick);
+  EXPECT_EQ(pty.output(), "");
+  platform.tone(700, 0.5 * tick);  // a refused key, just after
+  EXPECT_EQ(pty.output(), "\a");
+}
+
+TEST(TerminalPlatform, TheShortTonesOfTheAlarmRing) {
+  TestPty pty;
+  TerminalPlatform platform(pty.slave, pty.slave, "xterm");
+  platform.tone(250, 0.05 / 18.2);  // the first tone of the password alarm
+  EXPECT_EQ(pty.output(), "\a");
+}
+
 std::string fileText(const std::string& path) {
   std::ifstream in(path);
   std::stringstream s;
