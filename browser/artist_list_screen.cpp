@@ -120,20 +120,20 @@ class ArtistListScreen {
     }
     kit_.slots(4, 5);
     for (int i = 0; i < kListRows; ++i)
-      kit_.putText(kListTopRow + i, 5, padRight(entryText(state_.artistTop + i), 52));
+      putInFrame(kit_, kListTopRow + i, 5, padRight(entryText(state_.artistTop + i), 52));
     highlight();
   }
 
   void highlight() {
     kit_.slots(15, 16);
-    kit_.putText(rowOf(state_.artistSelection), 5, entryText(state_.artistSelection));
+    putInFrame(kit_, rowOf(state_.artistSelection), 5, entryText(state_.artistSelection));
     showPositionCounter(kit_, state_.artistSelection);
   }
 
   void plain(int index) {
     if (!onScreen(index)) return;
     kit_.slots(4, 5);
-    kit_.putText(rowOf(index), 5, entryText(index));
+    putInFrame(kit_, rowOf(index), 5, entryText(index));
   }
 
   // Up and Down act only below the list's last possible index.

@@ -1,5 +1,7 @@
 #include "browser/list_frame.h"
 
+#include <algorithm>
+
 #include "browser/text_format.h"
 
 namespace melvo::browser {
@@ -120,11 +122,11 @@ void drawListFrame(BrowserState& state, ScreenKind kind, int total) {
   else if (kind != ScreenKind::ArtistList)
     column = centreColumn(static_cast<int>(title.size()));
   kit.slots(0, 3);
-  kit.putText(3, column, title);
+  putInFrame(kit, 3, column, title);
 
   if (kind == ScreenKind::SongListByAlbum) {
     std::string album = "Current album is " + state.record.albums[state.albumList.selection];
-    kit.putText(24, centreColumn(static_cast<int>(album.size())), album);
+    putInFrame(kit, 24, centreColumn(static_cast<int>(album.size())), album);
   }
   drawLegend(kit, kind);
   if (kind == ScreenKind::AlbumList) MenuBar(kit, 24, 27).key("ENTER").label("-scan for more artists");
@@ -137,10 +139,17 @@ void drawListFrame(BrowserState& state, ScreenKind kind, int total) {
 void drawListWindow(Kit& kit, const ListWindow& window, const std::function<std::string(int)>& entry) {
   kit.slots(4, 5);
   kit.pauseFor(0.25);
-  for (int i = 0; i < kListRows; ++i) kit.putText(kListTopRow + i, 5, padRight(entry(window.top + i), 55));
+  for (int i = 0; i < kListRows; ++i) putInFrame(kit, kListTopRow + i, 5, padRight(entry(window.top + i), 55));
   kit.slots(15, 16);
-  kit.putText(kListTopRow + window.selection - window.top, 5, entry(window.selection));
+  putInFrame(kit, kListTopRow + window.selection - window.top, 5, entry(window.selection));
   showPositionCounter(kit, window.selection);
+}
+
+void putInFrame(Kit& kit, int row, int column, const std::string& text) {
+  constexpr int kLeft = 4;
+  constexpr int kRight = 77;
+  column = std::max(column, kLeft);
+  kit.putText(row, column, text.substr(0, static_cast<size_t>(kRight - column + 1)));
 }
 
 void showPositionCounter(Kit& kit, int selection) {

@@ -25,6 +25,11 @@ void showPositionCounter(Kit& kit, int selection);
 // and the position counter.
 void drawListWindow(Kit& kit, const ListWindow& window, const std::function<std::string(int)>& entry);
 
+// Writes a text inside the frame, columns 4 to 77: a text that would
+// start left of it starts at column 4, and what would run into the frame
+// is cut. Only names and titles longer than the editors allow need it.
+void putInFrame(Kit& kit, int row, int column, const std::string& text);
+
 // Input codes of the frame's zones besides the keys they stand for.
 inline constexpr int kCodeListClick = 22;
 inline constexpr int kCodeForward = 28;  // right label
