@@ -159,11 +159,13 @@ wait_ended() { poll ended || fail "the program did not end"; }
 # button tracking, SGR mouse reports.
 terminal_state() { tmux_ display -p -t "$target" '#{alternate_on} #{cursor_flag} #{mouse_button_flag} #{mouse_sgr_flag}'; }
 state_is() { [ "$(terminal_state)" = "$1" ]; }
+window_size='s/rows [0-9]*; columns [0-9]*;//'  # a resize is not a setting
 # After the last program ended: stty settings as before, the normal screen,
 # the cursor shown and mouse reporting off.
 expect_restored() {
   wait_ended
-  diff "$work/$target.before" "$work/$target.after" >&2 || fail "stty settings differ after the program ended"
+  diff <(sed "$window_size" "$work/$target.before") <(sed "$window_size" "$work/$target.after") >&2 ||
+    fail "stty settings differ after the program ended"
   state_is "0 1 0 0" || fail "terminal state after the end: $(terminal_state) (alternate cursor mouse sgr)"
 }
 
