@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -21,6 +22,7 @@ namespace melvo {
 namespace {
 
 constexpr std::size_t kKeyBuffer = 15;      // as the BIOS keyboard buffer
+constexpr std::size_t kHeldRepeats = 2;     // waiting repeats of one extended key
 constexpr std::size_t kMouseBacklog = 32;
 constexpr double kIdleWait = 0.008;         // an idle poll sleeps this long
 constexpr double kHeldButtonWait = 0.002;   // while a button is held
@@ -227,7 +229,7 @@ void TerminalPlatform::dispatch(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
     if (tooSmall_) continue;  // nothing to aim at while the screen is hidden
     if (event.kind == InputEvent::Kind::Key) {
-      if (keys_.size() < kKeyBuffer) keys_.push_back(event.key);
+      if (keys_.size() < kKeyBuffer && !heldRepeat(event.key)) keys_.push_back(event.key);
       continue;
     }
     // Moves with the same buttons merge, so a slow reader does not lag
@@ -241,6 +243,14 @@ void TerminalPlatform::dispatch(const std::vector<InputEvent>& events) {
       mouseReports_.push_back(event);
     }
   }
+}
+
+// A held key repeats faster than a slow screen (a list that pauses on every
+// page) takes it; with only a few repeats waiting it stops soon after release.
+bool TerminalPlatform::heldRepeat(const std::string& key) const {
+  if (key.size() != 2 || key[0] != '\0' || keys_.size() < kHeldRepeats) return false;
+  return std::all_of(keys_.end() - kHeldRepeats, keys_.end(),
+                     [&](const std::string& waiting) { return waiting == key; });
 }
 
 std::string TerminalPlatform::readKey() {

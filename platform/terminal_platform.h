@@ -53,6 +53,7 @@ class TerminalPlatform : public Platform {
   // Reads what the terminal sent, waiting up to `seconds` for it.
   void readInput(double seconds);
   void dispatch(const std::vector<InputEvent>& events);
+  bool heldRepeat(const std::string& key) const;
   void checkSize();
   int waitForChild(int pid);
   void send(const std::string& bytes);

@@ -94,6 +94,20 @@ TEST(TerminalPlatform, FifteenKeysWaitAndMoreAreDropped) {
   EXPECT_EQ(got, "ABCDEFGHIJKLMNO");
 }
 
+TEST(TerminalPlatform, HeldExtendedKeyKeepsTwoRepeatsWaiting) {
+  TestPty pty;
+  TerminalPlatform platform(pty.slave, pty.slave, "xterm");
+  platform.pollKey();
+  std::string down = "\x1b[B", up = "\x1b[A";
+  pty.type(down + down + down + down + down + down + "xxxx" + up + up + up + down);
+  usleep(20000);
+  platform.pause(0.02);  // reads while the program is busy
+  std::vector<std::string> got;
+  for (std::string key = platform.pollKey(); !key.empty(); key = platform.pollKey()) got.push_back(key);
+  const std::string downKey("\0P", 2), upKey("\0H", 2);
+  EXPECT_EQ(got, (std::vector<std::string>{downKey, downKey, "X", "X", "X", "X", upKey, upKey, downKey}));
+}
+
 TEST(TerminalPlatform, MouseReportsInPixelsOfTheTextScreen) {
   TestPty pty;
   TerminalPlatform platform(pty.slave, pty.slave, "xterm");
