@@ -31,8 +31,10 @@ key Enter
 wait_for "JOHANN SEBASTIAN BACH-albums"
 expect_at 5 5 "BRANDENBURG CONCERTOS"
 expect_style 5 5 "93 44"
-key Down Down Down
-wait_for "Current=4 "
+for position in 2 3 4; do
+  key Down
+  wait_for "Current=$position "
+done
 expect_style 8 5 "93 44"
 expect_style 5 5 "37 40"
 key Right
@@ -74,9 +76,11 @@ wait_for "What album are you adding?"
 type_text "organ works"
 key Enter
 wait_for "Select album.  Current song=TOCCATA"
-key Down Down Down Down
+for album_row in 9 10 11 12; do
+  key Down
+  expect_style "$album_row" 3 "93 44"
+done
 expect_at 12 3 "ORGAN WORKS"
-expect_style 12 3 "93 44"
 key Enter
 wait_for "TOCCATA                              │ ORGAN WORKS"
 key Escape
