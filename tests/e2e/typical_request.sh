@@ -137,8 +137,11 @@ wait_for "Enter artist name to edit."
 key Escape
 wait_for "Return to MELVO? (Y/N)"
 mv "$drive/CATALOG/DFE" "$work/DFE"
+asked="$SECONDS"
 key y
 wait_for "Enter your search objective"
+# The splash alone takes ten seconds, the loading wait five.
+[ $((SECONDS - asked)) -le 3 ] || fail "the browser took $((SECONDS - asked)) s to come back"
 mv "$work/DFE" "$drive/CATALOG/DFE"
 [ -e "$drive/SKIPTMP.MLV" ] && fail "the browser left the skip marker"
 [ -e "$programs/ARTLSTMP.MLV" ] && fail "the browser left the artist-list file"
