@@ -10,6 +10,7 @@ if ! command -v tmux >/dev/null; then
   exit 77
 fi
 export LC_ALL=C.UTF-8  # ${text:i:n} counts characters, not bytes
+export SHELL=/bin/sh   # tmux runs the session commands with it
 
 src="${MELVO_SOURCE_DIR:?}"
 bin="${MELVO_BIN_DIR:?}"
@@ -87,7 +88,9 @@ wait_gone() { poll hidden "$1" || fail "still shown: $1"; }
 row() { tmux_ capture-pane -p -t "$target" -S $(($1 - 1)) -E $(($1 - 1)); }
 text_at() { local r; r="$(row "$1")"; [ "${r:$(($2 - 1)):${#3}}" = "$3" ]; }
 # expect_at ROW COLUMN TEXT: the text stands there (polled).
-expect_at() { poll text_at "$@" || fail "row $1, column $2 is not '$3' but '$(row "$1" | cut -c"$2"-)'"; }
+expect_at() {
+  poll text_at "$@" || { local r; r="$(row "$1")"; fail "row $1, column $2 is not '$3' but '${r:$(($2 - 1))}'"; }
+}
 
 # The colours of one cell as the terminal shows them: "FG BG" in SGR
 # numbers (30-37, 90-97 and 39; 40-47 and 49), then " bold", " blink".
