@@ -24,6 +24,7 @@ lines=25
 tmux_() { tmux -L "$socket" "$@"; }
 e2e_cleanup() {
   tmux_ kill-server 2>/dev/null || true
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"  # tmux leaves it behind
   rm -rf "$work"
 }
 trap e2e_cleanup EXIT
