@@ -3,7 +3,7 @@
 # splash and command mode, an artist's albums and songs, the search for the
 # album; F5 (clicked) with the password hands over to katlog, which adds a
 # song and an album and saves them; its album edit prompt hands over to
-# varex, which adds a line and returns to katlog; "Return to MELVO?" brings
+# varex, which adds a line and returns to katlog; "Exit to MELVO" brings
 # the browser back without splash or scan, and the browser shows all of it.
 # After each hand-off the hand-off files are there or gone as they should
 # be, and after the exit the terminal is as it was.
@@ -132,13 +132,18 @@ key y
 wait_for "Enter artist name to edit."
 [ -e "$drive/RTFA.TMP" ] && fail "katlog left the return marker"
 
-# Back to the browser. Without DFE a scan would end the browser: it must
-# take the list from the hand-off file.
+# Back to the browser: the question stays, "3. Exit to MELVO" goes. Without
+# DFE a scan would end the browser: it must take the list from the
+# hand-off file.
 key Escape
 wait_for "Return to MELVO? (Y/N)"
+key n
+wait_gone "Return to MELVO? (Y/N)"
+key F1
+wait_for "3. Exit to MELVO"
 mv "$drive/CATALOG/DFE" "$work/DFE"
 asked="$SECONDS"
-key y
+key 3
 wait_for "Enter your search objective"
 # The splash alone takes ten seconds, the loading wait five.
 [ $((SECONDS - asked)) -le 3 ] || fail "the browser took $((SECONDS - asked)) s to come back"
