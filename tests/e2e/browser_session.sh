@@ -2,6 +2,7 @@
 # melvo in tmux on the sample catalog: command mode, an artist's album
 # list, keys and clicks, ESC and the exit question; afterwards the
 # terminal is as it was and the artist-list file is in the program path.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 drive="$work/drive"

@@ -3,6 +3,7 @@
 # over 10 seconds; meanwhile, in melvo's artist list (which pauses on every
 # page it scrolls), Down held for 2 seconds stops scrolling within about a
 # second of its release.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 drive="$work/drive"

@@ -4,6 +4,7 @@
 # PREFIX/share/melvo; setup-drive run from there makes a drive whose
 # programs are the installed ones, and the installed browser runs on it
 # with its help.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 prefix="$work/prefix"

@@ -3,8 +3,9 @@
 # SGR mouse reports sent as input, and screens read back with colours.
 #
 # The helpers talk to the tmux session named by $target ("suite" unless a
-# script sets it); rows and columns count from 1 as the programs do.
-set -euo pipefail
+# script sets it); rows and columns count from 1 as the programs do. The
+# scripts set -euo pipefail before they source this, so that a failure
+# here ends them too.
 if ! command -v tmux >/dev/null; then
   echo "SKIPPED: tmux is not installed; the end-to-end tests need it"
   exit 77

@@ -2,6 +2,7 @@
 # The probe in tmux: every key family tmux sends, clicks and a drag given
 # as SGR mouse reports, then SIGTERM, after which the terminal must be as
 # it was (same stty settings, normal screen, cursor shown, mouse off).
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 probe="${MELVO_TEST_BIN_DIR:?}/melvo_probe"

@@ -2,6 +2,7 @@
 # The catalog-wide searches of the browser in tmux on the sample catalog:
 # "/A", "/L" and "/K" find what the catalog holds, and the divider of the
 # two-column screen follows a mouse drag.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 drive="$work/drive"

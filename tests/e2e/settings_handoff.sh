@@ -3,6 +3,7 @@
 # the password handed over privately (never in any process's arguments), a
 # colour saved with F3 shows in the browser's menu once tweakr has ended,
 # and a password typed there in lower case lets the user in again.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 drive="$work/drive"

@@ -3,6 +3,7 @@
 # while the program is stopped and SIGCONT takes it again; SIGTERM and
 # SIGHUP end it with the terminal as it was; a settings program killed
 # under the browser leaves the browser running on its screen.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 drive="$work/drive"

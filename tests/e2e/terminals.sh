@@ -4,6 +4,7 @@
 # itself would send), bright colours are shown (bold on the Linux console),
 # mouse reporting is on except on the Linux console, and the terminal is
 # restored after the exit.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 drive="$work/drive"

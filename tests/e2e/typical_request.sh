@@ -7,6 +7,7 @@
 # the browser back without splash or scan, and the browser shows all of it.
 # After each hand-off the hand-off files are there or gone as they should
 # be, and after the exit the terminal is as it was.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 drive="$work/drive"

@@ -3,6 +3,7 @@
 # album: its songs are listed, a line added there is in the letter file,
 # the thank-you line ends it with the terminal as it was, and melvo's "/L"
 # search of the album then shows the new line.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 drive="$work/drive"

@@ -3,6 +3,7 @@
 # the right cells), shrunk below it (the request to enlarge it, keys
 # ignored meanwhile), grown again (the screen back as it was), and a
 # SIGWINCH at the same size, which repaints over whatever the terminal shows.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 drive="$work/drive"
