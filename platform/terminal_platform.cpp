@@ -21,13 +21,6 @@ extern char** environ;
 namespace melvo {
 namespace {
 
-// Typed or pasted text is never cut short (up to a bound that only guards
-// memory). A held key waits at most 15 times, and a held extended key only
-// twice: a list that pauses on every page takes far fewer than the 30 a
-// second a key repeats, and must not scroll on after release.
-constexpr std::size_t kHeldKeyBuffer = 15;
-constexpr std::size_t kHeldRepeats = 2;
-constexpr std::size_t kKeyBuffer = 4096;
 constexpr std::size_t kMouseBacklog = 32;
 constexpr double kIdleWait = 0.008;         // an idle poll sleeps this long
 constexpr double kHeldButtonWait = 0.002;   // while a button is held
@@ -231,11 +224,11 @@ void TerminalPlatform::readInput(double seconds) {
 }
 
 void TerminalPlatform::dispatch(const std::vector<InputEvent>& events) {
+  double now = monotonicSeconds();
   for (const InputEvent& event : events) {
     if (tooSmall_) continue;  // nothing to aim at while the screen is hidden
     if (event.kind == InputEvent::Kind::Key) {
-      bool held = (keys_.size() >= kHeldKeyBuffer && keys_.back() == event.key) || heldRepeat(event.key);
-      if (!held && keys_.size() < kKeyBuffer) keys_.push_back(event.key);
+      keys_.push(event.key, now);
       continue;
     }
     // Moves with the same buttons merge, so a slow reader does not lag
@@ -251,21 +244,13 @@ void TerminalPlatform::dispatch(const std::vector<InputEvent>& events) {
   }
 }
 
-// Whether an extended key already waits kHeldRepeats times at the end.
-bool TerminalPlatform::heldRepeat(const std::string& key) const {
-  if (key.size() != 2 || key[0] != '\0' || keys_.size() < kHeldRepeats) return false;
-  return std::all_of(keys_.end() - kHeldRepeats, keys_.end(),
-                     [&](const std::string& waiting) { return waiting == key; });
-}
-
 std::string TerminalPlatform::readKey() {
   enterFullScreen();
   present();
   readInput(0);
   if (keys_.empty()) readInput(kIdleWait);
   if (keys_.empty()) return "";
-  std::string key = keys_.front();
-  keys_.pop_front();
+  std::string key = keys_.pop();
   return key;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/key_decoder.h"
+#include "platform/key_queue.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
 #include "platform/terminal_guard.h"
@@ -53,7 +54,6 @@ class TerminalPlatform : public Platform {
   // Reads what the terminal sent, waiting up to `seconds` for it.
   void readInput(double seconds);
   void dispatch(const std::vector<InputEvent>& events);
-  bool heldRepeat(const std::string& key) const;
   void checkSize();
   int waitForChild(int pid);
   void send(const std::string& bytes);
@@ -69,7 +69,7 @@ class TerminalPlatform : public Platform {
   bool repaintDue_ = true;
   bool tooSmall_ = false;
   bool finished_ = false;
-  std::deque<std::string> keys_;
+  KeyQueue keys_;
   std::deque<InputEvent> mouseReports_;
   MouseState mouse_;
   double lastToneEnd_ = -1;
