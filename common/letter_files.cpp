@@ -1,5 +1,6 @@
 #include "common/letter_files.h"
 
+#include "common/catalog_change.h"
 #include "common/settings.h"
 #include "platform/platform.h"
 
@@ -98,6 +99,7 @@ bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& lett
 ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistList& artists,
                        LetterTable& letters) {
   artists = ArtistList{};
+  undoInterruptedChange(platform, filesPath);
   if (!readDfe(platform, filesPath, letters)) return ScanResult::NoDfe;
   int next = 0;
   for (int k = 0; k <= letters.lastLetter; ++k) {
@@ -143,9 +145,9 @@ FindResult loadArtist(Platform& platform, const std::string& filesPath, const st
 RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
                                 const std::string& secondPart, const std::string& replacement) {
-  std::string letterPath = filePath(filesPath, letter);
-  std::string tmpPath = letterPath + ".tmp";
-  std::optional<std::string> bytes = platform.readFile(letterPath);
+  CatalogLock lock(platform, filesPath);
+  if (!lock.held()) return RewriteResult::Failed;
+  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
   if (!bytes) return RewriteResult::NotFound;
   FieldReader reader(std::move(*bytes));
   std::string out;
@@ -169,46 +171,64 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
   // Blocks past the 150th, and whatever else is left, pass through as they are.
   out += reader.slice(reader.position(), reader.size());
   if (!found) return RewriteResult::NotFound;
-  if (!platform.writeFile(tmpPath, out) || !platform.replaceFile(tmpPath, letterPath)) {
-    platform.removeFile(tmpPath);
-    return RewriteResult::Failed;
-  }
-  return RewriteResult::Done;
+  return replaceCatalogFile(platform, filesPath, letter, out) ? RewriteResult::Done
+                                                              : RewriteResult::Failed;
 }
 
 namespace {
 
-// Appends text to a file whose last line (or, for `asBlock`, whose last
-// block) may lack its end, so that the new text never runs into old text.
-bool appendAfterEnd(Platform& platform, const std::string& path, const std::string& text,
-                    bool asBlock) {
-  std::string lead;
-  if (std::optional<std::string> old = platform.readFile(path)) {
-    while (!old->empty() && old->back() == '\x1a') old->pop_back();
-    bool lineEnded = old->empty() || old->back() == '\n' || old->back() == '\r';
-    if (!lineEnded) lead = "\r\n";
-    if (asBlock && !old->empty()) {
-      // The text ends on an empty line exactly when the last block closed.
-      std::string last = *old + lead;
-      bool closed = last.size() >= 4 && (last.compare(last.size() - 4, 4, "\r\n\r\n") == 0);
-      closed = closed || (last.size() >= 2 && last.compare(last.size() - 2, 2, "\n\n") == 0);
-      if (!closed) lead += "\r\n";
-    }
-  }
-  return platform.writeFile(path, lead + text, WriteMode::Append);
+// The file with text added after its end; a last line (or, for `asBlock`,
+// a last block) without its end is closed first, so that the new text
+// never runs into old text.
+std::string withAppended(std::string old, const std::string& text, bool asBlock) {
+  while (!old.empty() && old.back() == '\x1a') old.pop_back();
+  if (old.empty()) return text;
+  if (old.back() != '\n' && old.back() != '\r') old += "\r\n";
+  bool closed = (old.size() >= 4 && old.compare(old.size() - 4, 4, "\r\n\r\n") == 0) ||
+                (old.size() >= 2 && old.compare(old.size() - 2, 2, "\n\n") == 0);
+  if (asBlock && !closed) old += "\r\n";
+  return old + text;
+}
+
+// A catalog file's bytes, "" when it does not exist yet; nothing when it
+// is there but cannot be read (it must not be written over then).
+std::optional<std::string> currentBytes(Platform& platform, const std::string& path) {
+  std::optional<std::string> bytes = platform.readFile(path);
+  if (bytes || platform.fileExists(path)) return bytes;
+  return std::string();
+}
+
+bool listsName(const std::string& dfe, const std::string& name) {
+  FieldReader reader(dfe);
+  while (!reader.atEnd())
+    if (reader.readField() == name) return true;
+  return false;
 }
 
 }  // namespace
 
+// Both rewrite the whole file through its copy: an append cut short
+// would leave half a block.
 bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
                  const std::string& block) {
-  return appendAfterEnd(platform, filePath(filesPath, letter), block, true);
+  CatalogLock lock(platform, filesPath);
+  if (!lock.held()) return false;
+  std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
+  return old && replaceCatalogFile(platform, filesPath, letter, withAppended(*old, block, true));
 }
 
 bool startLetterFile(Platform& platform, const std::string& filesPath, const std::string& letter,
                      const std::string& block) {
-  return platform.writeFile(filePath(filesPath, letter), block) &&
-         appendAfterEnd(platform, filePath(filesPath, "dfe"), letter + "\r\n", false);
+  // The letter file and its DFE line come into being together. A file
+  // already there (not listed in DFE) keeps its blocks.
+  CatalogChange change(platform, filesPath);
+  if (!change.held()) return false;
+  std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
+  if (!dfe || !appendBlock(platform, filesPath, letter, block)) return false;
+  if (!listsName(*dfe, letter) &&
+      !replaceCatalogFile(platform, filesPath, "dfe", withAppended(*dfe, letter + "\r\n", false)))
+    return false;
+  return change.commit();
 }
 
 }  // namespace melvo

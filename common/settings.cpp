@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/field_reader.h"
+#include "common/file_replace.h"
 #include "platform/platform.h"
 
 namespace melvo {
@@ -58,7 +59,8 @@ std::string formatSettings(const Settings& settings) {
 }
 
 bool saveSettings(Platform& platform, const Settings& settings) {
-  return platform.writeFile(kSettingsFile, formatSettings(settings), WriteMode::Truncate, true);
+  // A save cut short (a full disk, a killed program) keeps the old file.
+  return writeThroughCopy(platform, kSettingsFile, "\\CUSTOM.TMP", formatSettings(settings), true);
 }
 
 }  // namespace melvo
