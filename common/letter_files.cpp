@@ -31,29 +31,49 @@ std::optional<BlockHeader> readHeader(FieldReader& reader) {
   return header;
 }
 
+namespace {
+
+// A title as one line of a letter file holds it, so that it reads back the
+// same: only a quoted field (a hand-edited file) can bring line ends,
+// commas, NULs or blanks at its ends.
+std::string fitTitle(const std::string& title) {
+  std::string fitted;
+  for (char c : title) {
+    if (c == '\0') continue;
+    fitted += (c == '\r' || c == '\n' || c == ',') ? ' ' : c;
+  }
+  size_t first = fitted.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return fitted.substr(first, fitted.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
 void readBlockBody(FieldReader& reader, ArtistRecord& record) {
   record.songCount = 0;
   record.lastAlbum = -1;
   for (Song& song : record.songs) song = Song{};
   for (std::string& album : record.albums) album.clear();
   bool markerSeen = false;
-  for (int i = 0; i < kMaxSongs; ++i) {
+  while (record.songCount < kMaxSongs) {
     std::optional<std::string> title = reader.readField();
     if (!title) return;
-    if (*title == kAlbumMarker) {
+    std::string fitted = fitTitle(*title);
+    if (fitted == kAlbumMarker) {
       markerSeen = true;
       break;
     }
-    record.songs[i].title = *title;
-    record.songs[i].album = reader.readIntegerField().value_or(0);
-    record.songCount = i + 1;
+    int16_t album = reader.readIntegerField().value_or(0);
+    // A song line without a title holds no song (saving it would end the
+    // song lines there).
+    if (!fitted.empty()) record.songs[record.songCount++] = Song{fitted, album};
   }
   if (!markerSeen && !reader.readField()) return;
-  for (int j = 0; j < kMaxAlbums; ++j) {
+  while (record.lastAlbum + 1 < kMaxAlbums) {
     std::optional<std::string> title = reader.readField();
     if (!title || title->empty()) return;
-    record.albums[j] = *title;
-    record.lastAlbum = j;
+    std::string fitted = fitTitle(*title);
+    if (!fitted.empty()) record.albums[++record.lastAlbum] = fitted;
   }
 }
 
@@ -131,13 +151,17 @@ FindResult loadArtist(Platform& platform, const std::string& filesPath, const st
   while (!reader.atEnd()) {
     std::optional<BlockHeader> header = readHeader(reader);
     if (!header) break;
+    size_t bodyStart = reader.position();
+    reader.skipBlock();
     if (header->mainName == mainName && header->secondPart == secondPart) {
+      // Only the block's own lines: a quote left open never reaches the
+      // next block.
+      FieldReader body(reader.slice(bodyStart, reader.position()));
       record.mainName = mainName;
       record.secondPart = secondPart;
-      readBlockBody(reader, record);
+      readBlockBody(body, record);
       return FindResult::Found;
     }
-    reader.skipBlock();
   }
   return FindResult::NotFound;
 }
@@ -161,7 +185,13 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
     reader.skipBlock();
     if (sought) {
       found = true;
-      out += replacement;
+      // A header the normal form would not read back the same keeps its
+      // own line while the name stays.
+      std::string normal = headerLine(mainName, secondPart) + "\r\n";
+      if (!header->normal && replacement.compare(0, normal.size(), normal) == 0)
+        out += header->rawLine + "\r\n" + replacement.substr(normal.size());
+      else
+        out += replacement;
       continue;
     }
     out += header->normal ? headerLine(header->mainName, header->secondPart) : header->rawLine;
