@@ -108,8 +108,8 @@ class Platform {
   // interleave their writes. Waits up to `waitSeconds` while another
   // process holds it; false when it is still held then (or the directory
   // cannot be opened). Nested locks in one program only count.
-  bool lockDirectory(const std::string& dosPath, double waitSeconds);
-  void unlockDirectory();
+  virtual bool lockDirectory(const std::string& dosPath, double waitSeconds);
+  virtual void unlockDirectory();
   // How long a writer waits for the lock before it gives up.
   double lockWaitSeconds = 4;
 
