@@ -32,10 +32,11 @@ bool undoJournal(Platform& platform, const std::string& filesPath) {
     std::string name = line->substr(2);
     if (!isPlainFileName(name)) continue;
     std::string path = filePath(filesPath, name);
-    if ((*line)[0] == 'K' && platform.fileExists(oldCopy(path)))
-      restored = platform.replaceFile(oldCopy(path), path) && restored;
-    else if ((*line)[0] == 'N' && platform.fileExists(path))
-      restored = platform.removeFile(path) && restored;
+    // An old copy already put back, or a new file already gone, is done.
+    if ((*line)[0] == 'K' && !platform.replaceFile(oldCopy(path), path) && platform.fileExists(oldCopy(path)))
+      restored = false;
+    else if ((*line)[0] == 'N' && !platform.removeFile(path) && platform.fileExists(path))
+      restored = false;
   }
   return restored && platform.removeFile(journalPath(filesPath));
 }
@@ -49,8 +50,7 @@ CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath, doubl
     : platform_(platform), held_(platform.lockDirectory(filesPath, waitSeconds)) {
   // A journal while no change of ours is open was left by a program that
   // stopped in the middle; until it is undone nothing else is written.
-  if (held_ && openCatalogChange(platform) == nullptr && platform.fileExists(journalPath(filesPath)) &&
-      !undoJournal(platform, filesPath)) {
+  if (held_ && openCatalogChange(platform) == nullptr && !undoJournal(platform, filesPath)) {
     platform.unlockDirectory();
     held_ = false;
   }

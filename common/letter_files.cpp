@@ -27,22 +27,25 @@ std::optional<BlockHeader> readHeader(FieldReader& reader) {
   FieldReader fields(*line);
   header.mainName = fields.readField().value_or("");
   header.secondPart = fields.readField().value_or("");
-  header.normal = fields.atEnd() && line->find('"') == std::string::npos;
+  // The normal form is written only where it reads back as the same name.
+  FieldReader normal(headerLine(header.mainName, header.secondPart));
+  header.normal = fields.atEnd() && line->find('"') == std::string::npos &&
+                  normal.readField() == header.mainName && normal.readField().value_or("") == header.secondPart;
   return header;
 }
 
 namespace {
 
 // A title as one line of a letter file holds it, so that it reads back the
-// same: only a quoted field (a hand-edited file) can bring line ends,
-// commas, NULs or blanks at its ends.
+// same: only a hand-edited file can bring line ends, commas, NULs, blanks
+// at its ends or a leading double quote.
 std::string fitTitle(const std::string& title) {
   std::string fitted;
   for (char c : title) {
     if (c == '\0') continue;
     fitted += (c == '\r' || c == '\n' || c == ',') ? ' ' : c;
   }
-  size_t first = fitted.find_first_not_of(" \t");
+  size_t first = fitted.find_first_not_of(" \t\"");
   if (first == std::string::npos) return "";
   return fitted.substr(first, fitted.find_last_not_of(' ') - first + 1);
 }
