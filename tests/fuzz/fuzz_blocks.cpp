@@ -1,5 +1,6 @@
 // A letter file of any bytes: the scan, loading every artist it lists, and a
-// rewrite of each, which must keep every other block it read.
+// rewrite of each, which must keep every other block it read; an artist
+// saved back as it was read reads back the same.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,17 @@ struct Tables {
   melvo::ArtistList artists;
   melvo::LetterTable letters;
   melvo::ArtistRecord record;
+  melvo::ArtistRecord again;
 };
+
+bool sameRecord(const melvo::ArtistRecord& a, const melvo::ArtistRecord& b) {
+  if (a.songCount != b.songCount || a.lastAlbum != b.lastAlbum) return false;
+  for (int i = 0; i < a.songCount; ++i)
+    if (a.songs[i].title != b.songs[i].title || a.songs[i].album != b.songs[i].album) return false;
+  for (int j = 0; j <= a.lastAlbum; ++j)
+    if (a.albums[j] != b.albums[j]) return false;
+  return true;
+}
 
 // Serves "A" as DFE and the bytes as the letter file A.
 struct LetterPlatform : melvo::fuzzing::FuzzPlatform {
@@ -40,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < count; ++i) {
     const melvo::ArtistEntry entry = tables->artists.entries[i];
     melvo::loadArtist(platform, "C:", "A", entry.mainName, entry.secondPart, tables->record);
+    platform.written.clear();
+    if (melvo::rewriteLetterFile(platform, "C:", "A", entry.mainName, entry.secondPart,
+                                 melvo::formatBlock(tables->record)) == melvo::RewriteResult::Done) {
+      LetterPlatform saved(platform.written);
+      if (melvo::loadArtist(saved, "C:", "A", entry.mainName, entry.secondPart, tables->again) !=
+              melvo::FindResult::Found ||
+          !sameRecord(tables->record, tables->again))
+        __builtin_trap();
+    }
     platform.written.clear();
     if (melvo::rewriteLetterFile(platform, "C:", "A", entry.mainName, entry.secondPart, "") ==
         melvo::RewriteResult::Done) {

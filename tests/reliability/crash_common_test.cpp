@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "common/catalog_change.h"
@@ -43,15 +44,19 @@ Replay replay(const CatalogView& start, unsigned seed, int serialBase, int begun
 TEST(CrashSafety, KilledWritersLeaveEveryChangeWholeOrAbsent) {
   TestDrive drive;
   std::string dir = drive.root() + "/CATALOG";
-  generateCatalog(dir, CatalogShape{20, 20, 6, 2, 11});
   std::string error;
-  std::optional<CatalogView> start = readCatalogView(dir, error);
-  ASSERT_TRUE(start) << error;
-
+  std::optional<CatalogView> start;
   std::mt19937 timing(2024);
   int changesDone = 0;
   std::map<std::string, int> cutKinds;
   for (int round = 0; round < kRounds; ++round) {
+    // A fresh catalog now and then, so that there are letters to start.
+    if (round % 25 == 0) {
+      for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
+      generateCatalog(dir, CatalogShape{20, 20, 6, 2, 11u + static_cast<unsigned>(round)});
+      start = readCatalogView(dir, error);
+      ASSERT_TRUE(start) << error;
+    }
     unsigned seed = 1000u + static_cast<unsigned>(round);
     int serialBase = round * 10000;
     const CatalogView planned = *start;
