@@ -55,7 +55,9 @@ double commandSeconds(const std::vector<std::string>& argv, int runs) {
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    // A file, not /dev/null: grep takes /dev/null as a sign to stop at the
+    // first match.
+    posix_spawn_file_actions_addopen(&actions, 1, "/tmp/melvo-bench-output", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) std::abort();

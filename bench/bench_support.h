@@ -14,7 +14,7 @@ const std::string& fullCatalogDrive();
 std::vector<std::string> letterFilePaths();
 
 // Best of `runs` wall times, in seconds, of a command run directly (no
-// shell) with its output thrown away.
+// shell) with its output sent to a scratch file.
 double commandSeconds(const std::vector<std::string>& argv, int runs = 5);
 // Best of `runs` wall times of a function.
 double bestSeconds(void (*work)(), int runs = 5);

@@ -222,6 +222,9 @@ void Kit::shellToDos(bool fullStop) {
                      : "Type 'exit' to return to the MELVO program");
   platform.present();
   platform.runShell();
+  // The message has done its work; it is not printed again when the
+  // program ends. The caller redraws its whole screen.
+  platform.screen().forgetConsole();
   platform.screen().dirty = true;
 }
 

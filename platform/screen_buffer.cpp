@@ -41,7 +41,7 @@ void ScreenBuffer::scrollUp() {
 
 void ScreenBuffer::write(const std::string& text, unsigned char attr) {
   for (char c : text) {
-    if (cursorColumn_ > kColumns) endLine();
+    if (cursorColumn_ > kColumns) nextRow();
     put(cursorRow_, cursorColumn_, static_cast<unsigned char>(c), attr);
     ++cursorColumn_;
   }
@@ -49,13 +49,19 @@ void ScreenBuffer::write(const std::string& text, unsigned char attr) {
   dirty = true;
 }
 
-void ScreenBuffer::endLine() {
+// A text that runs past column 80 goes on at the next row, as a terminal
+// wraps it too: the console keeps it as one line.
+void ScreenBuffer::nextRow() {
   cursorColumn_ = 1;
   if (cursorRow_ == kRows) {
     scrollUp();
   } else {
     ++cursorRow_;
   }
+}
+
+void ScreenBuffer::endLine() {
+  nextRow();
   console_.push_back(ConsoleText{"", 0x07, true});
   dirty = true;
 }

@@ -59,6 +59,7 @@ class ScreenBuffer {
 
   // What was written with write/endLine since the screen was last cleared.
   const std::vector<ConsoleText>& console() const { return console_; }
+  void forgetConsole() { console_.clear(); }
 
   // The text of a row (columns `from` to `to`), for tests and probes.
   std::string rowText(int row, int from = 1, int to = kColumns) const;
@@ -68,6 +69,7 @@ class ScreenBuffer {
 
  private:
   void scrollUp();
+  void nextRow();
   std::array<std::array<Cell, kColumns>, kRows> cells_{};
   int cursorRow_ = 1;
   int cursorColumn_ = 1;

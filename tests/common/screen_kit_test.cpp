@@ -193,6 +193,7 @@ TEST_F(KitTest, ShellShowsTheMessageAndRuns) {
   kit.shellToDos(false);
   EXPECT_EQ(platform.screen().rowText(1, 1, 44), "Type 'exit' to return to the MELVO program  ");
   EXPECT_EQ(platform.count(Recorded::Kind::Shell), 2);
+  EXPECT_TRUE(platform.screen().console().empty());  // not printed again at the end
 }
 
 TEST_F(KitTest, ShiftFlagsAreForcedAndRestored) {

@@ -1,0 +1,122 @@
+#include "album_editor/album_editor.h"
+
+#include <memory>
+
+#include "album_editor/album_editor_state.h"
+#include "album_editor/album_prompt.h"
+#include "album_editor/album_scan.h"
+#include "album_editor/edit_screen.h"
+#include "album_editor/notice_box.h"
+#include "common/artist_list_file.h"
+#include "common/field_reader.h"
+#include "common/letter_files.h"
+
+namespace melvo {
+namespace {
+
+void showInformation(Kit& kit) {
+  kit.colour(7, 0);
+  kit.printLine();
+  kit.colour(15, 0);
+  kit.printLine("VAREX version 2.1");
+  kit.colour(7, 0);
+  kit.printLine("  This is the album editor for MELVO 2.2.  You may also use it directly from DOS.");
+  kit.printLine("Command format:   VAREX {AlbumToEdit}        (album to edit is optional)");
+  kit.printLine("Note: CUSTOM.MLV must be in the root directory to run this.");
+}
+
+// The album named on the command line: the words joined by single blanks,
+// in upper case.
+std::string commandLineAlbum(const std::vector<std::string>& args) {
+  std::string album;
+  for (const std::string& word : args) album += (album.empty() ? "" : " ") + word;
+  for (char& c : album)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  size_t first = album.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return album.substr(first, album.find_last_not_of(' ') - first + 1);
+}
+
+// DFE in file order (the album editor does not sort it); false when it
+// cannot be opened.
+bool readLetterList(Kit& kit, LetterTable& letters) {
+  std::optional<std::string> bytes = kit.platform.readFile(filePath(kit.settings.filesPath, "dfe"));
+  if (!bytes) return false;
+  kit.locate(kit.platform.screen().cursorRow(), 1);
+  kit.print("Loading VAREX 2.1. . .");
+  FieldReader reader(std::move(*bytes));
+  letters = LetterTable{};
+  while (letters.lastLetter + 1 < kMaxLetters && !reader.atEnd()) {
+    std::optional<std::string> name = reader.readField();
+    if (!name) break;
+    if (isPlainFileName(*name)) letters.slots[++letters.lastLetter].name = *name;
+  }
+  return true;
+}
+
+// The scan under its box; returns how many songs the album has.
+int scanWithBox(AlbumEditor& editor) {
+  Kit& kit = editor.kit;
+  kit.slots(7, 8);
+  kit.drawBox(17, 25, 20, 56, BoxLines::Single);
+  kit.putText(18, 26, "    Scanning the   file,      ");
+  kit.putText(19, 26, "      Please wait . . .       ");
+  kit.drawPatternShadow(17, 25, 20, 56);
+  // No program of the suite writes this file; it is only ever taken away.
+  kit.platform.removeFile("\\DELSGTMP.MLV");
+  return scanAlbum(kit.platform, kit.settings.filesPath, editor.letters, editor.album, editor.table,
+                   [&](const std::string& letter) {
+                     kit.slots(7, 8);
+                     kit.putText(18, 43, letter);
+                     kit.platform.present();
+                   });
+}
+
+Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
+  Kit& kit = editor.kit;
+  kit.forceCapsLock();
+  if (args.size() == 1 && args[0] == "/?") {
+    showInformation(kit);
+    kit.restoreShiftFlags();
+    return Exit::done();
+  }
+  kit.resetMouse();
+  kit.showPointer();
+  kit.hidePointer();
+  kit.loadSettings(false, true);
+
+  auto artists = std::make_unique<ArtistList>();
+  editor.fromEditor = readArtistListFile(kit.platform, kit.settings.programPath, *artists,
+                                         editor.letters, &editor.album);
+  if (!editor.fromEditor) {
+    if (!readLetterList(kit, editor.letters))
+      kit.fatal({kit.settings.filesPath + "\\DFE was not found, it should contain the names of",
+                 "existing letter files. Program terminated!"});
+    editor.album = commandLineAlbum(args);
+  }
+  // An album without a name cannot be stored: its line would end the block.
+  if (editor.album.empty() && !askForAlbum(editor)) return Exit::done();
+
+  int found = scanWithBox(editor);
+  EditScreen screen(editor);
+  if (found > kAlbumLines) {
+    kit.beep();
+    showNotice(kit, {"This album has " + std::to_string(found) + " songs; only the first " +
+                         std::to_string(kAlbumLines),
+                     "can be shown and edited here."});
+  }
+  return screen.run();
+}
+
+}  // namespace
+
+Exit runAlbumEditor(Platform& platform, const std::vector<std::string>& args) {
+  auto editor = std::make_unique<AlbumEditor>(platform);
+  try {
+    return runEditing(*editor, args);
+  } catch (const ProgramEnd& end) {
+    return end.exit;
+  }
+}
+
+}  // namespace melvo

@@ -1,0 +1,28 @@
+// Renaming an album in every artist block of every letter file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/catalog.h"
+
+namespace melvo {
+
+class Platform;
+
+// The letter file's text with every album line `from` written as `to` and
+// the header lines in their normal form; song lines and everything the
+// rename does not understand pass through as they stand.
+std::string renameAlbumInText(const std::string& text, const std::string& from,
+                              const std::string& to);
+
+// Rewrites every letter file of the table (through its .tmp copy);
+// `showLetter` is told each letter first. Returns the letters whose file
+// could not be rewritten (they keep the old name).
+std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::string& filesPath,
+                                            const LetterTable& letters, const std::string& from,
+                                            const std::string& to,
+                                            const std::function<void(const std::string&)>& showLetter);
+
+}  // namespace melvo

@@ -1,0 +1,84 @@
+#include "album_editor/album_scan.h"
+
+#include <cstring>
+#include <vector>
+
+#include "common/field_reader.h"
+#include "album_editor/letter_blocks.h"
+#include "platform/platform.h"
+
+namespace melvo {
+namespace {
+
+// Whether the text at `at` may be a field that is the title alone: only
+// blanks between it and a line end, a comma or a quote on either side.
+bool mayBeField(const std::string& text, size_t at, size_t length) {
+  auto separates = [](char c) { return c == '\r' || c == '\n' || c == ',' || c == '"'; };
+  size_t before = at;
+  while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+  size_t after = at + length;
+  while (after < text.size() && text[after] == ' ') ++after;
+  return (before == 0 || separates(text[before - 1])) && (after == text.size() || separates(text[after]));
+}
+
+// Where the album title may stand as a field. A block without one of these
+// cannot hold the album, so only the blocks around them are read in full.
+std::vector<size_t> titleOffsets(const std::string& text, const std::string& title) {
+  std::vector<size_t> offsets;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  for (const char* at = begin; at < end;) {
+    const void* hit = memmem(at, static_cast<size_t>(end - at), title.data(), title.size());
+    if (hit == nullptr) break;
+    const char* found = static_cast<const char*>(hit);
+    size_t offset = static_cast<size_t>(found - begin);
+    if (mayBeField(text, offset, title.size())) offsets.push_back(offset);
+    at = found + 1;
+  }
+  return offsets;
+}
+
+}  // namespace
+
+int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTable& letters,
+              const std::string& album, AlbumTable& table,
+              const std::function<void(const std::string&)>& showLetter) {
+  table = AlbumTable{};
+  int found = 0;
+  ArtistRecord record;
+  for (int k = 0; k <= letters.lastLetter && !letters.slots[k].name.empty(); ++k) {
+    const std::string& letter = letters.slots[k].name;
+    if (showLetter) showLetter(letter);
+    std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
+    if (!bytes || album.empty()) continue;
+    // Readers drop NUL bytes inside fields, so a text holding one is read whole.
+    bool whole = std::memchr(bytes->data(), '\0', bytes->size()) != nullptr;
+    std::vector<size_t> offsets = whole ? std::vector<size_t>{} : titleOffsets(*bytes, album);
+    if (!whole && offsets.empty()) continue;
+    FieldReader reader(std::move(*bytes));
+    size_t next = 0;
+    walkBlocks(reader, [&](const BlockHeader& header, size_t start, size_t end) {
+      if (!whole) {
+        while (next < offsets.size() && offsets[next] < start) ++next;
+        if (next == offsets.size()) return false;
+        if (offsets[next] >= end) return true;
+      }
+      FieldReader body(reader.slice(start, end));
+      readBlockBody(body, record);
+      for (int j = 0; j <= record.lastAlbum; ++j) {
+        if (record.albums[j] != album) continue;
+        for (int i = 0; i < record.songCount; ++i) {
+          const Song& song = record.songs[i];
+          if (song.album != j || song.title.empty()) continue;
+          if (found < kAlbumLines)
+            table.lines[found] = AlbumLine{header.mainName, header.secondPart, song.title};
+          ++found;
+        }
+      }
+      return true;
+    });
+  }
+  return found;
+}
+
+}  // namespace melvo

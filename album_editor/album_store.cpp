@@ -1,0 +1,99 @@
+#include "album_editor/album_store.h"
+
+#include "album_editor/artist_songs.h"
+#include "album_editor/letter_blocks.h"
+#include "common/letter_files.h"
+#include "platform/platform.h"
+
+namespace melvo {
+namespace {
+
+using Status = StoreOutcome::Status;
+
+bool sameArtist(const SongPair& a, const SongPair& b) {
+  return a.mainName == b.mainName && a.secondPart == b.secondPart;
+}
+
+bool rewrite(AlbumFiles files, const std::string& letter, const SongPair& pair,
+             const std::string& replacement) {
+  return rewriteLetterFile(files.platform, files.filesPath, letter, pair.mainName, pair.secondPart,
+                           replacement) == RewriteResult::Done;
+}
+
+// A block of its own for the pair: at the end of its letter file, or in a
+// new letter file listed in DFE.
+StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const SongPair& pair,
+                          const LetterBlock& found) {
+  std::string letter = letterOf(pair.mainName);
+  std::string block = newArtistBlock(pair.mainName, pair.secondPart, pair.song, album);
+  if (found.result == BlockSearch::NotFound && found.blocks >= kMaxArtistsPerLetter)
+    return {Status::LetterFull, letter};
+  bool listed = findLetter(files.letters, letter) >= 0;
+  if (found.result == BlockSearch::NoFile && !listed) {
+    if (files.letters.lastLetter + 1 >= kMaxLetters) return {Status::NoLetterSlot, letter};
+    if (!startLetterFile(files.platform, files.filesPath, letter, block))
+      return {Status::WriteFailed, letter};
+    addNewLetter(files.letters, letter);
+    return {Status::Stored, letter};
+  }
+  if (!appendBlock(files.platform, files.filesPath, letter, block)) return {Status::WriteFailed, letter};
+  return {Status::Stored, letter};
+}
+
+// Takes the pair's title out of its artist's block (nothing to do when
+// the artist has no block).
+Status takeOut(AlbumFiles files, const std::string& album, const SongPair& pair) {
+  std::string letter = letterOf(pair.mainName);
+  ArtistRecord record;
+  LetterBlock found = findArtistBlock(files.platform, files.filesPath, letter, pair.mainName,
+                                      pair.secondPart, record);
+  if (found.result == BlockSearch::Unreadable) return Status::ReadFailed;
+  if (found.result != BlockSearch::Found) return Status::Stored;
+  int removed = removeSong(record, pair.song, album);
+  bool drop = removed > 0 && record.songCount == 0;
+  return rewrite(files, letter, pair, drop ? "" : formatAlbumBlock(record)) ? Status::Stored
+                                                                          : Status::WriteFailed;
+}
+
+}  // namespace
+
+std::string letterOf(const std::string& mainName) { return mainName.substr(0, 1); }
+
+StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongPair* old,
+                         const SongPair& pair) {
+  std::string letter = letterOf(pair.mainName);
+  ArtistRecord record;
+  LetterBlock found = findArtistBlock(files.platform, files.filesPath, letter, pair.mainName,
+                                      pair.secondPart, record);
+  if (found.result == BlockSearch::Unreadable) return {Status::ReadFailed, letter};
+  bool oldIsSameArtist = old != nullptr && sameArtist(*old, pair);
+
+  StoreOutcome outcome{Status::Stored, letter};
+  if (found.result == BlockSearch::Found) {
+    int removed = oldIsSameArtist ? removeSong(record, old->song, album) : 0;
+    removed += removeSong(record, pair.song, album);
+    if (removed > 0 && record.songCount == 0) {
+      // The artist's last song leaves it: the block goes, and the artist
+      // comes back as a new block at the end of the file. The new block
+      // is written first, so the song is never missing from the file.
+      outcome = appendArtist(files, album, pair, found);
+      if (outcome.stored() && !rewrite(files, letter, pair, "")) outcome = {Status::OldKept, letter};
+    } else {
+      if (!hasRoomFor(record, album)) return {Status::NoRoom, letter};
+      addSong(record, pair.song, album);
+      if (!rewrite(files, letter, pair, formatAlbumBlock(record))) return {Status::WriteFailed, letter};
+    }
+  } else {
+    outcome = appendArtist(files, album, pair, found);
+  }
+  if (!outcome.stored()) return outcome;
+  if (old != nullptr && !oldIsSameArtist && takeOut(files, album, *old) != Status::Stored)
+    return {Status::OldKept, letterOf(old->mainName)};
+  return outcome;
+}
+
+StoreOutcome removePair(AlbumFiles files, const std::string& album, const SongPair& pair) {
+  return {takeOut(files, album, pair), letterOf(pair.mainName)};
+}
+
+}  // namespace melvo

@@ -1,0 +1,57 @@
+// Storing album changes in the letter files: a song of an artist joins or
+// leaves the current album, at once, one letter file rewrite at a time.
+#pragma once
+
+#include <string>
+
+#include "common/catalog.h"
+
+namespace melvo {
+
+class Platform;
+
+// One line of the album: the artist (main name, second part) and a song.
+struct SongPair {
+  std::string mainName;
+  std::string secondPart;
+  std::string song;
+};
+
+// Where the changes go: the files path and the letter table, which gains
+// the letters of new letter files.
+struct AlbumFiles {
+  Platform& platform;
+  const std::string& filesPath;
+  LetterTable& letters;
+};
+
+struct StoreOutcome {
+  enum class Status {
+    Stored,
+    OldKept,      // stored, but the old pair could not be taken out
+    NoRoom,       // 201 songs, or 51 albums without this one
+    LetterFull,   // a new artist for a letter file of 150 artists
+    NoLetterSlot, // a new letter file when DFE already lists 26
+    ReadFailed,
+    WriteFailed,
+  };
+  Status status = Status::Stored;
+  std::string letter;  // the letter file the status speaks of
+  bool stored() const { return status == Status::Stored || status == Status::OldKept; }
+};
+
+// The letter file an artist is filed in.
+std::string letterOf(const std::string& mainName);
+
+// Stores `pair` in `album`, taking its title out of the artist's other
+// albums, and takes `old` (when given) out of the album. The room for the
+// new pair is checked before anything is written, so a refused change
+// leaves every file as it was; the new pair is written before the old one
+// is taken out, so no step loses a song.
+StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongPair* old,
+                         const SongPair& pair);
+
+// Takes the pair's title out of the artist's songs.
+StoreOutcome removePair(AlbumFiles files, const std::string& album, const SongPair& pair);
+
+}  // namespace melvo

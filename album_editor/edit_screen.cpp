@@ -1,0 +1,469 @@
+#include "album_editor/edit_screen.h"
+
+#include <algorithm>
+
+#include "album_editor/leaving.h"
+#include "album_editor/notice_box.h"
+#include "album_editor/rename_screen.h"
+#include "common/help_viewer.h"
+
+namespace melvo {
+namespace {
+
+constexpr int kFirstListRow = 8;
+constexpr int kListRows = 17;
+constexpr int kLeftmostDivider = 25;
+constexpr int kRightmostDivider = 65;
+
+// Codes of the screen's own zones besides the keys they stand for.
+constexpr int kDividerLeft = 2, kDividerLine = 3, kDividerRight = 4;
+constexpr int kFieldRight = 28, kFieldLeft = 29, kListUp = 30, kListDown = 31;
+constexpr int kSongColumn = 2001, kArtistColumn = 2002;
+
+std::string glyphText(unsigned char ch) { return std::string(1, static_cast<char>(ch)); }
+
+// Cut to `width`, or padded with blanks to it.
+std::string fitted(const std::string& text, size_t width) {
+  std::string shown = text.substr(0, width);
+  shown.resize(width, ' ');
+  return shown;
+}
+
+// A value after a field label: padded to `width`, and never past column 78.
+std::string fieldValue(const std::string& text, size_t width) {
+  return fitted(text, std::clamp<size_t>(text.size(), width, 69));
+}
+
+// The zones that do not move with the divider: x and y bounds and code.
+struct FixedZone {
+  int xLeft, yTop, xRight, yBottom, code;
+};
+constexpr FixedZone kFixedZones[] = {
+    {80, 0, 87, 7, kListUp},         {96, 0, 103, 7, kListDown},     {248, 0, 376, 7, code::kF2},
+    {432, 0, 439, 7, kFieldLeft},    {448, 0, 455, 7, kFieldRight},  {16, 8, 71, 15, kFieldLeft},
+    {16, 16, 71, 23, kFieldRight},   {56, 24, 136, 31, code::kEscape}, {176, 24, 311, 31, code::kF3},
+    {504, 24, 582, 31, code::kF5},
+};
+
+}  // namespace
+
+EditScreen::EditScreen(AlbumEditor& editor) : editor_(editor), kit_(editor.kit) {
+  int newLine = newLineIndex(editor_.table);
+  if (newLine < kAlbumLines) current_ = newLine;
+  stay();
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void EditScreen::setZones() {
+  int d = divider_;
+  kit_.clearZones();
+  kit_.setZonePixels(0, 8 * d - 17, 48, 8 * d - 10, 200, 1, kDividerLeft, false);
+  kit_.setZonePixels(1, 8 * d - 9, 48, 8 * d - 2, 200, 1, kDividerLine, false);
+  kit_.setZonePixels(2, 8 * d - 1, 48, 8 * d + 6, 200, 1, kDividerRight, false);
+  int index = 3;
+  for (const FixedZone& zone : kFixedZones)
+    kit_.setZonePixels(index++, zone.xLeft, zone.yTop, zone.xRight, zone.yBottom, 1, zone.code, true);
+  kit_.setZonePixels(13, 8, 56, 8 * d - 18, 191, 1, kSongColumn, true);
+  kit_.setZonePixels(14, 8 * d + 8, 56, 631, 191, 1, kArtistColumn, true);
+}
+
+void EditScreen::drawWhole() {
+  kit_.hidePointer();
+  MenuBar(kit_, 1)
+      .filler(10).key(glyphText(glyph::kUp)).label("/").key(glyphText(glyph::kDown))
+      .label("  move list").filler(7).key("F2").label("  rename album").filler(7)
+      .key(glyphText(glyph::kLeft)).label("/").key(glyphText(glyph::kRight))
+      .label(" change fields").filler(9);
+  for (int row = 2; row <= 3; ++row) {
+    kit_.slotOnBlack(1);
+    kit_.putChars(row, 1, glyph::kShade, 2);
+    kit_.putChars(row, 79, glyph::kShade, 2);
+    kit_.colour(7, 0);
+    kit_.putChars(row, 3, ' ', 76);
+  }
+  MenuBar(kit_, 4)
+      .filler(7).key("ESC").label("   Quit").filler(5).key("F3").label("   Shell to DOS").filler(6)
+      .key("< >").label("  move line").filler(5).key("F5").label("   help").filler(7);
+
+  const std::string across = std::string(78, static_cast<char>(glyph::kDHorizontal));
+  kit_.slots(2, 3);
+  kit_.putText(5, 1, glyphText(glyph::kDTopLeft) + across + glyphText(glyph::kDTopRight));
+  kit_.putText(6, 1, glyphText(glyph::kDVertical));
+  kit_.putText(6, 80, glyphText(glyph::kDVertical));
+  kit_.putText(7, 1, glyphText(glyph::kJoinLeft) + std::string(78, static_cast<char>(glyph::kHorizontal)) +
+                         glyphText(glyph::kJoinRight));
+  for (int row = kFirstListRow; row < kFirstListRow + kListRows; ++row) {
+    kit_.slots(2, 3);
+    kit_.putText(row, 1, glyphText(glyph::kDVertical));
+    kit_.putText(row, 80, glyphText(glyph::kDVertical));
+    kit_.slots(4, 5);
+    kit_.putChars(row, 2, ' ', 78);
+  }
+  kit_.slots(2, 3);
+  kit_.putText(25, 1, glyphText(glyph::kDBottomLeft) + across + glyphText(glyph::kDBottomRight));
+
+  kit_.slots(0, 3);
+  kit_.putChars(6, 2, ' ', 78);
+  std::string title = editor_.album.substr(0, 78);
+  kit_.putText(6, std::max(2, centreColumn(static_cast<int>(title.size()))), title);
+  drawDivider();
+  setZones();
+}
+
+void EditScreen::drawDivider() {
+  int d = divider_;
+  kit_.slots(2, 3);
+  for (int row = kFirstListRow; row < kFirstListRow + kListRows; ++row)
+    kit_.putText(row, d, glyphText(glyph::kVertical));
+  kit_.putText(7, d - 1, glyphText(glyph::kHorizontal) + glyphText(glyph::kTeeDown) +
+                             glyphText(glyph::kHorizontal));
+  kit_.putText(25, d - 1, glyphText(glyph::kDHorizontal) + glyphText(glyph::kDTeeUp) +
+                              glyphText(glyph::kDHorizontal));
+}
+
+void EditScreen::drawListRow(int row, int lineIndex) {
+  size_t d = static_cast<size_t>(divider_);
+  std::string song;
+  std::string artist;
+  if (lineIndex <= kLastAlbumLine) {
+    song = editor_.table.lines[lineIndex].song;
+    artist = artistShown(editor_.table.lines[lineIndex]);
+  }
+  kit_.slots(4, 5);
+  kit_.putText(row, 3, song.size() > d - 4 ? song.substr(0, d - 4) + " " : fitted(song, d - 3));
+  kit_.putText(row, divider_ + 1, " " + fitted(artist, 77 - d));
+}
+
+void EditScreen::drawLabels() {
+  const AlbumLine& shown = line();
+  if (artistField_) {
+    kit_.colour(7, 0);
+    kit_.putText(2, 3, "Song  =" + fieldValue(shown.song, 53));
+    kit_.slots(15, 16);
+    kit_.putText(3, 3, "Artist=");
+  } else {
+    kit_.slots(15, 16);
+    kit_.putText(2, 3, "Song  =");
+    kit_.colour(7, 0);
+    kit_.putText(3, 3, "Artist=" + fieldValue(artistShown(shown), 69));
+  }
+}
+
+void EditScreen::drawList() {
+  kit_.hidePointer();
+  kit_.platform.screen().setCursorVisible(false);
+  for (int i = 0; i < kListRows; ++i) drawListRow(kFirstListRow + i, first_ + i);
+  size_t d = static_cast<size_t>(divider_);
+  int row = current_ - first_ + kFirstListRow;
+  kit_.slots(15, 16);
+  if (!artistField_) {
+    kit_.putText(row, 3, line().hasSong() ? line().song.substr(0, d - 4) : std::string(20, ' '));
+  } else {
+    kit_.putText(row, divider_ + 2, artistShown(line()).substr(0, 76 - d));
+  }
+  drawLabels();
+}
+
+void EditScreen::drawFields() {
+  kit_.colour(7, 0);
+  if (artistField_ && !pending_.empty()) kit_.putText(2, 10, fieldValue(pending_, 53));
+  int row = artistField_ ? 3 : 2;
+  kit_.putChars(row, 10, ' ', 69);
+  kit_.putText(row, 10, typed_.text);
+  kit_.locate(row, 10 + static_cast<int>(typed_.text.size()), true);
+}
+
+// --- movements ------------------------------------------------------------------
+
+// A pending song belongs to the line it was typed on.
+void EditScreen::setCurrent(int lineIndex) {
+  if (lineIndex != current_) pending_.clear();
+  current_ = lineIndex;
+}
+
+void EditScreen::stay() {
+  if (current_ < first_) first_ = current_;
+  if (current_ - first_ > kListRows - 1) first_ = current_ - (kListRows - 1);
+}
+
+// After a jump: the artist field needs a line with an artist (or a song
+// waiting for one).
+void EditScreen::settle() {
+  stay();
+  if (artistField_ && !line().hasArtist() && pending_.empty()) selectField(false);
+  drawList();
+}
+
+void EditScreen::moveUp() {
+  if (current_ == 0) return;
+  setCurrent(current_ - 1);
+  if (current_ < first_) first_ = current_;
+  drawList();
+}
+
+void EditScreen::moveDown() {
+  if (current_ == kLastAlbumLine || !line().hasSong()) return;
+  if (artistField_ && !editor_.table.lines[current_ + 1].hasSong()) return;
+  setCurrent(current_ + 1);
+  if (current_ - first_ > kListRows - 2) first_ = current_ - (kListRows - 2);
+  drawList();
+}
+
+void EditScreen::toNewLine() {
+  int newLine = newLineIndex(editor_.table);
+  if (newLine < kAlbumLines) setCurrent(newLine);
+  settle();
+}
+
+void EditScreen::pageDown() {
+  if (current_ > kLastAlbumLine - kListRows) return;
+  if (!editor_.table.lines[current_ + kListRows].hasSong()) {
+    toNewLine();
+    return;
+  }
+  setCurrent(current_ + kListRows);
+  settle();
+}
+
+int EditScreen::clickedLine() const {
+  int row = kit_.lastClick.row();
+  if (row < kFirstListRow || row >= kFirstListRow + kListRows) return -1;
+  int lineIndex = first_ + row - kFirstListRow;
+  return lineIndex <= kLastAlbumLine ? lineIndex : -1;
+}
+
+// Lines below the new line hold nothing to edit.
+void EditScreen::clickSongColumn() {
+  int lineIndex = clickedLine();
+  if (lineIndex < 0 || lineIndex > newLineIndex(editor_.table)) return;
+  if (artistField_) selectField(false);
+  setCurrent(lineIndex);
+  settle();
+}
+
+void EditScreen::clickArtistColumn() {
+  int lineIndex = clickedLine();
+  if (lineIndex < 0 || !editor_.table.lines[lineIndex].hasArtist()) return;
+  if (!artistField_) selectField(true);
+  setCurrent(lineIndex);
+  settle();
+}
+
+void EditScreen::moveDivider(int step) {
+  int to = divider_ + step;
+  if (to < kLeftmostDivider || to > kRightmostDivider) return;
+  divider_ = to;
+  kit_.hidePointer();
+  drawDivider();
+  setZones();
+  drawList();
+}
+
+void EditScreen::selectField(bool artist) {
+  artistField_ = artist;
+  typed_.clear();
+}
+
+// --- changes ----------------------------------------------------------------------
+
+void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone) {
+  using Status = StoreOutcome::Status;
+  const std::string file = "Letter file " + outcome.letter;
+  const std::string laterFile = "letter file " + outcome.letter;
+  std::vector<std::string> lines;
+  switch (outcome.status) {
+    case Status::Stored:
+      return;
+    case Status::NoRoom:
+      kit_.beep();
+      return;
+    case Status::LetterFull:
+      lines = {file + " already holds 150 artists;", notDone};
+      break;
+    case Status::NoLetterSlot:
+      lines = {"DFE already lists 26 letter files;", notDone};
+      break;
+    case Status::ReadFailed:
+      lines = {file + " could not be read;", notDone};
+      break;
+    case Status::WriteFailed:
+      lines = {file + " could not be written;", notDone};
+      break;
+    case Status::OldKept:
+      lines = {"The song was stored, but " + laterFile, "could not be written to take the old one out."};
+      break;
+  }
+  kit_.beep();
+  showNotice(kit_, lines);
+  drawWhole();
+}
+
+void EditScreen::accept() {
+  ArtistName artist;
+  std::string song;
+  bool typedArtist = artistField_;
+  if (typedArtist) {
+    artist = splitArtist(typed_);
+    typed_.clear();
+    song = pending_.empty() ? line().song : pending_;
+  } else {
+    pending_ = trimmedEnd(typed_.text);
+    selectField(true);
+    if (!line().hasArtist()) {
+      drawList();
+      return;
+    }
+    artist = ArtistName{line().mainName, line().secondPart};
+    song = pending_;
+  }
+  if (song.empty()) return;
+  // A typed artist is filed under its first letter; letter files are A to Z.
+  char initial = artist.mainName.empty() ? '\0' : artist.mainName[0];
+  if (typedArtist && (initial < 'A' || initial > 'Z')) {
+    kit_.beep();
+    showNotice(kit_, {"An artist's main name must begin with a letter;", "nothing was stored."});
+    redraw();
+    return;
+  }
+  for (int i = 0; i < kAlbumLines; ++i) {
+    const AlbumLine& other = editor_.table.lines[i];
+    if (i != current_ && other.mainName == artist.mainName && other.secondPart == artist.secondPart &&
+        other.song == song) {
+      drawList();
+      return;
+    }
+  }
+  SongPair pair{artist.mainName, artist.secondPart, song};
+  SongPair old{line().mainName, line().secondPart, line().song};
+  StoreOutcome outcome =
+      storeChange(editor_.files(), editor_.album, line().hasArtist() ? &old : nullptr, pair);
+  if (outcome.stored()) {
+    line() = AlbumLine{pair.mainName, pair.secondPart, pair.song};
+    selectField(false);
+    moveDown();
+  }
+  report(outcome, "the song was not stored.");
+  pending_.clear();
+  settle();
+}
+
+void EditScreen::deleteLine() {
+  SongPair pair{line().mainName, line().secondPart, line().song};
+  StoreOutcome outcome = removePair(editor_.files(), editor_.album, pair);
+  if (!outcome.stored()) {
+    report(outcome, "the line was not deleted.");
+    drawList();
+    return;
+  }
+  int last = lastLineInUse(editor_.table);
+  line() = editor_.table.lines[last];
+  editor_.table.lines[last] = AlbumLine{};
+  pending_.clear();
+  settle();
+}
+
+// --- the loop ---------------------------------------------------------------------
+
+bool EditScreen::handle(int input, Exit& exit) {
+  bool wasDragging = dragging_;
+  dragging_ = false;
+  switch (input) {
+    case kDividerLine:
+      dragging_ = true;
+      break;
+    case kDividerLeft:
+    case kDividerRight:
+      if (wasDragging) moveDivider(input == kDividerLeft ? -1 : 1);
+      break;
+    case code::kUp:
+    case kListUp:
+      moveUp();
+      break;
+    case code::kDown:
+    case kListDown:
+      moveDown();
+      break;
+    case code::kPgUp:
+      setCurrent(std::max(0, current_ - kListRows));
+      settle();
+      break;
+    case code::kPgDn:
+      pageDown();
+      break;
+    case code::kHome:
+      setCurrent(0);
+      settle();
+      break;
+    case code::kEnd:
+      toNewLine();
+      break;
+    case code::kLeft:
+    case kFieldLeft:
+      selectField(false);
+      drawList();
+      break;
+    case code::kRight:
+    case kFieldRight:
+      if (line().hasArtist()) {
+        selectField(true);
+        drawList();
+      }
+      break;
+    case code::kDel:
+      if (line().hasArtist() && line().hasSong()) deleteLine();
+      break;
+    case code::kF2:
+      kit_.hidePointer();
+      renameAlbum(editor_, [this] { redraw(); });
+      redraw();
+      break;
+    case code::kF3:
+      kit_.shellToDos(true);
+      redraw();
+      break;
+    case code::kF5:
+      kit_.hidePointer();
+      showHelpTopic(kit_, HelpFile::Katlog, "ALBUM EDITOR");
+      redraw();
+      break;
+    case '<':
+    case '>':
+      moveDivider(input == '<' ? -1 : 1);
+      break;
+    case code::kEscape:
+      if (std::optional<Exit> left = leaveAlbumEditor(editor_)) {
+        exit = *left;
+        return true;
+      }
+      redraw();
+      break;
+    case kSongColumn:
+      clickSongColumn();
+      break;
+    case kArtistColumn:
+      clickArtistColumn();
+      break;
+    default:
+      if (input > 255) break;
+      if (typeCharacter(typed_, input, artistField_) == Typing::Enter) accept();
+      break;
+  }
+  return false;
+}
+
+void EditScreen::redraw() {
+  drawWhole();
+  drawList();
+}
+
+Exit EditScreen::run() {
+  redraw();
+  for (;;) {
+    drawFields();
+    Exit exit;
+    if (handle(kit_.waitInput(), exit)) return exit;
+  }
+}
+
+}  // namespace melvo

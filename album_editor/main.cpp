@@ -1,0 +1,8 @@
+#include "album_editor/album_editor.h"
+#include "platform/terminal_platform.h"
+
+int main(int argc, char** argv) {
+  melvo::TerminalPlatform platform;
+  melvo::Exit exit = melvo::runAlbumEditor(platform, std::vector<std::string>(argv + 1, argv + argc));
+  return melvo::finishProgram(platform, exit);
+}

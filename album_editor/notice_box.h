@@ -1,0 +1,14 @@
+// A message box over the current screen that stays until a key or a click
+// on it; the caller draws its screen again afterwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/screen_kit.h"
+
+namespace melvo {
+
+void showNotice(Kit& kit, const std::vector<std::string>& lines);
+
+}  // namespace melvo

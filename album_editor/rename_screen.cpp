@@ -1,0 +1,130 @@
+#include "album_editor/rename_screen.h"
+
+#include <algorithm>
+
+#include "album_editor/album_rename.h"
+#include "album_editor/notice_box.h"
+#include "common/help_viewer.h"
+
+namespace melvo {
+namespace {
+
+constexpr size_t kNameLimit = 55;
+
+void drawRenameScreen(AlbumEditor& editor) {
+  Kit& kit = editor.kit;
+  kit.hidePointer();
+  kit.slotOnBlack(1);
+  for (int row = 1; row <= 4; ++row) kit.putChars(row, 1, glyph::kShade, 80);
+  kit.slots(4, 5);
+  for (int row = 8; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
+  kit.clearZones();
+  kit.setZonePixels(0, 160, 24, 247, 31, 1, code::kEscape, true);
+  kit.setZonePixels(1, 408, 24, 471, 31, 1, code::kF5, true);
+  kit.slots(15, 16);
+  kit.putText(1, 31, "Rename album mode.");
+  kit.putText(2, centreColumn(static_cast<int>(editor.album.size()) + 23),
+              "Enter the new name for " + editor.album);
+  MenuBar(kit, 4).filler(20).key("ESC").label("  cancel").filler(20).key("F5").label("  Help").filler(21);
+}
+
+enum class NameEnd { Cancel, Help, Verify };
+
+NameEnd typeNewName(AlbumEditor& editor) {
+  Kit& kit = editor.kit;
+  std::string& name = editor.newName;
+  TextField field;
+  field.row = 3;
+  field.column = 3;
+  field.width = 76;
+  for (;;) {
+    field.text = name;
+    kit.drawField(field);
+    int input = kit.waitInput();
+    if (input == code::kEscape) return NameEnd::Cancel;
+    if (input == code::kF5) return NameEnd::Help;
+    if (input > 255) continue;
+    char ch = static_cast<char>(input >= 'a' && input <= 'z' ? input - 'a' + 'A' : input);
+    bool letter = ch >= 'A' && ch <= 'Z';
+    if (!letter && name.empty()) continue;
+    if (ch == code::kEnter) return NameEnd::Verify;
+    if (ch == code::kBackspace) {
+      name.pop_back();
+      continue;
+    }
+    // Never two blanks in a row, and no comma: album lines hold one field.
+    bool appends = letter || (ch >= '0' && ch <= '9') || ch == '.' || (ch == ' ' && name.back() != ' ');
+    if (!appends) continue;
+    if (name.size() >= kNameLimit) {
+      kit.beep();
+      continue;
+    }
+    name += ch;
+  }
+}
+
+bool verified(AlbumEditor& editor) {
+  Kit& kit = editor.kit;
+  kit.slots(4, 5);
+  kit.putText(9, 5, "Rename " + editor.album);
+  kit.putText(10, 5, "To     " + editor.newName);
+  kit.putText(12, 4, "Verify--is that really what you want to do? (Y/N)");
+  kit.clearZones();
+  kit.setZonePixels(0, 384, 88, 391, 95, 1, 'Y', true);
+  kit.setZonePixels(1, 400, 88, 407, 95, 1, 'N', true);
+  int input = kit.waitInput();
+  kit.hidePointer();
+  return input == 'Y' || input == 'y';
+}
+
+void renameInFiles(AlbumEditor& editor) {
+  Kit& kit = editor.kit;
+  kit.putText(13, 1, " y");
+  kit.slotOnBlack(1);
+  for (int row = 1; row <= 4; ++row) kit.putChars(row, 1, glyph::kShade, 80);
+  int width = static_cast<int>(std::max(editor.album.size(), editor.newName.size())) + 10;
+  int column = centreColumn(width);
+  kit.slots(15, 16);
+  for (int row = 1; row <= 4; ++row) kit.putChars(row, column, ' ', width);
+  kit.putText(1, column, "Renaming " + editor.album);
+  kit.putText(2, column, "To       " + editor.newName);
+  kit.putText(4, 18, "Currently changing the   file, please wait.");
+  std::vector<std::string> failed =
+      renameAlbumInFiles(kit.platform, kit.settings.filesPath, editor.letters, editor.album,
+                         editor.newName, [&](const std::string& letter) {
+                           kit.slots(15, 16);
+                           kit.putText(4, 41, letter);
+                           kit.platform.present();
+                         });
+  editor.album = editor.newName;
+  editor.newName.clear();
+  if (failed.empty()) return;
+  std::string letters;
+  for (const std::string& letter : failed) letters += (letters.empty() ? "" : ", ") + letter;
+  kit.beep();
+  showNotice(kit, {"Letter file " + letters + " could not be rewritten;", "it keeps the album's old name."});
+}
+
+}  // namespace
+
+void renameAlbum(AlbumEditor& editor, const std::function<void()>& drawEditScreen) {
+  for (;;) {
+    drawRenameScreen(editor);
+    switch (typeNewName(editor)) {
+      case NameEnd::Cancel:
+        editor.newName.clear();
+        return;
+      case NameEnd::Help:
+        editor.kit.hidePointer();
+        showHelpTopic(editor.kit, HelpFile::Katlog, "RENAME ALBUM (VAREX)");
+        drawEditScreen();
+        continue;
+      case NameEnd::Verify:
+        if (!verified(editor)) continue;
+        renameInFiles(editor);
+        return;
+    }
+  }
+}
+
+}  // namespace melvo

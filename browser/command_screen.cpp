@@ -1,0 +1,96 @@
+#include "browser/command_screen.h"
+
+#include "browser/box_text.h"
+
+namespace melvo::browser {
+namespace {
+
+constexpr int kBoxLeft = 7;
+constexpr int kBoxRight = 74;
+constexpr int kInner = kBoxRight - kBoxLeft - 1;
+
+void patternRow(Kit& kit, int row) {
+  kit.slotOnBlack(1);
+  kit.putChars(row, 1, glyph::kShade, kColumns);
+}
+
+// A row through a box standing on the desktop, with its right shadow.
+void interiorRow(Kit& kit, int row) {
+  kit.slotOnBlack(1);
+  kit.putChars(row, 1, glyph::kShade, 6);
+  kit.slots(2, 3);
+  kit.putChars(row, 7, ' ', 68);
+  kit.slotOnBlack(6);
+  kit.putChars(row, 75, glyph::kShade, 2);
+  kit.slotOnBlack(1);
+  kit.putChars(row, 77, glyph::kShade, 4);
+}
+
+// The row under a box: its bottom shadow.
+void shadowRow(Kit& kit, int row) {
+  kit.slotOnBlack(1);
+  kit.putChars(row, 1, glyph::kShade, 8);
+  kit.slotOnBlack(6);
+  kit.putChars(row, 9, glyph::kShade, 68);
+  kit.slotOnBlack(1);
+  kit.putChars(row, 77, glyph::kShade, 4);
+}
+
+void frame(Kit& kit, int top, int bottom) {
+  kit.slots(2, 3);
+  kit.putText(top, kBoxLeft, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, kInner, glyph::kDTopRight));
+  kit.putText(bottom, kBoxLeft,
+              boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, kInner, glyph::kDBottomRight));
+  for (int row = top + 1; row < bottom; ++row) {
+    kit.putChars(row, kBoxLeft, glyph::kDVertical, 1);
+    kit.putChars(row, kBoxRight, glyph::kDVertical, 1);
+  }
+}
+
+void fillZones(Kit& kit) {
+  kit.clearZones();
+  kit.setZonePixels(0, 80, 120, 207, 127, 1, code::kF1, true);
+  kit.setZonePixels(1, 80, 128, 207, 135, 1, code::kF2, true);
+  kit.setZonePixels(2, 248, 120, 375, 127, 1, code::kF3, true);
+  kit.setZonePixels(3, 248, 128, 375, 135, 1, code::kF4, true);
+  kit.setZonePixels(4, 408, 120, 559, 127, 1, code::kF5, true);
+  kit.setZonePixels(5, 408, 128, 559, 135, 1, code::kEscape, true);
+}
+
+}  // namespace
+
+void drawCommandScreen(Kit& kit) {
+  kit.hidePointer();
+  for (int row : {1, 2, 13, 14, 23, 24, 25}) patternRow(kit, row);
+  for (int row = 3; row <= 11; ++row) interiorRow(kit, row);
+  for (int row = 15; row <= 21; ++row) interiorRow(kit, row);
+  shadowRow(kit, 12);
+  shadowRow(kit, 22);
+  frame(kit, 2, 11);
+  frame(kit, 15, 21);
+  kit.putText(18, kBoxLeft, boxRow(glyph::kJoinLeft, glyph::kHorizontal, kInner, glyph::kJoinRight));
+
+  kit.slots(4, 5);
+  kit.putText(3, 11, "Enter your search objective in one of the following formats:");
+  kit.putText(5, 11, "   *Album list by artist*           Type:    {ArtistName}   ");
+  kit.putText(6, 11, "   *Artist list by song*            Type:    {SongName}/A   ");
+  kit.putText(7, 11, "   *Song list by artist*            Type:  {ArtistName}/S   ");
+  kit.putText(8, 11, "   *Artist/Song list by album*      Type:   {AlbumName}/L   ");
+  kit.putText(9, 11, "   *Keyword Search*                 Type:     {KeyWord}/K   ");
+  kit.slots(0, 3);
+  kit.putText(16, 11, "F1  Artist List      F3  Options Menu    F5  Add/Edit artist");
+  kit.putText(17, 11, "F2  Shell to DOS     F4  Help            ESC  Exit to DOS");
+  fillZones(kit);
+}
+
+void drawInputLine(Kit& kit, const std::string& text) {
+  kit.colour(7, 0);
+  kit.putText(kInputRow, kInputColumn, text);
+  kit.colour(23, 0);
+  kit.putChars(kInputRow, kInputColumn + static_cast<int>(text.size()), glyph::kNotes, 1);
+  kit.colour(7, 0);
+  kit.putChars(kInputRow, kInputColumn + static_cast<int>(text.size()) + 1, ' ',
+               49 - static_cast<int>(text.size()));
+}
+
+}  // namespace melvo::browser

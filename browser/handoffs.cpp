@@ -1,0 +1,68 @@
+#include "browser/handoffs.h"
+
+#include "browser/box_text.h"
+#include "browser/message_box.h"
+#include "common/artist_list_file.h"
+#include "common/letter_files.h"
+
+namespace melvo::browser {
+namespace {
+
+std::string programDosPath(const BrowserState& state, const char* name) {
+  return filePath(state.kit.settings.programPath, name);
+}
+
+// The host program for a DOS path, or "" after telling the user it is not there.
+std::string findProgram(BrowserState& state, const char* name) {
+  std::string dosPath = programDosPath(state, name);
+  std::string host = state.kit.platform.programHostPath(dosPath);
+  if (host.empty()) showNotice(state, "Can't find " + dosPath);
+  return host;
+}
+
+}  // namespace
+
+bool confirmExit(BrowserState& state) {
+  Kit& kit = state.kit;
+  kit.hidePointer();
+  kit.drawShadow(10, 29, 14, 50);
+  kit.clearZones();
+  kit.setZonePixels(0, 351, 88, 359, 95, 1, 'Y', true);
+  kit.setZonePixels(1, 368, 88, 375, 95, 1, 'N', true);
+  kit.slots(7, 8);
+  kit.putText(10, 29, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 20, glyph::kDTopRight));
+  kit.putText(11, 29, boxRow(glyph::kDVertical, ' ', 20, glyph::kDVertical));
+  kit.putText(12, 29, boxRow(glyph::kDVertical, " Exit to DOS? (Y/N) ", glyph::kDVertical));
+  kit.putText(13, 29, boxRow(glyph::kDVertical, ' ', 20, glyph::kDVertical));
+  kit.putText(14, 29, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 20, glyph::kDBottomRight));
+  int input = kit.waitInput();
+  return input == 'Y' || input == 'y';
+}
+
+bool editorAvailable(BrowserState& state) { return !findProgram(state, "KATLOG.EXE").empty(); }
+
+Exit leaveBrowser(BrowserState& state, bool toEditor) {
+  Kit& kit = state.kit;
+  kit.hidePointer();
+  const std::string& programPath = kit.settings.programPath;
+  // A half-written list would hand on a catalog with artists missing; with
+  // no list at all the next program scans.
+  if (!writeArtistListFile(kit.platform, programPath, state.artists, state.letters))
+    kit.platform.removeFile(filePath(programPath, kArtistListFile));
+  kit.restoreShiftFlags();
+  if (!toEditor) return Exit::done();
+  return Exit::chain(kit.platform.programHostPath(programDosPath(state, "KATLOG.EXE")));
+}
+
+void runSettingsHandOff(BrowserState& state) {
+  Kit& kit = state.kit;
+  kit.hidePointer();
+  std::string program = findProgram(state, "TWEAKR.COM");
+  // The access argument is the stored password; it goes by the private
+  // channel, never on the command line.
+  if (!program.empty()) kit.platform.runChild(program, {}, kit.settings.password);
+  kit.resetMouse();
+  kit.loadSettings(true, false);
+}
+
+}  // namespace melvo::browser

@@ -1,0 +1,42 @@
+// The frame every browser list screen stands in: the double-line box, the
+// title, the list area, the total, the legend and their hot zones.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "browser/browser_state.h"
+
+namespace melvo::browser {
+
+// Draws the whole screen for `kind` (any kind but command mode) and fills
+// the hot zones. Titles come from the state: the current artist, the album
+// at the album list's selection, the song name, album name or keyword.
+void drawListFrame(BrowserState& state, ScreenKind kind, int total);
+
+// The title text of a kind as the frame writes it on row 3.
+std::string frameTitle(const BrowserState& state, ScreenKind kind);
+
+// "Current=" and the selection plus one at row 24, column 66.
+void showPositionCounter(Kit& kit, int selection);
+
+// The window of a list after its quarter-second pause: the 18 entries from
+// the window top padded to 55 characters, the selected one highlighted,
+// and the position counter.
+void drawListWindow(Kit& kit, const ListWindow& window, const std::function<std::string(int)>& entry);
+
+// Input codes of the frame's zones besides the keys they stand for.
+inline constexpr int kCodeListClick = 22;
+inline constexpr int kCodeForward = 28;  // right label
+inline constexpr int kCodeBack = 29;     // left label
+inline constexpr int kCodeArrowUp = 30;
+inline constexpr int kCodeArrowDown = 31;
+inline constexpr int kCodeLeftOfDivider = 2009;
+inline constexpr int kCodeDivider = 2010;
+inline constexpr int kCodeRightOfDivider = 2011;
+
+// The list area's first and last rows.
+inline constexpr int kListTopRow = 5;
+inline constexpr int kListRows = 18;
+
+}  // namespace melvo::browser

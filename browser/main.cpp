@@ -1,0 +1,8 @@
+#include "browser/browser.h"
+#include "platform/terminal_platform.h"
+
+int main(int argc, char** argv) {
+  melvo::TerminalPlatform platform;
+  melvo::Exit exit = melvo::runBrowser(platform, std::vector<std::string>(argv + 1, argv + argc));
+  return melvo::finishProgram(platform, exit);
+}

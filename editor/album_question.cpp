@@ -1,0 +1,86 @@
+#include "editor/album_question.h"
+
+#include "editor/album_selection.h"
+#include "editor/frame.h"
+
+namespace melvo {
+namespace {
+
+constexpr size_t kAlbumTitleLimit = 52;
+
+void drawQuestion(EditorState& state, AlbumQuestion kind) {
+  Kit& kit = state.kit;
+  const OpenArtist& open = state.open;
+  drawAlbumSelection(state);
+  kit.clearZones();
+  // The zones give the function keys' codes, so a click and the key agree.
+  kit.setZone(0, 2, 21, 2, 32, code::kF4);
+  kit.setZone(1, 2, 53, 2, 61, code::kF5);
+  kit.slotOnBlack(1);
+  kit.putChars(1, 1, glyph::kShade, kColumns);
+  if (kind == AlbumQuestion::Rename) {
+    putCentred(kit, 1, "Re-name " + open.record.albums[open.albumCursor] + " to what?");
+  } else {
+    kit.slots(15, 16);
+    kit.putText(1, 27, "What album are you adding?");
+  }
+  MenuBar(kit, 2).filler(20).key("F4").label("   Cancel").filler(20).key("F5").label("   Help").filler(20);
+  kit.slotOnBlack(1);
+  kit.putChars(4, 1, glyph::kShade, kColumns);
+}
+
+bool alreadyEntered(const ArtistRecord& record, const std::string& title) {
+  for (const std::string& album : record.albums)
+    if (album == title) return true;
+  return false;
+}
+
+void store(OpenArtist& open, AlbumQuestion kind, const std::string& title) {
+  ArtistRecord& record = open.record;
+  if (kind == AlbumQuestion::Rename) {
+    record.albums[open.albumCursor] = title;
+  } else {
+    record.albums[albumCount(record)] = title;
+  }
+  record.lastAlbum = albumCount(record) - 1;
+}
+
+}  // namespace
+
+bool askAlbum(EditorState& state, AlbumQuestion kind) {
+  Kit& kit = state.kit;
+  for (;;) {
+    drawQuestion(state, kind);
+    TextField field;
+    field.row = 3;
+    field.column = 3;
+    field.width = 76;
+    field.limit = kAlbumTitleLimit;
+    field.accepts = [&field](unsigned char c) {
+      if (c >= 'A' && c <= 'Z') return true;
+      return !field.text.empty() && c >= 32 && c <= 59 && c != ',';
+    };
+    bool help = false;
+    for (;;) {
+      FieldOutcome outcome = kit.editField(field);
+      if (outcome.end == FieldOutcome::End::Enter && !field.text.empty()) break;
+      if (outcome.code == code::kF4) return false;
+      help = outcome.code == code::kF5;
+      if (help) break;
+    }
+    if (help) {
+      showEditorHelp(state, "ALBUM ADD/RENAME");
+      continue;
+    }
+    if (alreadyEntered(state.open.record, field.text)) {
+      kit.colour(7, 0);
+      kit.putChars(3, 1, ' ', kColumns);
+      warn(kit, 3, 1, "That album is alreadt entered!");
+      continue;
+    }
+    store(state.open, kind, field.text);
+    return true;
+  }
+}
+
+}  // namespace melvo

@@ -1,0 +1,177 @@
+#include "editor/artist_screen.h"
+
+#include "editor/artist_changes.h"
+#include "editor/frame.h"
+#include "editor/options_menu.h"
+
+namespace melvo {
+namespace {
+
+constexpr int kFirstRow = 7;
+constexpr int kRowsShown = 18;
+constexpr int kNameWidth = 52;
+
+std::string entryName(const EditorState& state, int index) {
+  const ArtistEntry& entry = state.artists.entries[index];
+  return listName(entry.mainName, entry.secondPart);
+}
+
+void drawLine(EditorState& state, int index, bool highlighted) {
+  Kit& kit = state.kit;
+  int row = kFirstRow + index - state.listTop;
+  if (row < kFirstRow || row >= kFirstRow + kRowsShown) return;
+  std::string name = index <= state.artists.lastArtist ? entryName(state, index) : "";
+  if (highlighted) {
+    kit.slots(15, 16);
+    kit.putText(row, 3, name.substr(0, kNameWidth));
+  } else {
+    kit.slots(4, 5);
+    name.resize(kNameWidth, ' ');
+    kit.putText(row, 3, name);
+  }
+}
+
+void drawList(EditorState& state) {
+  int last = state.artists.lastArtist;
+  if (state.current > last) state.current = last < 0 ? 0 : last;
+  if (state.current < state.listTop || state.current >= state.listTop + kRowsShown)
+    state.listTop = state.current;
+  for (int i = 0; i < kRowsShown; ++i) drawLine(state, state.listTop + i, false);
+  if (last >= 0) drawLine(state, state.current, true);
+}
+
+void drawTypedName(EditorState& state) {
+  Kit& kit = state.kit;
+  kit.colour(7, 0);
+  kit.putChars(3, 3, ' ', 76);
+  kit.putText(3, 3, state.typed.text);
+  kit.locate(3, 3 + static_cast<int>(state.typed.text.size()), true);
+}
+
+void drawScreen(EditorState& state) {
+  drawFrame(state, ScreenKind::ArtistList, FrameDepth::Full);
+  drawList(state);
+  drawTypedName(state);
+}
+
+// Moves the highlight; the whole list is drawn again when the top moved.
+void moveTo(EditorState& state, int index, int top) {
+  int oldTop = state.listTop;
+  int old = state.current;
+  state.current = index;
+  state.listTop = top;
+  if (top != oldTop) {
+    drawList(state);
+  } else if (index != old) {
+    drawLine(state, old, false);
+    drawLine(state, index, true);
+  }
+  drawTypedName(state);
+}
+
+}  // namespace
+
+Go artistScreen(EditorState& state, bool anew) {
+  Kit& kit = state.kit;
+  if (anew) state.typed.clear();
+  drawScreen(state);
+  for (;;) {
+    int input = kit.waitInput();
+    int last = state.artists.lastArtist;
+    bool listed = last >= 0;
+    int current = state.current;
+    int top = state.listTop;
+    switch (input) {
+      case code::kEnter:
+        if (!state.typed.text.empty()) return Go::OpenTyped;
+        continue;
+      case code::kRight:
+      case 28:
+        if (listed) return Go::OpenCurrent;
+        continue;
+      case code::kUp:
+      case 30:
+        if (current > 0) moveTo(state, current - 1, current - 1 < top ? current - 1 : top);
+        continue;
+      case code::kDown:
+      case 31:
+        if (current < last)
+          moveTo(state, current + 1, current + 1 >= top + kRowsShown ? top + 1 : top);
+        continue;
+      case code::kHome:
+        moveTo(state, 0, 0);
+        continue;
+      case code::kEnd:
+        if (listed) moveTo(state, last, last - 15 > 0 ? last - 15 : 0);
+        continue;
+      case code::kPgUp: {
+        int index = current <= 15 ? 0 : current - 15;
+        moveTo(state, index, index < top ? index : top);
+        continue;
+      }
+      case code::kPgDn: {
+        if (!listed) continue;
+        int index = current + 15 <= last ? current + 15 : last;
+        moveTo(state, index, index - top > 15 ? index - 15 : top);
+        continue;
+      }
+      case 2001: {
+        int row = kit.lastClick.row();
+        int index = top + row - kFirstRow;
+        if (row < kFirstRow || row >= kFirstRow + kRowsShown || index > last) continue;
+        if (index == current) return Go::OpenCurrent;
+        state.current = index;
+        drawList(state);
+        drawTypedName(state);
+        continue;
+      }
+      case code::kDel:
+        if (listed) return deleteArtist(state);
+        continue;
+      case code::kF1:
+        if (std::optional<Exit> exit = optionsMenu(state)) {
+          state.exit = exit;
+          return Go::End;
+        }
+        drawScreen(state);
+        continue;
+      case code::kF2:
+        if (!listed) continue;
+        if (state.typed.text.size() <= 1) {
+          showEditorHelp(state, "RENAME ARTIST");
+          drawScreen(state);
+          continue;
+        }
+        return renameArtist(state);
+      case code::kF3:
+        kit.shellToDos(true);
+        drawScreen(state);
+        continue;
+      case code::kF5:
+        showEditorHelp(state, "ARTIST LIST");
+        drawScreen(state);
+        continue;
+      case code::kEscape:
+        if (std::optional<Exit> exit = returnToMelvo(state)) {
+          state.exit = exit;
+          return Go::End;
+        }
+        drawScreen(state);
+        continue;
+      default:
+        break;
+    }
+    switch (state.typed.input(input)) {
+      case TypedName::Outcome::Changed:
+        drawTypedName(state);
+        break;
+      case TypedName::Outcome::Refused:
+        kit.beep();
+        break;
+      case TypedName::Outcome::Ignored:
+        break;
+    }
+  }
+}
+
+}  // namespace melvo

@@ -1,0 +1,64 @@
+#include "common/letter_files.h"
+#include "editor/artist_changes.h"
+#include "editor/frame.h"
+
+namespace melvo {
+namespace {
+
+void removeFromList(ArtistList& artists, int index) {
+  artists.entries[index] = artists.entries[artists.lastArtist];
+  artists.entries[artists.lastArtist] = ArtistEntry{};
+  --artists.lastArtist;
+  sortArtistList(artists);
+}
+
+}  // namespace
+
+Go deleteArtist(EditorState& state) {
+  Kit& kit = state.kit;
+  const ArtistEntry artist = state.artists.entries[state.current];
+  std::string name = listName(artist.mainName, artist.secondPart);
+  drawFrame(state, ScreenKind::ArtistList, FrameDepth::Dialog);
+  kit.slots(15, 16);
+  kit.putText(6, 30, "Delete an artist mode.");
+  kit.slots(4, 5);
+  kit.putText(9, 3, "You have chosen to delete the following artist:");
+  kit.slots(15, 16);
+  kit.putText(10, 5, name);
+  kit.slots(4, 5);
+  kit.putText(12, 3, "Are you absolutely sure you want to do this (Y/N)?");
+  // Both questions must be answered yes; a no to the second asks the first again.
+  for (bool confirmed = false; !confirmed;) {
+    yesNoZones(kit, 12, 48);
+    if (!isYes(kit.waitInput())) return Go::ArtistScreen;
+    kit.slots(4, 5);
+    kit.putText(12, 55, "Y");
+    kit.putText(13, 3, "All songs and albums associated with this artist will be PERMANENTLY ERASED!");
+    kit.putText(14, 3, "Are you sure (Y/N)?");
+    yesNoZones(kit, 14, 17);
+    confirmed = isYes(kit.waitInput());
+  }
+  drawFrame(state, ScreenKind::ArtistList, FrameDepth::WorkArea);
+  kit.slots(4, 5);
+  kit.putText(8, 3, "Deleting " + name + "'s albums and songs.");
+  std::string letter = letterOf(artist.mainName);
+  switch (rewriteLetterFile(kit.platform, kit.settings.filesPath, letter, artist.mainName, artist.secondPart, "")) {
+    case RewriteResult::NotFound:
+      kit.slots(4, 5);
+      warn(kit, 9, 3, "Deletion was un-sucessful, artist was not found, re-loading list...");
+      return Go::Rebuild;
+    case RewriteResult::Failed:
+      kit.slots(4, 5);
+      warn(kit, 9, 3, "The letter file could not be written--the artist was not deleted!");
+      return Go::ArtistScreen;
+    case RewriteResult::Done:
+      break;
+  }
+  kit.slots(4, 5);
+  kit.putText(9, 3, "Deletion complete, updating artist list...");
+  removeOneFromLetter(state.letters, letter);
+  removeFromList(state.artists, state.current);
+  return Go::ArtistScreen;
+}
+
+}  // namespace melvo

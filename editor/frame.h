@@ -1,0 +1,38 @@
+// The frame every editing screen is drawn in: two menu rows and a prompt
+// row above a double-line box, with the hot zones of its screen kind.
+#pragma once
+
+#include <string>
+
+#include "editor/editor_state.h"
+
+namespace melvo {
+
+enum class FrameDepth {
+  Full,         // menus, zones, frame and a blank work area
+  Dialog,       // rows 1-4 as desktop pattern, frame and a blank work area
+  PatternOnly,  // rows 1-4 as desktop pattern, nothing else
+  WorkArea,     // the work area blanked
+};
+
+void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth);
+
+// A text centred on its row in slot 15 on slot 16 (titles and modes).
+void putCentred(Kit& kit, int row, const std::string& text);
+
+// Zones on the "Y" at `yesColumn` and the "N" two columns on, over the
+// pixel rows yTop to yBottom; the table is cleared first.
+void yesNoZones(Kit& kit, int yTop, int yBottom, int yesColumn);
+inline void yesNoZones(Kit& kit, int row, int yesColumn) {
+  yesNoZones(kit, 8 * (row - 1), 8 * row - 1, yesColumn);
+}
+inline bool isYes(int input) { return input == 'Y' || input == 'y'; }
+
+// An error message in the current colour: a beep, the text, and the
+// pause every editor message is given.
+void warn(Kit& kit, int row, int column, const std::string& text);
+
+// The editor's help topic, then the caller redraws.
+void showEditorHelp(EditorState& state, const std::string& topic);
+
+}  // namespace melvo

@@ -1,0 +1,57 @@
+#include "editor/open_artist.h"
+
+#include "common/letter_files.h"
+#include "editor/frame.h"
+
+namespace melvo {
+
+Go openArtist(EditorState& state, bool picked) {
+  Kit& kit = state.kit;
+  OpenArtist& open = state.open;
+  open = OpenArtist{};
+  kit.colour(7, 0);
+  ArtistEntry name = picked ? state.artists.entries[state.current] : state.typed.split();
+  std::string letter = letterOf(name.mainName);
+  if (!picked) {
+    // Only names under a letter A to Z can be filed.
+    if (!fileableMainName(name.mainName)) {
+      kit.beep();
+      return Go::ArtistScreenKeepName;
+    }
+    if (countOfLetter(state.letters, letter) >= kMaxArtistsPerLetter) {
+      kit.putChars(3, 1, ' ', kColumns);
+      kit.putText(3, 1, "You have too many " + letter +
+                            " artists to add another! (150 artists per letter max)");
+      kit.pauseFor(kMessagePause);
+      return Go::ArtistScreenKeepName;
+    }
+  }
+  FindResult found = loadArtist(kit.platform, kit.settings.filesPath, letter, name.mainName,
+                                name.secondPart, open.record);
+  open.record.mainName = name.mainName;
+  open.record.secondPart = name.secondPart;
+  if (found == FindResult::Found) {
+    open.status = ArtistStatus::Existing;
+  } else if (!picked) {
+    open.status = found == FindResult::NoFile ? ArtistStatus::NewWithNewLetter
+                                              : ArtistStatus::NewInExistingLetter;
+  } else {
+    // The list named an artist its letter file no longer holds.
+    drawFrame(state, ScreenKind::ArtistList, FrameDepth::PatternOnly);
+    drawFrame(state, ScreenKind::ArtistList, FrameDepth::WorkArea);
+    kit.slots(4, 5);
+    warn(kit, 9, 3, "Selected artist was not found, re-loading list...");
+    return Go::Rebuild;
+  }
+  clampAlbumNumbers(open.record);
+  // A number below the first album (a file edited by hand) means the first.
+  for (Song& song : open.record.songs)
+    if (song.album < 0) song.album = 0;
+  int entry = entryLine(open.record);
+  open.cursor = entry < kMaxSongs ? entry : kMaxSongs - 1;
+  // Without an album there is nothing to file songs under: ask for one.
+  if (open.record.albums[open.defaultAlbum].empty()) return Go::AlbumSelection;
+  return Go::SongList;
+}
+
+}  // namespace melvo

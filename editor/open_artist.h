@@ -1,0 +1,11 @@
+// Loading the picked or typed artist into memory before its song list.
+#pragma once
+
+#include "editor/editor_state.h"
+
+namespace melvo {
+
+// `picked`: the highlighted list entry; otherwise the typed name.
+Go openArtist(EditorState& state, bool picked);
+
+}  // namespace melvo

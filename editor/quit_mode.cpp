@@ -1,0 +1,61 @@
+#include "editor/quit_mode.h"
+
+#include "common/settings.h"
+#include "editor/frame.h"
+#include "editor/save_artist.h"
+#include "editor/sort_lists.h"
+
+namespace melvo {
+namespace {
+
+Go save(EditorState& state) {
+  Kit& kit = state.kit;
+  kit.colour(23, kit.slot(5));
+  kit.putText(15, 35, "**Saving**");
+  kit.colour(7, 0);
+  if (entryLine(state.open.record) == 0) {
+    kit.putText(10, 10, "No songs are entered for the current artist--I can't save!");
+    kit.pauseFor(kMessagePause);
+    return Go::SongList;
+  }
+  sortLists(state.open);
+  switch (saveOpenArtist(state)) {
+    case SaveResult::Saved:
+      break;
+    case SaveResult::SavedAsNewBlock:
+      warn(kit, 17, 3, "Artist was not found on disk--saved at the end of its letter file.");
+      break;
+    case SaveResult::Failed:
+      warn(kit, 17, 3, "The letter file could not be written--nothing was saved!");
+      return Go::SongList;
+  }
+  return Go::ArtistScreen;
+}
+
+}  // namespace
+
+Go quitMode(EditorState& state) {
+  Kit& kit = state.kit;
+  const ArtistRecord& record = state.open.record;
+  drawFrame(state, ScreenKind::SongList, FrameDepth::Dialog);
+  kit.slots(15, 16);
+  kit.putText(2, 35, "Quit mode");
+  kit.slots(4, 5);
+  kit.putText(8, 3, "Artist in memory is:");
+  kit.putText(9, 8, displayName(record.mainName, record.secondPart));
+  kit.putText(10, 3, "Memory contains" + formatNumber(entryLine(record)) + "songs associated with" +
+                         formatNumber(albumCount(record)) + "albums.");
+  kit.putText(12, 3, "Save song and album lists to disk? (Y/N)");
+  yesNoZones(kit, 55, 88, 39);
+  int answer = kit.waitInput();
+  if (answer == code::kEscape) return Go::SongList;
+  if (answer == 'N' || answer == 'n') {
+    kit.slots(4, 5);
+    kit.putText(14, 3, "Are you sure? (Y/N) {Your work will be lost!}");
+    yesNoZones(kit, 14, 18);
+    if (isYes(kit.waitInput())) return Go::ArtistScreen;
+  }
+  return save(state);
+}
+
+}  // namespace melvo

@@ -1,0 +1,113 @@
+#include "common/letter_files.h"
+#include "editor/artist_changes.h"
+#include "editor/block_lines.h"
+#include "editor/frame.h"
+
+namespace melvo {
+namespace {
+
+enum class Moved { Done, NotFound, Failed };
+
+// Same letter: the header line changes, every other line stays.
+Moved renameInPlace(EditorState& state, const ArtistEntry& from, const ArtistEntry& to) {
+  Platform& platform = state.kit.platform;
+  const std::string& files = state.kit.settings.filesPath;
+  std::string letter = letterOf(from.mainName);
+  std::optional<std::string> lines = readBlockLines(platform, files, letter, from.mainName, from.secondPart);
+  if (!lines) return Moved::NotFound;
+  std::string block = headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
+  switch (rewriteLetterFile(platform, files, letter, from.mainName, from.secondPart, block)) {
+    case RewriteResult::Done:
+      return Moved::Done;
+    case RewriteResult::NotFound:
+      return Moved::NotFound;
+    case RewriteResult::Failed:
+      break;
+  }
+  return Moved::Failed;
+}
+
+// Another letter: the block goes to the end of the new letter file first,
+// and only then out of the old one, so that it is never nowhere.
+// `startsLetter`: the letter has no file and DFE does not name it yet.
+Moved moveToLetter(EditorState& state, const ArtistEntry& from, const ArtistEntry& to, bool startsLetter) {
+  Platform& platform = state.kit.platform;
+  const std::string& files = state.kit.settings.filesPath;
+  std::string oldLetter = letterOf(from.mainName);
+  std::string newLetter = letterOf(to.mainName);
+  std::optional<std::string> lines = readBlockLines(platform, files, oldLetter, from.mainName, from.secondPart);
+  if (!lines) return Moved::NotFound;
+  std::string block = headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
+  bool written = startsLetter ? startLetterFile(platform, files, newLetter, block)
+                              : appendBlock(platform, files, newLetter, block);
+  if (!written) return Moved::Failed;
+  if (rewriteLetterFile(platform, files, oldLetter, from.mainName, from.secondPart, "") != RewriteResult::Done)
+    return Moved::Failed;
+  return Moved::Done;
+}
+
+}  // namespace
+
+Go renameArtist(EditorState& state) {
+  Kit& kit = state.kit;
+  ArtistEntry& entry = state.artists.entries[state.current];
+  const ArtistEntry from = entry;
+  const ArtistEntry to = state.typed.split();
+  // Only names under a letter A to Z can be filed.
+  if (!fileableMainName(to.mainName)) {
+    kit.beep();
+    return Go::ArtistScreenKeepName;
+  }
+  drawFrame(state, ScreenKind::ArtistList, FrameDepth::Dialog);
+  kit.slots(15, 16);
+  kit.putText(2, 30, "Rename artist mode.");
+  kit.slots(4, 5);
+  kit.putText(8, 3, "Re-name " + from.mainName + (from.secondPart.empty() ? "," : ", " + from.secondPart));
+  kit.putText(9, 3, "To      " + state.typed.text);
+  kit.putText(10, 3, "Verify--is that really what you want to do? (Y/N)");
+  yesNoZones(kit, 10, 48);
+  if (!isYes(kit.waitInput())) return Go::ArtistScreen;
+  kit.slots(4, 5);
+  kit.putText(10, 54, "Y");
+  kit.putText(12, 3, "Re-naming--please wait...");
+
+  std::string oldLetter = letterOf(from.mainName);
+  std::string newLetter = letterOf(to.mainName);
+  bool moving = newLetter != oldLetter;
+  if (moving && countOfLetter(state.letters, newLetter) >= kMaxArtistsPerLetter) {
+    warn(kit, 13, 3, "There are too many " + newLetter + " artists! (150 max)--rename aborted");
+    return Go::ArtistScreen;
+  }
+  std::optional<bool> taken =
+      letterFileHolds(kit.platform, kit.settings.filesPath, newLetter, to.mainName, to.secondPart);
+  bool startsLetter = !taken && findLetter(state.letters, newLetter) < 0;
+  if (taken.value_or(false)) {
+    warn(kit, 13, 3, state.typed.text + " already exists!");
+    return Go::ArtistScreen;
+  }
+  switch (moving ? moveToLetter(state, from, to, startsLetter) : renameInPlace(state, from, to)) {
+    case Moved::NotFound:
+      warn(kit, 11, 3, "Artist not found on disk, reloading...");
+      return Go::Rebuild;
+    case Moved::Failed:
+      // What is on disk now is what a scan finds.
+      warn(kit, 14, 3, "The letter files could not be written--reloading...");
+      return Go::Rebuild;
+    case Moved::Done:
+      break;
+  }
+  kit.slots(4, 5);
+  kit.putText(14, 3, "Artist re-named, updating artist list...");
+  if (moving) {
+    if (startsLetter)
+      addNewLetter(state.letters, newLetter);
+    else
+      addOneToLetter(state.letters, newLetter);
+    removeOneFromLetter(state.letters, oldLetter);
+  }
+  entry = to;
+  sortArtistList(state.artists);
+  return Go::ArtistScreen;
+}
+
+}  // namespace melvo

@@ -1,0 +1,68 @@
+#include "editor/save_artist.h"
+
+#include "common/letter_files.h"
+
+namespace melvo {
+namespace {
+
+// Adds an artist to the list unless the list already holds it (the files
+// were changed behind the editor's back), and sorts the list again; true
+// when it was added.
+bool addToArtistList(ArtistList& artists, const std::string& mainName, const std::string& secondPart) {
+  for (int i = 0; i <= artists.lastArtist; ++i)
+    if (artists.entries[i].mainName == mainName && artists.entries[i].secondPart == secondPart)
+      return false;
+  if (artists.lastArtist + 1 >= kMaxArtists) return false;
+  artists.entries[++artists.lastArtist] = ArtistEntry{mainName, secondPart};
+  sortArtistList(artists);
+  return true;
+}
+
+}  // namespace
+
+SaveResult saveOpenArtist(EditorState& state) {
+  Platform& platform = state.kit.platform;
+  const std::string& files = state.kit.settings.filesPath;
+  OpenArtist& open = state.open;
+  const ArtistRecord& record = open.record;
+  std::string letter = letterOf(record.mainName);
+  std::string block = formatBlock(record);
+  SaveResult result = SaveResult::Saved;
+  bool letterStarted = false;
+  switch (open.status) {
+    case ArtistStatus::NewInExistingLetter:
+      if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;
+      break;
+    case ArtistStatus::NewWithNewLetter:
+      // A letter DFE already names (its file has gone) is not named twice.
+      if (findLetter(state.letters, letter) >= 0) {
+        if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;
+      } else {
+        if (!startLetterFile(platform, files, letter, block)) return SaveResult::Failed;
+        letterStarted = true;
+      }
+      break;
+    case ArtistStatus::Existing:
+      switch (rewriteLetterFile(platform, files, letter, record.mainName, record.secondPart, block)) {
+        case RewriteResult::Done:
+          break;
+        case RewriteResult::NotFound:
+          if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;
+          result = SaveResult::SavedAsNewBlock;
+          break;
+        case RewriteResult::Failed:
+          return SaveResult::Failed;
+      }
+      break;
+  }
+  // The count follows the list: a letter's artists as the list holds them.
+  bool listed = addToArtistList(state.artists, record.mainName, record.secondPart);
+  if (letterStarted)
+    addNewLetter(state.letters, letter);
+  else if (listed)
+    addOneToLetter(state.letters, letter);
+  open.status = ArtistStatus::Existing;
+  return result;
+}
+
+}  // namespace melvo

@@ -1,0 +1,18 @@
+// Writing the open artist's block into its letter file, in the way its
+// status asks, and keeping the artist list and letter table in step.
+#pragma once
+
+#include "editor/editor_state.h"
+
+namespace melvo {
+
+enum class SaveResult {
+  Saved,
+  SavedAsNewBlock,  // the old block was gone: appended, the work kept
+  Failed,           // nothing written; the work is still in memory
+};
+
+// Sorts nothing: the caller has sorted the lists.
+SaveResult saveOpenArtist(EditorState& state);
+
+}  // namespace melvo

@@ -1,0 +1,264 @@
+#include "editor/song_list.h"
+
+#include "editor/frame.h"
+#include "editor/sort_lists.h"
+
+namespace melvo {
+namespace {
+
+constexpr int kFirstRow = 8;
+constexpr int kRowsShown = 17;
+constexpr size_t kTitleLimit = 51;
+
+// The song cursor moved: the list top follows so that it stays shown.
+void keepCursorShown(OpenArtist& open) {
+  if (open.cursor < open.top) open.top = open.cursor;
+  if (open.cursor > open.top + 16) open.top = open.cursor - 16;
+}
+
+bool titleCharacter(unsigned char c, bool empty) {
+  if (c >= 'A' && c <= 'Z') return true;
+  if (empty) return false;
+  return (c >= '0' && c <= '9') || c == ' ' || c == '/' || c == '\'' || c == '+' || c == ':' ||
+         c == ';' || c == '=';
+}
+
+// The title column holds divider - 3 characters and always ends blank.
+std::string titleCell(const std::string& title, int divider) {
+  size_t room = static_cast<size_t>(divider - 4);
+  if (title.size() > room) return title.substr(0, room) + " ";
+  return title + std::string(room + 1 - title.size(), ' ');
+}
+
+std::string albumCell(const std::string& album, int divider) {
+  std::string text = album;
+  text.resize(static_cast<size_t>(77 - divider), ' ');
+  return " " + text;
+}
+
+void drawDivider(EditorState& state) {
+  Kit& kit = state.kit;
+  int d = state.open.divider;
+  kit.slots(2, 3);
+  for (int row = kFirstRow; row <= 24; ++row) kit.putChars(row, d, glyph::kVertical, 1);
+  kit.putText(7, d - 1, std::string{static_cast<char>(glyph::kHorizontal), static_cast<char>(glyph::kTeeDown),
+                                    static_cast<char>(glyph::kHorizontal)});
+  kit.putText(25, d - 1, std::string{static_cast<char>(glyph::kDHorizontal), static_cast<char>(glyph::kDTeeUp),
+                                     static_cast<char>(glyph::kDHorizontal)});
+}
+
+void drawList(EditorState& state) {
+  Kit& kit = state.kit;
+  OpenArtist& open = state.open;
+  const ArtistRecord& record = open.record;
+  int d = open.divider;
+  kit.slots(4, 5);
+  for (int i = 0; i < kRowsShown; ++i) {
+    int slot = open.top + i;
+    int row = kFirstRow + i;
+    bool used = slot < kMaxSongs && !record.songs[slot].title.empty();
+    if (!used) {
+      kit.putChars(row, 3, ' ', d - 3);
+      kit.putChars(row, d + 1, ' ', 78 - d);
+      continue;
+    }
+    kit.putText(row, 3, titleCell(record.songs[slot].title, d));
+    kit.putText(row, d + 1, albumCell(record.albums[record.songs[slot].album], d));
+  }
+  kit.slots(15, 16);
+  int row = kFirstRow + open.cursor - open.top;
+  const std::string& title = record.songs[open.cursor].title;
+  if (title.empty())
+    kit.putChars(row, 3, ' ', 20);
+  else
+    kit.putText(row, 3, title.substr(0, static_cast<size_t>(d - 4)));
+}
+
+void drawPrompt(EditorState& state) {
+  Kit& kit = state.kit;
+  const std::string& typed = state.open.typedTitle;
+  kit.colour(7, 0);
+  kit.putText(3, 1, "Song? " + typed + std::string(74 - typed.size(), ' '));
+  kit.locate(3, 7 + static_cast<int>(typed.size()), true);
+}
+
+void drawScreen(EditorState& state) {
+  keepCursorShown(state.open);
+  drawFrame(state, ScreenKind::SongList, FrameDepth::Full);
+  drawDivider(state);
+  drawList(state);
+  drawPrompt(state);
+}
+
+void redrawList(EditorState& state) {
+  keepCursorShown(state.open);
+  drawList(state);
+  drawPrompt(state);
+}
+
+bool hasTitle(const OpenArtist& open, int slot) {
+  return slot >= 0 && slot < kMaxSongs && !open.record.songs[slot].title.empty();
+}
+
+void cursorDown(OpenArtist& open) {
+  if (hasTitle(open, open.cursor) && open.cursor < kMaxSongs - 1) ++open.cursor;
+}
+
+void enterTitle(OpenArtist& open) {
+  ArtistRecord& record = open.record;
+  std::string title = open.typedTitle;
+  open.typedTitle.clear();
+  if (title.empty() || entryLine(record) == kMaxSongs) return;
+  for (int i = 0; i <= open.cursor; ++i)
+    if (record.songs[i].title == title) return;
+  record.songs[open.cursor] = Song{title, static_cast<int16_t>(open.defaultAlbum)};
+  record.songCount = entryLine(record);
+  cursorDown(open);
+}
+
+void deleteSong(OpenArtist& open) {
+  ArtistRecord& record = open.record;
+  for (int i = open.cursor; i + 1 < kMaxSongs; ++i) record.songs[i] = record.songs[i + 1];
+  record.songs[kMaxSongs - 1] = Song{};
+  record.songCount = entryLine(record);
+}
+
+void nextAlbum(OpenArtist& open) {
+  Song& song = open.record.songs[open.cursor];
+  int albums = albumCount(open.record);
+  if (albums == 0) return;
+  song.album = static_cast<int16_t>(song.album + 1 < albums ? song.album + 1 : 0);
+}
+
+void moveDivider(EditorState& state, int step) {
+  int& d = state.open.divider;
+  if ((step < 0 && d <= kDividerLeftmost) || (step > 0 && d >= kDividerRightmost)) return;
+  d += step;
+  drawScreen(state);
+}
+
+// The button holds the divider: it follows the pointer onto a neighbour
+// column until the button is let go.
+void dragDivider(EditorState& state) {
+  for (;;) {
+    MouseState mouse = state.kit.platform.mouse();
+    if (mouse.buttons == 0) return;
+    int row = mouse.y / 8 + 1;
+    int column = mouse.x / 8 + 1;
+    if (row < 4 || row > 23) continue;
+    if (column == state.open.divider - 1) moveDivider(state, -1);
+    if (column == state.open.divider + 1) moveDivider(state, 1);
+  }
+}
+
+}  // namespace
+
+Go songList(EditorState& state) {
+  Kit& kit = state.kit;
+  OpenArtist& open = state.open;
+  drawScreen(state);
+  for (;;) {
+    int input = kit.waitInput();
+    switch (input) {
+      case code::kUp:
+      case 30:
+        if (open.cursor > 0) --open.cursor;
+        redrawList(state);
+        continue;
+      case code::kDown:
+      case 31:
+        cursorDown(open);
+        redrawList(state);
+        continue;
+      case code::kHome:
+        open.cursor = 0;
+        redrawList(state);
+        continue;
+      case code::kEnd:
+        if (entryLine(open.record) < kMaxSongs) open.cursor = entryLine(open.record);
+        redrawList(state);
+        continue;
+      case code::kPgUp:
+        open.cursor = open.cursor < 15 ? 0 : open.cursor - 15;
+        redrawList(state);
+        continue;
+      case code::kPgDn:
+        if (open.cursor <= 184)
+          open.cursor = hasTitle(open, open.cursor + 14) ? open.cursor + 15 : entryLine(open.record);
+        redrawList(state);
+        continue;
+      case code::kF1:
+        if (hasTitle(open, open.cursor))
+          open.record.songs[open.cursor].album = static_cast<int16_t>(open.defaultAlbum);
+        redrawList(state);
+        continue;
+      case code::kF2:
+        sortLists(open);
+        drawScreen(state);
+        continue;
+      case code::kDel:
+        if (entryLine(open.record) >= 2 && hasTitle(open, open.cursor)) deleteSong(open);
+        redrawList(state);
+        continue;
+      case code::kRight:
+      case 28:
+        return Go::AlbumSelection;
+      case code::kLeft:
+      case code::kEscape:
+        return Go::QuitMode;
+      case code::kF3:
+        kit.shellToDos(true);
+        drawScreen(state);
+        continue;
+      case code::kF5:
+        showEditorHelp(state, "SONG LIST");
+        drawScreen(state);
+        continue;
+      case 2001: {
+        int row = kit.lastClick.row();
+        int slot = open.top + row - kFirstRow;
+        if (row < kFirstRow || row >= kFirstRow + kRowsShown || !hasTitle(open, slot)) continue;
+        if (slot != open.cursor) {
+          open.cursor = slot;
+        } else if (kit.lastClick.buttons & 1) {
+          return Go::AlbumSelection;
+        } else {
+          nextAlbum(open);
+        }
+        redrawList(state);
+        continue;
+      }
+      case 2010:
+        dragDivider(state);
+        continue;
+      case code::kEnter:
+        enterTitle(open);
+        redrawList(state);
+        continue;
+      case code::kBackspace:
+        if (!open.typedTitle.empty()) open.typedTitle.pop_back();
+        drawPrompt(state);
+        continue;
+      case '<':
+        moveDivider(state, -1);
+        continue;
+      case '>':
+        moveDivider(state, 1);
+        continue;
+      default:
+        break;
+    }
+    if (input > 255) continue;
+    unsigned char c = static_cast<unsigned char>(input);
+    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+    if (!titleCharacter(c, open.typedTitle.empty())) continue;
+    if (open.typedTitle.size() >= kTitleLimit) {
+      kit.beep();
+      continue;
+    }
+    open.typedTitle += static_cast<char>(c);
+    drawPrompt(state);
+  }
+}
+
+}  // namespace melvo

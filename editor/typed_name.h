@@ -1,0 +1,32 @@
+// The artist name typed on the artist screen, with its one separator: a
+// comma ("SMITH, JOHN") or two blanks in natural order ("JOHN  SMITH").
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "common/catalog.h"
+
+namespace melvo {
+
+inline constexpr size_t kTypedNameLimit = 50;
+
+struct TypedName {
+  enum class Separator { None, Comma, DoubleBlank };
+  enum class Outcome { Changed, Refused, Ignored };
+
+  std::string text;
+  Separator separator = Separator::None;
+  size_t position = 0;  // characters before the separator
+
+  // One input code typed into the name.
+  Outcome input(int code);
+  void clear() { *this = TypedName{}; }
+  // Main name and second part, without blanks at their ends.
+  ArtistEntry split() const;
+};
+
+// A main name the editor can file: it starts with a letter A to Z.
+bool fileableMainName(const std::string& mainName);
+
+}  // namespace melvo

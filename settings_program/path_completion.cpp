@@ -1,0 +1,14 @@
+#include "settings_program/path_completion.h"
+
+namespace melvo {
+
+std::string completePath(const std::string& entry, const std::string& currentDirectory) {
+  std::string path = entry;
+  if (!path.empty() && path.back() == '\\') path.pop_back();
+  if (path.size() >= 3 && path.compare(1, 2, ":\\") == 0) return path;
+  if (path.size() >= 2 && path[1] == ':') return path.insert(2, "\\");
+  if (!path.empty() && path[0] == '\\') return currentDirectory.substr(0, 2) + path;
+  return currentDirectory.substr(0, 3) + path;
+}
+
+}  // namespace melvo

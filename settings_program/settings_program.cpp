@@ -1,0 +1,46 @@
+#include "settings_program/settings_program.h"
+
+#include "common/screen_kit.h"
+#include "settings_program/access_check.h"
+#include "settings_program/change_screens.h"
+#include "settings_program/colour_editor.h"
+#include "settings_program/settings_menu.h"
+
+namespace melvo {
+
+Exit runSettingsProgram(Platform& platform, const std::vector<std::string>& args) {
+  // Taken first, so the browser's channel is emptied whatever happens next.
+  std::string argument = accessArgument(platform, args);
+  Kit kit(platform, ButtonRule::Exact);
+  try {
+    kit.resetMouse();
+    kit.loadSettings(true, false, false);
+    if (!accessGranted(argument, kit.settings.password))
+      kit.fatal({"This program is used internally by MELVO 2.2."});
+    for (;;) {
+      switch (settingsMenu(kit)) {
+        case '1':
+          changeStartupMode(kit);
+          break;
+        case '2':
+          changePassword(kit);
+          break;
+        case '3':
+          changePath(kit, PathSetting::Programs);
+          break;
+        case '4':
+          changePath(kit, PathSetting::Files);
+          break;
+        case '5':
+          runColourEditor(kit);
+          break;
+        default:  // '6' or Escape
+          return Exit::done();
+      }
+    }
+  } catch (const ProgramEnd& end) {
+    return end.exit;
+  }
+}
+
+}  // namespace melvo

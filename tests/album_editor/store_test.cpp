@@ -1,0 +1,252 @@
+// Every change on the edit screen reaches the letter files at once; the
+// files are checked byte for byte after each one.
+#include <gtest/gtest.h>
+
+#include "album_run.h"
+
+namespace melvo::testing {
+namespace {
+
+const std::string kAbba = crlf({"ABBA, ", "DANCING QUEEN,  0", "SOS,  1", "**AL%**", "ARRIVAL", "MIX", ""});
+const std::string kAsia = crlf({"ASIA, ", "HEAT OF THE MOMENT,  0", "**AL%**", "MIX", ""});
+const std::string kBeatles =
+    crlf({"BEATLES, THE", "HELP,  0", "YESTERDAY,  1", "**AL%**", "MIX", "RUBBER SOUL", ""});
+
+// The album MIX: line 0 SOS (ABBA), line 1 HEAT OF THE MOMENT (ASIA),
+// line 2 HELP (BEATLES, THE), line 3 the new line.
+struct MixRun : AlbumRun {
+  MixRun(const std::string& letterB = kBeatles) { drive.writeCatalog({{"A", kAbba + kAsia}, {"B", letterB}}); }
+  void start() { AlbumRun::start({"MIX"}); }
+  std::string listed(int lineIndex) {
+    return trimmed(row(8 + lineIndex, 3, 38)) + " | " + trimmed(row(8 + lineIndex, 42, 78));
+  }
+  void expectUntouched(const std::string& letterB = kBeatles) {
+    EXPECT_EQ(file("CATALOG/A"), kAbba + kAsia);
+    EXPECT_EQ(file("CATALOG/B"), letterB);
+    EXPECT_EQ(file("CATALOG/DFE"), "A\r\nB\r\n");
+  }
+};
+
+TEST(StoreTest, NewArtistInAnExistingLetterFile) {
+  MixRun run;
+  run.platform.type("rock lobster\r");
+  run.platform.type("b52s\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/B"), kBeatles + crlf({"B52S, ", "ROCK LOBSTER, 0", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.file("CATALOG/A"), kAbba + kAsia);
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
+  EXPECT_EQ(run.listed(3), "ROCK LOBSTER | B52S");
+  // On the next new line, in the song field.
+  EXPECT_EQ(run.attr(12, 3), makeAttribute(0, 7));
+  EXPECT_EQ(run.attr(2, 3), makeAttribute(0, 7));
+  EXPECT_FALSE(run.drive.exists("CATALOG/B.TMP"));
+}
+
+TEST(StoreTest, SongTitleFirstThenTheArtistWithItsSecondPart) {
+  MixRun run;
+  run.platform.type("space oddity\r");
+  run.start();
+  // The title waits on row 2; the artist field is selected.
+  EXPECT_EQ(run.row(2, 3, 22), "Song  =SPACE ODDITY ");
+  EXPECT_EQ(run.attr(3, 3), makeAttribute(0, 7));
+  EXPECT_EQ(run.attr(2, 3), makeAttribute(7, 0));
+  MixRun more;
+  more.platform.type("space oddity\rbowie, david\r");
+  more.start();
+  EXPECT_EQ(more.file("CATALOG/B"), kBeatles + crlf({"BOWIE, DAVID", "SPACE ODDITY, 0", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(more.listed(3), "SPACE ODDITY | BOWIE, DAVID");
+  EXPECT_EQ(more.file("CATALOG/DFE"), "A\r\nB\r\n");
+}
+
+TEST(StoreTest, NewArtistWithANewLetterStartsItsFileAndDfeLine) {
+  MixRun run;
+  run.platform.type("la grange\rzz top\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/Z"), crlf({"ZZ TOP, ", "LA GRANGE, 0", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\nZ\r\n");
+  EXPECT_EQ(run.listed(3), "LA GRANGE | ZZ TOP");
+}
+
+TEST(StoreTest, TitleFromAnotherAlbumMovesIntoThisOne) {
+  MixRun run;
+  run.platform.type("dancing queen\rabba\r");
+  run.start();
+  // ARRIVAL stays listed though no song is left in it.
+  EXPECT_EQ(run.file("CATALOG/A"),
+            crlf({"ABBA, ", "DANCING QUEEN,  1 ", "SOS,  1 ", "**AL%**", "ARRIVAL", "MIX", ""}) + kAsia);
+  EXPECT_EQ(run.file("CATALOG/B"), kBeatles);
+  EXPECT_EQ(run.listed(3), "DANCING QUEEN | ABBA");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
+}
+
+TEST(StoreTest, DeletingTheLastSongOfAnArtistTakesItsBlock) {
+  MixRun run;
+  run.key(kHome);
+  run.key(kDown);
+  run.key(kDel);
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/A"), kAbba);
+  EXPECT_EQ(run.file("CATALOG/B"), kBeatles);
+  // The last line took the deleted one's place.
+  EXPECT_EQ(run.listed(1), "HELP | BEATLES, THE");
+  EXPECT_EQ(run.listed(2), " | ");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
+}
+
+TEST(StoreTest, DeletingTheLastSongOfTheAlbumTakesTheAlbumFromTheArtist) {
+  MixRun run;
+  run.key(kUp);
+  run.key(kDel);
+  run.start();
+  // MIX was the first album: YESTERDAY's album is numbered one lower.
+  EXPECT_EQ(run.file("CATALOG/B"), crlf({"BEATLES, THE", "YESTERDAY,  0 ", "**AL%**", "RUBBER SOUL", ""}));
+  EXPECT_EQ(run.file("CATALOG/A"), kAbba + kAsia);
+  EXPECT_EQ(run.listed(2), " | ");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
+}
+
+TEST(StoreTest, ChangingATitleReplacesItInTheArtistsBlock) {
+  MixRun run;
+  run.key(kHome);
+  run.platform.type("mamma mia\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/A"),
+            crlf({"ABBA, ", "DANCING QUEEN,  0 ", "MAMMA MIA,  1 ", "**AL%**", "ARRIVAL", "MIX", ""}) + kAsia);
+  EXPECT_EQ(run.listed(0), "MAMMA MIA | ABBA");
+  // The cursor went one line down.
+  EXPECT_EQ(run.attr(9, 3), makeAttribute(0, 7));
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
+}
+
+TEST(StoreTest, ChangingTheOnlySongOfAnArtistWritesItsBlockAnew) {
+  MixRun run;
+  run.key(kHome);
+  run.key(kDown);
+  run.platform.type("only time\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/A"), kAbba + crlf({"ASIA, ", "ONLY TIME, 0", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.listed(1), "ONLY TIME | ASIA");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
+}
+
+TEST(StoreTest, ChangingTheArtistMovesTheSongToAnotherLetterFile) {
+  MixRun run;
+  run.key(kUp);
+  run.key(kRight);
+  run.platform.type("abba\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/A"),
+            crlf({"ABBA, ", "DANCING QUEEN,  0 ", "HELP,  1 ", "SOS,  1 ", "**AL%**", "ARRIVAL", "MIX", ""}) +
+                kAsia);
+  EXPECT_EQ(run.file("CATALOG/B"), crlf({"BEATLES, THE", "YESTERDAY,  0 ", "**AL%**", "RUBBER SOUL", ""}));
+  EXPECT_EQ(run.listed(2), "HELP | ABBA");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
+}
+
+// An artist block at one of its limits: 201 songs, or 51 albums without MIX.
+std::string fullBeatles(bool songs) {
+  std::vector<std::string> lines = {"BEATLES, THE"};
+  int songCount = songs ? 201 : 2;
+  for (int s = 0; s < songCount; ++s) lines.push_back("SONG " + std::to_string(s) + ",  0");
+  lines.push_back("**AL%**");
+  for (int j = 0; j < (songs ? 1 : 51); ++j) lines.push_back("ALBUM " + std::to_string(j));
+  lines.push_back("");
+  return crlf(lines);
+}
+
+TEST(StoreTest, RefusedChangeLeavesEveryFileAsItWas) {
+  for (bool songs : {true, false}) {
+    MixRun run(fullBeatles(songs));
+    run.key(kHome);
+    run.key(kRight);
+    run.platform.type("beatles, the\r");
+    run.start();
+    run.expectUntouched(fullBeatles(songs));
+    EXPECT_EQ(run.platform.beeps(), 1);
+    EXPECT_EQ(run.listed(0), "SOS | ABBA");
+    // The artist field stays selected on the same line.
+    EXPECT_EQ(run.attr(3, 3), makeAttribute(0, 7));
+    EXPECT_EQ(run.attr(8, 42), makeAttribute(0, 7));
+  }
+}
+
+TEST(StoreTest, RefusedNewSongLeavesTheNewLineInTheSongField) {
+  MixRun run(fullBeatles(true));
+  run.platform.type("tune\rbeatles, the\r");
+  run.start();
+  run.expectUntouched(fullBeatles(true));
+  EXPECT_EQ(run.platform.beeps(), 1);
+  EXPECT_EQ(run.listed(3), " | ");
+  EXPECT_EQ(run.attr(2, 3), makeAttribute(0, 7));
+  EXPECT_EQ(run.row(2, 10, 14), "     ");
+}
+
+TEST(StoreTest, ArtistFiledUnderADigitCanStillBeChanged) {
+  AlbumRun run;
+  run.drive.writeCatalog({{"1", crlf({"10CC, ", "RUBBER BULLETS,  0", "**AL%**", "MIX", ""})}});
+  run.key(kHome);
+  run.platform.type("dreadlock holiday\r");
+  run.start({"MIX"});
+  EXPECT_EQ(run.file("CATALOG/1"), crlf({"10CC, ", "DREADLOCK HOLIDAY, 0", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.platform.beeps(), 0);
+}
+
+TEST(StoreTest, PairThatAnotherLineHasIsNotStored) {
+  MixRun run;
+  run.platform.type("sos\rabba\r");
+  run.start();
+  run.expectUntouched();
+  EXPECT_EQ(run.platform.beeps(), 0);
+  EXPECT_EQ(run.listed(3), " | ");
+  // The title still waits for an artist.
+  EXPECT_EQ(run.row(2, 10, 13), "SOS ");
+  EXPECT_EQ(run.row(3, 10, 14), "     ");
+}
+
+TEST(StoreTest, MainNameThatDoesNotBeginWithALetterIsRefused) {
+  for (const char* artist : {"abc  1x\r", "abc  \r"}) {
+    MixRun run;
+    run.platform.type(std::string("tune\r") + artist);
+    run.start();
+    run.expectUntouched();
+    EXPECT_EQ(run.platform.beeps(), 1);
+    EXPECT_NE(run.row(11).find("An artist's main name must begin with a letter;"), std::string::npos);
+  }
+}
+
+TEST(StoreTest, LetterFileOfOneHundredAndFiftyArtistsTakesNoNewOne) {
+  std::string crowded = kBeatles;
+  for (int a = 1; a < 150; ++a) crowded += crlf({"BAND" + std::to_string(a) + ", ", "**AL%**", ""});
+  MixRun run(crowded);
+  run.platform.type("tune\rbowie\r");
+  run.start();
+  run.expectUntouched(crowded);
+  EXPECT_NE(run.row(11).find("Letter file B already holds 150 artists;"), std::string::npos);
+  EXPECT_NE(run.row(12).find("the song was not stored."), std::string::npos);
+}
+
+TEST(StoreTest, FailedWriteIsReportedAndChangesNothing) {
+  MixRun run;
+  run.platform.failWrite = [](const std::string& path) { return path.find("\\A.tmp") != std::string::npos; };
+  run.key(kHome);
+  run.platform.type("mamma mia\r");
+  run.start();
+  run.expectUntouched();
+  EXPECT_NE(run.row(11).find("Letter file A could not be written;"), std::string::npos);
+  EXPECT_FALSE(run.drive.exists("CATALOG/A.TMP"));
+}
+
+TEST(StoreTest, FailedRemovalOfTheOldPairKeepsBothAndSaysSo) {
+  MixRun run;
+  run.platform.failWrite = [](const std::string& path) { return path.find("\\B.tmp") != std::string::npos; };
+  run.key(kUp);
+  run.key(kRight);
+  run.platform.type("abba\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/B"), kBeatles);
+  EXPECT_NE(run.file("CATALOG/A").find("HELP,  1 "), std::string::npos);
+  EXPECT_NE(run.row(11).find("The song was stored, but letter file B"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace melvo::testing

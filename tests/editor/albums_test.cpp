@@ -1,0 +1,249 @@
+// Adding, renaming and deleting albums from the album selection, and how
+// songs and the default album follow.
+#include "editor_fixture.h"
+
+namespace melvo::testing {
+namespace {
+
+struct AlbumsTest : EditorTest {
+  // The album selection for ALPHA, the first song, with the cursor on ONE.
+  void select(const std::string& letterFile = kThreeAlbums) {
+    drive.writeCatalog({{"S", letterFile}});
+    fromAlbumEditor();
+    key(Right);
+    key(Home);
+    key(Right);
+  }
+  void save() {
+    esc();
+    type("Y");
+  }
+};
+
+TEST_F(AlbumsTest, AddingBThenAKeepsTheOrderUntilSaved) {
+  fromAlbumEditor();
+  enter("ZED");
+  enter("B");        // the first album
+  enter("ON B");     // a song on it
+  key(Right);
+  key(Ins);
+  enter("A");
+  run();
+  EXPECT_EQ(row(8, 3, 4), "B ");
+  EXPECT_EQ(row(9, 3, 4), "A ");
+  EXPECT_EQ(attr(8, 3), kHighlight);  // the cursor stays
+
+  EditorSession saved;
+  saved.fromAlbumEditor();
+  saved.enter("ZED");
+  saved.enter("B");
+  saved.enter("ON B");
+  saved.key(Right);
+  saved.key(Ins);
+  saved.enter("A");
+  saved.key(F4);
+  saved.enter("ON A");  // on the default album, B, at first
+  saved.key(Up);
+  saved.key(Right);
+  saved.key(Down);
+  saved.platform.key("\r");  // ON A goes on A
+  saved.esc();
+  saved.type("Y");
+  saved.run();
+  EXPECT_EQ(saved.drive.read("CATALOG/Z"), crlf({"ZED, ", "ON A,  0", "ON B,  1", "**AL%**", "A", "B", ""}));
+}
+
+TEST_F(AlbumsTest, TheAddQuestion) {
+  select();
+  key(Ins);
+  run();
+  EXPECT_EQ(textAt(1, 27, "What album are you adding?"), "What album are you adding?");
+  EXPECT_EQ(row(8, 3, 5), "ONE");  // the list below stays
+  EXPECT_EQ(row(4), std::string(80, '\xB0'));
+}
+
+TEST_F(AlbumsTest, ATitleAlreadyThereIsRefusedAndAskedAgain) {
+  select();
+  key(Ins);
+  enter("TWO");
+  run();
+  EXPECT_EQ(platform.beeps(), 1);
+  EXPECT_EQ(pausedRow(0, 3, 1, 31), "That album is alreadt entered! ");
+  EXPECT_EQ(textAt(1, 27, "What album are you adding?"), "What album are you adding?");
+  EXPECT_EQ(row(3, 3, 5), "   ");
+}
+
+TEST_F(AlbumsTest, RenamingKeepsTheSongsOnTheAlbum) {
+  select();
+  key(Down);
+  key(F2);
+  run();
+  EXPECT_EQ(centred(1, "Re-name TWO to what?"), "Re-name TWO to what?");
+
+  EditorSession renamed;
+  renamed.drive.writeCatalog({{"S", kThreeAlbums}});
+  renamed.fromAlbumEditor();
+  for (int scan : {Right, Home, Right, Down, F2}) renamed.key(scan);
+  renamed.enter("DEUX");
+  renamed.key(F4);
+  renamed.esc();
+  renamed.type("Y");
+  renamed.run();
+  EXPECT_EQ(renamed.drive.read("CATALOG/S"),
+            crlf({"SONGS, ", "ALPHA,  1", "BETA,  0", "GAMMA,  2", "**AL%**", "DEUX", "ONE", "THREE", ""}));
+}
+
+TEST_F(AlbumsTest, RenamingToItsOwnTitleIsRefused) {
+  select();
+  key(F2);
+  enter("ONE");
+  run();
+  EXPECT_EQ(pausedRow(0, 3, 1, 30), "That album is alreadt entered!");
+}
+
+TEST_F(AlbumsTest, CancelAndHelpInTheQuestion) {
+  writeHelp();
+  select();
+  key(Ins);
+  type("NEW");
+  key(F5);
+  run();
+  EXPECT_TRUE(screenHas(" Help on ALBUM ADD/RENAME "));
+
+  EditorSession again;
+  again.writeHelp();
+  again.drive.writeCatalog({{"S", kThreeAlbums}});
+  again.fromAlbumEditor();
+  for (int scan : {Right, Home, Right, Ins}) again.key(scan);
+  again.type("NEW");
+  again.key(F5);
+  again.type(" ");    // the help goes; the question comes again, empty
+  again.esc();        // ignored by the question
+  again.key(F4);      // back to the selection, nothing added
+  again.run();
+  EXPECT_EQ(again.row(11, 3, 5), "   ");
+  EXPECT_EQ(again.centred(1, "Select album.  Current song=ALPHA"), "Select album.  Current song=ALPHA");
+}
+
+TEST_F(AlbumsTest, TheDeletionQuestion) {
+  select();
+  key(Down);
+  key(Del);
+  run();
+  const std::string question = "Verify--delete 'TWO' (Y/N)?";
+  EXPECT_EQ(centred(1, question), question);
+  EXPECT_EQ(attr(1, centreColumn(static_cast<int>(question.size()))), kHighlight);
+  EXPECT_EQ(textAt(2, 17, "Songs will be associated with the first album."),
+            "Songs will be associated with the first album.");
+  EXPECT_EQ(row(4), std::string(80, '\xB0'));
+  EXPECT_EQ(row(9, 3, 5), "TWO");  // the list stays below
+}
+
+TEST(AlbumDeletion, SongsAndTheDefaultFollow) {
+  struct Case {
+    std::vector<int> beforeDel;  // keys in the selection before Del
+    std::string answer;
+    std::string saved;
+  } cases[] = {
+      // The first of three: its songs go to the new first album, TWO;
+      // GAMMA stays on THREE. (The save puts THREE before TWO.)
+      {{}, "Y", crlf({"SONGS, ", "ALPHA,  1", "BETA,  1", "GAMMA,  0", "**AL%**", "THREE", "TWO", ""})},
+      // The last: GAMMA goes to the first album.
+      {{Down, Down}, "y", crlf({"SONGS, ", "ALPHA,  0", "BETA,  1", "GAMMA,  0", "**AL%**", "ONE", "TWO", ""})},
+      {{Down}, "N", crlf({"SONGS, ", "ALPHA,  0", "BETA,  2", "GAMMA,  1", "**AL%**", "ONE", "THREE", "TWO", ""})},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.drive.writeCatalog({{"S", kThreeAlbums}});
+    s.fromAlbumEditor();
+    for (int scan : {Right, Home, Right}) s.key(scan);
+    for (int scan : c.beforeDel) s.key(scan);
+    s.key(Del);
+    s.type(c.answer);
+    s.esc();
+    s.type("Y");
+    s.run();
+    EXPECT_EQ(s.drive.read("CATALOG/S"), c.saved) << c.answer << c.beforeDel.size();
+  }
+}
+
+TEST_F(AlbumsTest, DeletingTheLastAlbumMovesTheCursorUp) {
+  select();
+  key(Down);
+  key(Down);
+  key(Del);
+  type("Y");
+  run();
+  EXPECT_EQ(attr(9, 3), kHighlight);
+  EXPECT_EQ(row(9, 3, 5), "TWO");
+  EXPECT_EQ(row(10, 3, 7), "     ");
+}
+
+TEST_F(AlbumsTest, DeletingTheDefaultAlbumMakesTheFirstTheDefault) {
+  select();
+  key(Down);
+  key(F1);      // TWO is the default now
+  key(Right);   // the cursor starts on TWO
+  key(Del);
+  type("Y");
+  run();
+  EXPECT_EQ(centred(3, "Default album is ONE"), "Default album is ONE");
+
+  EditorSession later;
+  later.drive.writeCatalog({{"S", kThreeAlbums}});
+  later.fromAlbumEditor();
+  for (int scan : {Right, Home, Right, Down, Down, F1, Right, Up, Up, Del}) later.key(scan);
+  later.type("Y");  // ONE goes; the default stays THREE
+  later.run();
+  EXPECT_EQ(later.centred(3, "Default album is THREE"), "Default album is THREE");
+}
+
+TEST_F(AlbumsTest, TheDeletionByMouse) {
+  select();
+  key(Down);
+  key(Del);
+  const std::string question = "Verify--delete 'TWO' (Y/N)?";
+  platform.click(1, centreColumn(static_cast<int>(question.size())) + 22);
+  run();
+  EXPECT_EQ(row(9, 3, 7), "THREE");
+}
+
+std::string albums(int count) {
+  std::vector<std::string> lines{"MANY, ", "SONG,  0", "**AL%**"};
+  for (int j = 0; j < count; ++j) lines.push_back("ALBUM " + std::to_string(10 + j));
+  lines.push_back("");
+  return crlf(lines);
+}
+
+TEST_F(AlbumsTest, DeletingFromAFullListLeavesFifty) {
+  drive.writeCatalog({{"M", albums(51)}});
+  fromAlbumEditor();
+  key(Right);
+  key(Home);
+  key(Right);
+  key(End);    // no such key here: ignored
+  key(Ins);    // 51 albums: ignored
+  key(Del);
+  type("Y");
+  save();
+  run();
+  std::string expected = albums(51);
+  std::string first = "ALBUM 10\r\n";
+  expected.erase(expected.find(first), first.size());
+  EXPECT_EQ(drive.read("CATALOG/M"), expected);
+}
+
+TEST_F(AlbumsTest, DelWithOneAlbumIsIgnored) {
+  drive.writeCatalog({{"M", albums(1)}});
+  fromAlbumEditor();
+  key(Right);
+  key(Home);
+  key(Right);
+  key(Del);
+  run();
+  EXPECT_EQ(row(8, 3, 10), "ALBUM 10");
+  EXPECT_EQ(centred(1, "Select album.  Current song=SONG"), "Select album.  Current song=SONG");
+}
+
+}  // namespace
+}  // namespace melvo::testing

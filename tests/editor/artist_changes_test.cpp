@@ -1,0 +1,275 @@
+// Deleting and renaming artists on the artist screen: the questions, the
+// letter files, DFE, and the counts handed on in the artist-list file.
+#include "editor_fixture.h"
+
+namespace melvo::testing {
+namespace {
+
+const std::string kAbba = crlf({"ABBA, ", "SOS,  1", "WATERLOO,  0", "**AL%**", "ABBA", "WATERLOO", ""});
+const std::string kAdams = crlf({"ADAMS, BRYAN", "RUN TO YOU,   0", "**AL%**", "RECKLESS", ""});  // odd spacing
+const std::string kAha = crlf({"AHA, ", "TAKE ON ME,  0", "**AL%**", "HUNTING HIGH AND LOW", ""});
+const std::string kBowie = crlf({"BOWIE, DAVID", "LOW,  0", "**AL%**", "LOW", ""});
+
+struct ChangesTest : EditorTest {
+  void catalog() {
+    drive.writeCatalog({{"A", kAbba + kAdams + kAha}, {"B", kBowie}});
+    fromAlbumEditor();
+  }
+  void yes() { type("Y"); }
+  // Leaves for the browser, which writes the artist-list file.
+  void handOff() {
+    installProgram("MELVO.EXE");
+    key(F1);
+    type("3");
+  }
+  std::string handedList() { return drive.read("MELVO/ARTLSTMP.MLV"); }
+};
+
+TEST_F(ChangesTest, TheDeletionQuestions) {
+  catalog();
+  key(Down);
+  key(Del);
+  run();
+  EXPECT_EQ(textAt(6, 30, "Delete an artist mode."), "Delete an artist mode.");
+  EXPECT_EQ(attr(6, 30), makeAttribute(0, 7));
+  EXPECT_EQ(row(1), std::string(80, '\xB0'));
+  EXPECT_EQ(textAt(9, 3, "You have chosen to delete the following artist:"),
+            "You have chosen to delete the following artist:");
+  EXPECT_EQ(row(10, 1, 16), "\xBA   ADAMS, BRYAN");
+  EXPECT_EQ(attr(10, 5), makeAttribute(0, 7));
+  EXPECT_EQ(textAt(12, 3, "Are you absolutely sure you want to do this (Y/N)?"),
+            "Are you absolutely sure you want to do this (Y/N)?");
+
+  EditorSession second;
+  second.drive.writeCatalog({{"A", kAbba}});
+  second.fromAlbumEditor();
+  second.key(Del);
+  second.type("Y");
+  second.run();
+  EXPECT_EQ(second.row(12, 55, 55), "Y");
+  const std::string erased = "All songs and albums associated with this artist will be PERMANENTLY ERASED!";
+  EXPECT_EQ(second.textAt(13, 3, erased), erased);
+  EXPECT_EQ(second.textAt(14, 3, "Are you sure (Y/N)?"), "Are you sure (Y/N)?");
+}
+
+TEST_F(ChangesTest, DeletingTakesTheBlockOut) {
+  catalog();
+  key(Down);
+  key(Del);
+  yes();
+  yes();
+  handOff();
+  run();
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAha);
+  EXPECT_EQ(handedList(), crlf({"ABBA, ", "AHA, ", "BOWIE, DAVID", "**", "A,  2 ", "B,  1 "}));
+}
+
+TEST_F(ChangesTest, NoToEitherQuestionKeepsTheArtist) {
+  for (const char* answers : {"N", "YN", "Yx"}) {
+    EditorSession s;
+    s.drive.writeCatalog({{"A", kAbba + kAdams}});
+    s.fromAlbumEditor();
+    s.key(Del);
+    s.type(answers);
+    s.type("N");  // the second case is asked the first question again
+    s.run();
+    EXPECT_EQ(s.drive.read("CATALOG/A"), kAbba + kAdams) << answers;
+    EXPECT_EQ(s.row(1, 27, 52), "Enter artist name to edit.") << answers;
+  }
+}
+
+TEST_F(ChangesTest, NoToTheSecondQuestionThenYesYesDeletes) {
+  catalog();
+  key(Del);
+  type("YNYY");
+  run();
+  EXPECT_EQ(drive.read("CATALOG/A"), kAdams + kAha);
+}
+
+TEST_F(ChangesTest, TheQuestionsByMouse) {
+  catalog();
+  key(Del);
+  platform.click(12, 48);
+  platform.click(14, 17);
+  run();
+  EXPECT_EQ(drive.read("CATALOG/A"), kAdams + kAha);
+}
+
+TEST_F(ChangesTest, DeletingTheOnlyArtistOfALetterLeavesAnEmptyFile) {
+  catalog();
+  key(End);  // BOWIE
+  key(Del);
+  type("YY");
+  handOff();
+  run();
+  EXPECT_EQ(drive.read("CATALOG/B"), "");
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\n");
+  EXPECT_EQ(handedList(), crlf({"ABBA, ", "ADAMS, BRYAN", "AHA, ", "**", "A,  3 ", "B,  0 "}));
+}
+
+TEST_F(ChangesTest, DeletingTheLastThenTheFirstKeepsTheListSorted) {
+  catalog();
+  key(End);
+  key(Del);
+  type("YY");
+  key(Home);
+  key(Del);
+  type("YY");
+  run();
+  EXPECT_EQ(row(7, 3, 14), "ADAMS, BRYAN");
+  EXPECT_EQ(row(8, 3, 6), "AHA ");
+  EXPECT_EQ(row(9, 3, 6), "    ");
+  EXPECT_EQ(drive.read("CATALOG/A"), kAdams + kAha);
+}
+
+TEST_F(ChangesTest, DeletingAnArtistNoLongerInItsFileRebuildsTheList) {
+  drive.writeCatalog({{"A", kAbba}});
+  drive.write("MELVO/ARTLSTMP.MLV", crlf({"ABBA, ", "ACDC, ", "**", "A,  2 "}));
+  type(" 4");
+  key(Down);
+  key(Del);
+  type("YY");
+  run();
+  EXPECT_EQ(platform.beeps(), 1);
+  const std::string told = "Deletion was un-sucessful, artist was not found, re-loading list...";
+  EXPECT_EQ(pausedRow(0, 9, 3, 2 + static_cast<int>(told.size())), told);
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
+  EXPECT_EQ(row(8, 3, 6), "    ");  // the scan lists ABBA alone
+  EXPECT_FALSE(drive.exists("CATALOG/A.tmp"));
+}
+
+TEST_F(ChangesTest, TheRenameQuestion) {
+  catalog();
+  type("ABBA,THE");
+  key(F2);
+  run();
+  EXPECT_EQ(textAt(2, 30, "Rename artist mode."), "Rename artist mode.");
+  EXPECT_EQ(textAt(8, 3, "Re-name ABBA, "), "Re-name ABBA, ");  // a comma alone after it
+  EXPECT_EQ(textAt(9, 3, "To      ABBA, THE "), "To      ABBA, THE ");
+  const std::string verify = "Verify--is that really what you want to do? (Y/N)";
+  EXPECT_EQ(textAt(10, 3, verify), verify);
+}
+
+TEST_F(ChangesTest, RenamingWithinALetterChangesOnlyTheHeader) {
+  catalog();
+  key(Down);  // ADAMS, BRYAN
+  type("ADAMS,B");
+  key(F2);
+  yes();
+  handOff();
+  run();
+  EXPECT_EQ(drive.read("CATALOG/A"),
+            kAbba + crlf({"ADAMS, B", "RUN TO YOU,   0", "**AL%**", "RECKLESS", ""}) + kAha);
+  EXPECT_EQ(handedList(), crlf({"ABBA, ", "ADAMS, B", "AHA, ", "BOWIE, DAVID", "**", "A,  3 ", "B,  1 "}));
+}
+
+TEST_F(ChangesTest, RenamingIntoAnExistingLetterMovesTheBlockToItsEnd) {
+  catalog();
+  key(Down);
+  type("BADAMS,BRYAN");
+  key(F2);
+  yes();
+  handOff();
+  run();
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAha);
+  EXPECT_EQ(drive.read("CATALOG/B"), kBowie + crlf({"BADAMS, BRYAN", "RUN TO YOU,   0", "**AL%**", "RECKLESS", ""}));
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\n");
+  EXPECT_EQ(handedList(), crlf({"ABBA, ", "AHA, ", "BADAMS, BRYAN", "BOWIE, DAVID", "**", "A,  2 ", "B,  2 "}));
+  EXPECT_FALSE(drive.exists("CATALOG/A.tmp"));
+}
+
+TEST_F(ChangesTest, RenamingIntoALetterWithoutAFileStartsIt) {
+  catalog();
+  type("ABBA  ZED");  // natural order: filed under the surname ZED
+  key(F2);
+  yes();
+  handOff();
+  run();
+  EXPECT_EQ(drive.read("CATALOG/Z"), crlf({"ZED, ABBA", "SOS,  1", "WATERLOO,  0", "**AL%**", "ABBA", "WATERLOO", ""}));
+  EXPECT_EQ(drive.read("CATALOG/A"), kAdams + kAha);
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\nZ\r\n");
+  EXPECT_EQ(handedList(),
+            crlf({"ADAMS, BRYAN", "AHA, ", "BOWIE, DAVID", "ZED, ABBA", "**", "A,  2 ", "B,  1 ", "Z,  1 "}));
+}
+
+TEST_F(ChangesTest, RenamingToItsOwnNameIsRefused) {
+  catalog();
+  key(Down);
+  type("ADAMS,BRYAN");
+  key(F2);
+  yes();
+  run();
+  EXPECT_EQ(platform.beeps(), 1);
+  EXPECT_EQ(pausedRow(0, 13, 3, 30), "ADAMS, BRYAN already exists!");
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAdams + kAha);
+  EXPECT_EQ(row(3, 3, 14), std::string(12, ' '));  // the typed name is cleared
+}
+
+TEST_F(ChangesTest, RenamingToAnotherArtistsNameIsRefused) {
+  catalog();
+  type("BOWIE,DAVID");
+  key(F2);
+  yes();
+  run();
+  EXPECT_EQ(pausedRow(0, 13, 3, 30), "BOWIE, DAVID already exists!");
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAdams + kAha);
+  EXPECT_EQ(drive.read("CATALOG/B"), kBowie);
+}
+
+TEST_F(ChangesTest, NoToTheRenameChangesNothing) {
+  catalog();
+  type("ABBA,THE");
+  key(F2);
+  type("N");
+  run();
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAdams + kAha);
+  EXPECT_EQ(row(3, 3, 10), std::string(8, ' '));
+  EXPECT_EQ(row(7, 3, 7), "ABBA ");
+}
+
+TEST_F(ChangesTest, AFullLetterTakesNoRenamedArtist) {
+  drive.writeCatalog({{"A", kAbba}, {"B", kBowie}});
+  drive.write("MELVO/ARTLSTMP.MLV", crlf({"ABBA, ", "BOWIE, DAVID", "**", "A,  1 ", "B,  150 "}));
+  type(" 4");
+  type("BABBA");
+  key(F2);
+  yes();
+  run();
+  const std::string told = "There are too many B artists! (150 max)--rename aborted";
+  EXPECT_EQ(pausedRow(0, 13, 3, 2 + static_cast<int>(told.size())), told);
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
+  EXPECT_EQ(drive.read("CATALOG/B"), kBowie);
+}
+
+TEST(ChangesOnDisk, RenamingAnArtistNoLongerInItsFileRebuildsTheList) {
+  for (const char* name : {"ACDC,THE", "BACDC"}) {  // within the letter and into another
+    EditorSession s;
+    s.drive.writeCatalog({{"A", kAbba}});
+    s.drive.write("MELVO/ARTLSTMP.MLV", crlf({"ABBA, ", "ACDC, ", "**", "A,  2 "}));
+    s.type(" 4");
+    s.key(Down);
+    s.type(name);
+    s.key(F2);
+    s.type("Y");
+    s.run();
+    EXPECT_EQ(s.pausedRow(0, 11, 3, 40), "Artist not found on disk, reloading...") << name;
+    EXPECT_EQ(s.drive.read("CATALOG/A"), kAbba) << name;
+    EXPECT_FALSE(s.drive.exists("CATALOG/A.tmp")) << name;
+    EXPECT_FALSE(s.drive.exists("CATALOG/B")) << name;
+    EXPECT_EQ(s.drive.read("CATALOG/DFE"), "A\r\n") << name;
+    EXPECT_EQ(s.row(8, 3, 6), "    ") << name;  // the list was scanned again
+  }
+}
+
+TEST_F(ChangesTest, F2WithoutAnArtistDoesNothing) {
+  fromAlbumEditor();
+  type("ABBA");
+  key(F2);
+  key(Del);
+  run();
+  EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "");
+}
+
+}  // namespace
+}  // namespace melvo::testing

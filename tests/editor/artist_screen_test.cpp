@@ -1,0 +1,189 @@
+// The artist screen: its frame, the list and its moves, clicks, the typed
+// name and the keys that lead elsewhere.
+#include "editor_fixture.h"
+
+namespace melvo::testing {
+namespace {
+
+const unsigned char kText = makeAttribute(7, 0);
+
+TEST_F(EditorTest, ArtistScreenFrame) {
+  drive.writeCatalog({{"B", crlf({"BEATLES, THE", "HELP,  0", "**AL%**", "HELP", ""})},
+                      {"A", crlf({"ABBA, ", "SOS,  0", "**AL%**", "ABBA", ""})}});
+  fromAlbumEditor();
+  run();
+  EXPECT_EQ(row(1), shade(26) + "Enter artist name to edit." + shade(28));
+  EXPECT_EQ(row(2), shade(5) + "\x18/\x19 move list" + shade(3) + "F1 options menu" + shade(3) +
+                        "F2 rename artist" + shade(3) + "DEL delete artist" + shade(5));
+  EXPECT_EQ(row(4), shade(7) + "ESC   quit" + shade(7) + "F3   shell to DOS" + shade(7) + "F4   Cancel" +
+                        shade(7) + "F5  Help" + shade(6));
+  EXPECT_EQ(row(3), shade(2) + std::string(76, ' ') + shade(2));
+  EXPECT_EQ(row(5), "\xC9" + std::string(78, '\xCD') + "\xBB");
+  EXPECT_EQ(row(6), "\xBA" + std::string(78, ' ') + "\xBA");
+  EXPECT_EQ(row(25), "\xC8" + std::string(78, '\xCD') + "\xBC");
+  EXPECT_EQ(row(7, 2, 80), " ABBA" + std::string(73, ' ') + "\xBA");
+  EXPECT_EQ(row(8, 3, 14), "BEATLES, THE");
+  EXPECT_EQ(attr(7, 3), kHighlight);
+  EXPECT_EQ(attr(7, 6), kHighlight);
+  EXPECT_EQ(attr(7, 7), kText);  // the highlight covers the name only
+  EXPECT_EQ(attr(8, 3), kText);
+  EXPECT_EQ(attr(1, 27), kHighlight);
+  EXPECT_EQ(attr(2, 6), makeAttribute(15, 0));  // key colours
+  EXPECT_EQ(attr(2, 7), makeAttribute(7, 0));   // label colours
+  EXPECT_EQ(attr(5, 1), makeAttribute(0, 7));   // the frame
+  EXPECT_TRUE(platform.screen().cursorVisible());
+  EXPECT_EQ(platform.screen().cursorRow(), 3);
+  EXPECT_EQ(platform.screen().cursorColumn(), 3);
+}
+
+// Keys moving through 40 artists A00..A39: the highlighted name and the
+// name on the first row afterwards.
+TEST(ArtistScreenMoves, HighlightAndListTop) {
+  struct Case {
+    std::vector<int> scans;
+    const char* current;
+    const char* top;
+  } cases[] = {
+      {{Down}, "A01", "A00"},
+      {std::vector<int>(17, Down), "A17", "A00"},
+      {std::vector<int>(18, Down), "A18", "A01"},
+      {{End}, "A39", "A24"},
+      {{End, Up}, "A38", "A24"},
+      {{End, Home}, "A00", "A00"},
+      {{Up}, "A00", "A00"},
+      {{PgDn}, "A15", "A00"},
+      {{PgDn, PgDn}, "A30", "A15"},
+      {{PgDn, PgDn, PgUp}, "A15", "A15"},
+      {{PgDn, PgDn, PgUp, PgUp}, "A00", "A00"},
+      {{PgDn, PgDn, PgDn}, "A39", "A24"},
+      {{End, PgDn}, "A39", "A24"},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.drive.writeCatalog({{"A", numberedArtists('A', 40)}});
+    s.fromAlbumEditor();
+    for (int scan : c.scans) s.key(scan);
+    s.run();
+    EXPECT_EQ(s.row(7, 3, 5), c.top) << c.current;
+    int found = 0;
+    for (int r = 7; r <= 24; ++r)
+      if (s.attr(r, 3) == kHighlight) {
+        ++found;
+        EXPECT_EQ(s.row(r, 3, 5), c.current);
+        EXPECT_EQ(s.attr(r, 6), kText);
+      }
+    EXPECT_EQ(found, 1) << c.current;
+  }
+}
+
+TEST_F(EditorTest, EndWithFiveArtistsShowsTheListFromItsStart) {
+  drive.writeCatalog({{"A", numberedArtists('A', 5)}});
+  fromAlbumEditor();
+  key(End);
+  run();
+  EXPECT_EQ(row(7, 3, 5), "A00");
+  EXPECT_EQ(attr(11, 3), kHighlight);
+  EXPECT_EQ(row(11, 3, 5), "A04");
+}
+
+TEST_F(EditorTest, TheArrowsOfTheMenuBarMoveTheHighlight) {
+  drive.writeCatalog({{"A", numberedArtists('A', 5)}});
+  fromAlbumEditor();
+  platform.click(2, 8);
+  platform.click(2, 8);
+  platform.click(2, 6);
+  run();
+  EXPECT_EQ(attr(8, 3), kHighlight);
+}
+
+TEST_F(EditorTest, AClickMakesAnArtistCurrentAndASecondOpensIt) {
+  drive.writeCatalog({{"A", numberedArtists('A', 5)}});
+  fromAlbumEditor();
+  platform.click(9, 20);
+  run();
+  EXPECT_EQ(attr(9, 3), kHighlight);
+  EXPECT_EQ(attr(7, 3), kText);
+
+  EditorSession again;
+  again.drive.writeCatalog({{"A", numberedArtists('A', 5)}});
+  again.fromAlbumEditor();
+  again.platform.click(9, 20);
+  again.platform.click(9, 3, 2);  // any button will do in the editor
+  again.run();
+  EXPECT_EQ(again.row(6, 38, 40), "A02");  // the song list of A02
+  EXPECT_EQ(again.row(8, 3, 6), "SONG");
+}
+
+TEST_F(EditorTest, AClickBelowTheLastArtistDoesNothing) {
+  drive.writeCatalog({{"A", numberedArtists('A', 3)}});
+  fromAlbumEditor();
+  platform.click(10, 5);
+  platform.click(10, 5);
+  run();
+  EXPECT_EQ(attr(7, 3), kHighlight);
+  EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");
+}
+
+TEST_F(EditorTest, TheTypedNameShowsUpperCaseWithItsSeparator) {
+  fromAlbumEditor();
+  type("smith ,john");
+  type(",");  // a second comma beeps
+  run();
+  EXPECT_EQ(row(3, 3, 15), "SMITH, JOHN  ");
+  EXPECT_EQ(attr(3, 3), makeAttribute(7, 0));
+  EXPECT_EQ(platform.screen().cursorColumn(), 14);
+  EXPECT_EQ(platform.beeps(), 1);
+}
+
+TEST_F(EditorTest, F2WithoutANewNameShowsTheRenameHelp) {
+  writeHelp();
+  drive.writeCatalog({{"A", numberedArtists('A', 2)}});
+  fromAlbumEditor();
+  type("X");
+  key(F2);
+  run();
+  EXPECT_TRUE(screenHas(" Help on RENAME ARTIST "));
+}
+
+TEST_F(EditorTest, F5ShowsTheArtistListHelpThenTheScreenAgain) {
+  writeHelp();
+  drive.writeCatalog({{"A", numberedArtists('A', 2)}});
+  fromAlbumEditor();
+  type("AB");
+  key(F5);
+  run();
+  EXPECT_TRUE(screenHas(" Help on ARTIST LIST "));
+
+  EditorSession after;
+  after.writeHelp();
+  after.fromAlbumEditor();
+  after.type("AB");
+  after.key(F5);
+  after.type(" ");
+  after.run();
+  EXPECT_EQ(after.row(1, 27, 52), "Enter artist name to edit.");
+  EXPECT_EQ(after.row(3, 3, 4), "AB");  // the typed name stays
+}
+
+TEST_F(EditorTest, F3ShellsAndRedrawsTheScreen) {
+  drive.writeCatalog({{"A", numberedArtists('A', 2)}});
+  fromAlbumEditor();
+  key(F3);
+  run();
+  EXPECT_EQ(platform.count(Recorded::Kind::Shell), 1);
+  EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");
+  EXPECT_EQ(row(7, 3, 5), "A00");
+}
+
+TEST_F(EditorTest, AnEmptyListOpensNothingFromTheList) {
+  fromAlbumEditor();
+  key(Right);
+  key(End);
+  platform.click(7, 5);
+  run();
+  EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");
+  EXPECT_EQ(row(7), "\xBA" + std::string(78, ' ') + "\xBA");
+}
+
+}  // namespace
+}  // namespace melvo::testing

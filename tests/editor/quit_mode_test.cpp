@@ -1,0 +1,117 @@
+// Quit mode: what it shows, and which answers save, discard or go back.
+#include "editor_fixture.h"
+
+namespace melvo::testing {
+namespace {
+
+const std::string kLetterS = crlf({"SONGS, THE", "ALPHA,  0", "BETA,  1", "**AL%**", "ONE", "TWO", ""});
+const std::string kSaved = crlf({"SONGS, THE", "ALPHA,  0", "BETA,  1", "GAMMA,  0", "**AL%**", "ONE", "TWO", ""});
+
+struct QuitModeTest : EditorTest {
+  // SONGS open with GAMMA typed in, then quit mode.
+  void quitWithGamma() {
+    drive.writeCatalog({{"S", kLetterS}});
+    fromAlbumEditor();
+    key(Right);
+    enter("GAMMA");
+    esc();
+  }
+};
+
+TEST_F(QuitModeTest, WhatItShows) {
+  quitWithGamma();
+  run();
+  EXPECT_EQ(row(2), std::string(34, '\xB0') + "Quit mode" + std::string(37, '\xB0'));
+  EXPECT_EQ(attr(2, 35), makeAttribute(0, 7));
+  EXPECT_EQ(row(1), std::string(80, '\xB0'));
+  EXPECT_EQ(centred(6, "THE SONGS"), "THE SONGS");
+  EXPECT_EQ(row(7), "\xC7" + std::string(78, '\xC4') + "\xB6");  // no divider now
+  EXPECT_EQ(row(8, 3, 22), "Artist in memory is:");
+  EXPECT_EQ(row(9, 1, 17), "\xBA      THE SONGS ");
+  const std::string counts = "Memory contains 3 songs associated with 2 albums.";
+  EXPECT_EQ(textAt(10, 3, counts), counts);
+  EXPECT_EQ(row(12, 3, 42), "Save song and album lists to disk? (Y/N)");
+  EXPECT_EQ(attr(12, 3), makeAttribute(7, 0));
+  EXPECT_EQ(row(14, 3, 48), std::string(46, ' '));
+}
+
+TEST(QuitModeAnswers, SaveDiscardOrBack) {
+  struct Case {
+    std::vector<std::string> keys;
+    bool saved;
+  } cases[] = {
+      {{"Y"}, true},       {{"y"}, true},      {{"X"}, true},  {{"\r"}, true},
+      {{"N", "Y"}, false}, {{"n", "y"}, false}, {{"N", "X"}, true}, {{"N", "\x1b"}, true},
+      {{"N", "n"}, true},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.drive.writeCatalog({{"S", kLetterS}});
+    s.fromAlbumEditor();
+    s.key(Right);
+    s.enter("GAMMA");
+    s.esc();
+    for (const std::string& k : c.keys) s.platform.key(k);
+    s.run();
+    std::string keys = c.keys[0] + (c.keys.size() > 1 ? c.keys[1] : "");
+    EXPECT_EQ(s.drive.read("CATALOG/S"), c.saved ? kSaved : kLetterS) << keys;
+    EXPECT_EQ(s.row(1, 27, 52), "Enter artist name to edit.") << keys;
+  }
+}
+
+TEST_F(QuitModeTest, TheConfirmationQuestion) {
+  quitWithGamma();
+  type("N");
+  run();
+  const std::string sure = "Are you sure? (Y/N) {Your work will be lost!}";
+  EXPECT_EQ(textAt(14, 3, sure), sure);
+}
+
+TEST_F(QuitModeTest, EscapeGoesBackWithTheWorkKept) {
+  quitWithGamma();
+  esc();
+  run();
+  EXPECT_EQ(row(10, 3, 7), "GAMMA");
+  EXPECT_EQ(row(3, 1, 6), "Song? ");
+  EXPECT_EQ(drive.read("CATALOG/S"), kLetterS);
+}
+
+TEST_F(QuitModeTest, TheAnswersByMouse) {
+  quitWithGamma();
+  platform.click(12, 39);
+  run();
+  EXPECT_EQ(drive.read("CATALOG/S"), kSaved);
+
+  EditorSession discard;
+  discard.drive.writeCatalog({{"S", kLetterS}});
+  discard.fromAlbumEditor();
+  discard.key(Right);
+  discard.enter("GAMMA");
+  discard.esc();
+  discard.platform.click(12, 41);
+  discard.platform.click(14, 18);
+  discard.run();
+  EXPECT_EQ(discard.drive.read("CATALOG/S"), kLetterS);
+  EXPECT_EQ(discard.row(1, 27, 52), "Enter artist name to edit.");
+}
+
+TEST_F(QuitModeTest, AnArtistWithoutSongsIsNotSaved) {
+  drive.writeCatalog({{"S", kLetterS}});
+  fromAlbumEditor();
+  enter("SILENT");
+  enter("NOTHING");  // the first album
+  esc();
+  type("Y");
+  run();
+  EXPECT_EQ(pauses(), 1);
+  EXPECT_EQ(pausedRow(0, 10, 10, 67), "No songs are entered for the current artist--I can't save!");
+  EXPECT_EQ(pausedRow(0, 15, 35, 44), "**Saving**");
+  ASSERT_FALSE(platform.atPause.empty());
+  EXPECT_EQ(platform.atPause[0].at(15, 35).attr, makeAttribute(23, 0));
+  EXPECT_EQ(row(3, 1, 6), "Song? ");  // back on the song list
+  EXPECT_EQ(drive.read("CATALOG/S"), kLetterS);
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "S\r\n");
+}
+
+}  // namespace
+}  // namespace melvo::testing
