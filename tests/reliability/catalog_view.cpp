@@ -58,7 +58,7 @@ std::optional<std::vector<Block>> splitBlocks(const std::string& text, std::stri
       block.text += line + "\r\n";
       if (!marker && line == "**AL%**") {
         marker = true;
-      } else if (!marker && line.find(",  ") == std::string::npos) {
+      } else if (!marker && line.find(",") == std::string::npos) {
         error = "song line \"" + line + "\" of " + header;
         return std::nullopt;
       } else if (marker && line.empty()) {
