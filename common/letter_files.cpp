@@ -12,6 +12,8 @@ std::string filePath(const std::string& directory, const std::string& name) {
 
 bool isPlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
+  for (unsigned char c : name)
+    if (c < 32 || c == 127) return false;  // a quote left open brings line ends
   return name.find_first_of("\\/:") == std::string::npos;
 }
 
