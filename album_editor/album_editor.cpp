@@ -26,12 +26,16 @@ void showInformation(Kit& kit) {
 }
 
 // The album named on the command line: the words joined by single blanks,
-// in upper case.
+// in upper case. An album line holds one field, so commas and double
+// quotes are left out, as the entry fields leave them out.
 std::string commandLineAlbum(const std::vector<std::string>& args) {
+  std::string words;
+  for (const std::string& word : args) words += (words.empty() ? "" : " ") + word;
   std::string album;
-  for (const std::string& word : args) album += (album.empty() ? "" : " ") + word;
-  for (char& c : album)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char c : words) {
+    if (c == ',' || c == '"') continue;
+    album += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
   size_t first = album.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return album.substr(first, album.find_last_not_of(' ') - first + 1);

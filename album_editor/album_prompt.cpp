@@ -52,7 +52,8 @@ bool askForAlbum(AlbumEditor& editor) {
     if (field.text.size() >= kTypedLimit) break;
     field.text += ch;
   }
-  editor.album = field.text;
+  // A blank at the end would not come back from the letter files.
+  editor.album = trimmedEnd(field.text);
   return true;
 }
 

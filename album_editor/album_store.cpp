@@ -37,6 +37,10 @@ StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const Song
     startedLetter = true;
     return {Status::Stored, letter};
   }
+  // The other blocks are copied as in every rewrite of the file.
+  if (found.result == BlockSearch::NotFound &&
+      !normalizeHeaders(files.platform, files.filesPath, letter))
+    return {Status::WriteFailed, letter};
   if (!appendBlock(files.platform, files.filesPath, letter, block)) return {Status::WriteFailed, letter};
   return {Status::Stored, letter};
 }
@@ -49,9 +53,12 @@ Status takeOut(AlbumFiles files, const std::string& album, const SongPair& pair)
   LetterBlock found = findArtistBlock(files.platform, files.filesPath, letter, pair.mainName,
                                       pair.secondPart, record);
   if (found.result == BlockSearch::Unreadable) return Status::ReadFailed;
+  if (found.result == BlockSearch::NotFound)
+    return normalizeHeaders(files.platform, files.filesPath, letter) ? Status::Stored : Status::WriteFailed;
   if (found.result != BlockSearch::Found) return Status::Stored;
-  int removed = removeSong(record, pair.song, album);
-  bool drop = removed > 0 && record.songCount == 0;
+  removeSong(record, pair.song, album);
+  // A block without songs goes, its albums with it.
+  bool drop = record.songCount == 0;
   return rewrite(files, letter, pair, drop ? "" : formatAlbumBlock(record)) ? Status::Stored
                                                                           : Status::WriteFailed;
 }
@@ -75,10 +82,10 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   StoreOutcome outcome{Status::Stored, letter};
   bool startedLetter = false;
   if (found.result == BlockSearch::Found) {
-    int removed = oldIsSameArtist ? removeSong(record, old->song, album) : 0;
-    removed += removeSong(record, pair.song, album);
-    if (removed > 0 && record.songCount == 0) {
-      // The artist's last song leaves it: the block goes, and the artist
+    if (oldIsSameArtist) removeSong(record, old->song, album);
+    removeSong(record, pair.song, album);
+    if (record.songCount == 0) {
+      // No song is left to the artist: the block goes, and the artist
       // comes back as a new block at the end of the file.
       outcome = appendArtist(files, album, pair, found, startedLetter);
       if (outcome.stored() && !rewrite(files, letter, pair, "")) outcome = {Status::WriteFailed, letter};

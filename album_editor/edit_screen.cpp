@@ -237,7 +237,7 @@ int EditScreen::clickedLine() const {
 void EditScreen::clickSongColumn() {
   int lineIndex = clickedLine();
   if (lineIndex < 0 || lineIndex > newLineIndex(editor_.table)) return;
-  if (artistField_) selectField(false);
+  clickField(false);
   setCurrent(lineIndex);
   settle();
 }
@@ -245,7 +245,7 @@ void EditScreen::clickSongColumn() {
 void EditScreen::clickArtistColumn() {
   int lineIndex = clickedLine();
   if (lineIndex < 0 || !editor_.table.lines[lineIndex].hasArtist()) return;
-  if (!artistField_) selectField(true);
+  clickField(true);
   setCurrent(lineIndex);
   settle();
 }
@@ -263,6 +263,13 @@ void EditScreen::moveDivider(int step) {
 void EditScreen::selectField(bool artist) {
   artistField_ = artist;
   typed_.clear();
+}
+
+// A click changes the field but keeps what was typed, except a comma: no
+// song title may hold one.
+void EditScreen::clickField(bool artist) {
+  if (!artist && typed_.mark == TypedText::Mark::Comma) typed_.clear();
+  artistField_ = artist;
 }
 
 // --- changes ----------------------------------------------------------------------

@@ -41,6 +41,7 @@ class EditScreen {
 
   void moveDivider(int step);
   void selectField(bool artist);
+  void clickField(bool artist);
   void accept();
   void deleteLine();
   // Beeps at a refused change; explains the others in a notice box and

@@ -15,6 +15,26 @@ void walkBlocks(FieldReader& reader,
   }
 }
 
+bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter) {
+  std::string path = filePath(filesPath, letter);
+  std::optional<std::string> bytes = platform.readFile(path);
+  if (!bytes) return !platform.fileExists(path);
+  FieldReader reader(*bytes);
+  std::string out;
+  walkBlocks(reader, [&](const BlockHeader& header, size_t start, size_t end) {
+    out += header.normal ? headerLine(header.mainName, header.secondPart) : header.rawLine;
+    out += "\r\n";
+    out += reader.slice(start, end);
+    return true;
+  });
+  out += reader.slice(reader.position(), reader.size());
+  if (out == *bytes) return true;
+  std::string tmpPath = path + ".tmp";
+  if (platform.writeFile(tmpPath, out) && platform.replaceFile(tmpPath, path)) return true;
+  platform.removeFile(tmpPath);
+  return false;
+}
+
 LetterBlock findArtistBlock(Platform& platform, const std::string& filesPath,
                             const std::string& letter, const std::string& mainName,
                             const std::string& secondPart, ArtistRecord& record) {

@@ -17,6 +17,11 @@ class Platform;
 void walkBlocks(FieldReader& reader,
                 const std::function<bool(const BlockHeader&, size_t bodyStart, size_t bodyEnd)>& visit);
 
+// Writes the letter file again with its header lines in their normal form,
+// as every rewrite does, when one is not (a file written by hand); false
+// when that fails. A missing file is left alone.
+bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter);
+
 enum class BlockSearch { Found, NotFound, NoFile, Unreadable };
 struct LetterBlock {
   BlockSearch result = BlockSearch::NoFile;

@@ -4,6 +4,7 @@
 
 #include "album_editor/album_rename.h"
 #include "album_editor/notice_box.h"
+#include "album_editor/typed_text.h"
 #include "common/catalog_change.h"
 #include "common/help_viewer.h"
 
@@ -80,6 +81,8 @@ bool verified(AlbumEditor& editor) {
 
 void renameInFiles(AlbumEditor& editor) {
   Kit& kit = editor.kit;
+  // A blank at the end would not come back from the letter files.
+  editor.newName = trimmedEnd(editor.newName);
   kit.putText(13, 1, " y");
   kit.slotOnBlack(1);
   for (int row = 1; row <= 4; ++row) kit.putChars(row, 1, glyph::kShade, 80);

@@ -50,6 +50,14 @@ class ArtistListView {
     return record_.songCount - 1;
   }
 
+  // The song list by album counts its entries up to the first empty one.
+  int total() const {
+    if (kind_ != ScreenKind::SongListByAlbum) return lastEntry() + 1;
+    int count = 0;
+    while (count < kMaxSongs && !state_.albumSongs[count].empty()) ++count;
+    return count;
+  }
+
   const char* helpTopic() const {
     if (kind_ == ScreenKind::AlbumList) return "ALBUM LIST";
     if (kind_ == ScreenKind::SongListByAlbum) return "SONG LIST BY ALBUM";
@@ -57,7 +65,7 @@ class ArtistListView {
   }
 
   void drawAll() {
-    drawListFrame(state_, kind_, lastEntry() + 1);
+    drawListFrame(state_, kind_, total());
     redraw();
   }
 

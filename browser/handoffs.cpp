@@ -60,7 +60,8 @@ void runSettingsHandOff(BrowserState& state) {
   std::string program = findProgram(state, "TWEAKR.COM");
   // The access argument is the stored password; it goes by the private
   // channel, never on the command line.
-  if (!program.empty()) kit.platform.runChild(program, {}, kit.settings.password);
+  if (!program.empty() && kit.platform.runChild(program, {}, kit.settings.password) < 0)
+    showNotice(state, "Can't start " + programDosPath(state, "TWEAKR.COM"));
   kit.resetMouse();
   kit.loadSettings(true, false);
 }

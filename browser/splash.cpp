@@ -42,13 +42,12 @@ bool readSplash(const std::string& bytes, SplashData& data) {
 void slideLogoIn(Kit& kit, const SplashData& data) {
   for (int step = 1; step <= 17; ++step) {
     kit.pauseFor(0.2);
-    for (int piece = 0; piece < kPieces; ++piece) {
-      int top = piece % 2 == 0 ? step - 9 : 26 - step;
-      for (int line = 0; line < kLogoLines; ++line) {
-        int row = top + line;
+    // Line by line, piece by piece: where pieces overlap, the later one wins.
+    for (int line = 0; line < kLogoLines; ++line)
+      for (int piece = 0; piece < kPieces; ++piece) {
+        int row = (piece % 2 == 0 ? step - 9 : 26 - step) + line;
         if (row >= 1 && row <= kRows) kit.putText(row, data.columns[piece], data.logo[line][piece]);
       }
-    }
   }
 }
 

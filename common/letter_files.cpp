@@ -153,7 +153,8 @@ FindResult loadArtist(Platform& platform, const std::string& filesPath, const st
   std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
   if (!bytes) return FindResult::NoFile;
   FieldReader reader(std::move(*bytes));
-  while (!reader.atEnd()) {
+  // As the scan, only the first 150 blocks of a file count.
+  for (int block = 0; block < kMaxArtistsPerLetter && !reader.atEnd(); ++block) {
     std::optional<BlockHeader> header = readHeader(reader);
     if (!header) break;
     size_t bodyStart = reader.position();

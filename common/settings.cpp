@@ -13,6 +13,14 @@ void dropOneBackslash(std::string& path) {
   if (!path.empty() && path.back() == '\\') path.pop_back();
 }
 
+// A text as it is written: unchanged, except that one holding a comma or a
+// line end (only a quoted field of a file written by hand can) goes in
+// double quotes, or it would split into two fields and shift every later
+// one when read back.
+std::string textField(const std::string& text) {
+  return text.find_first_of(",\r\n") == std::string::npos ? text : '"' + text + '"';
+}
+
 }  // namespace
 
 SettingsLoad loadSettingsFile(Platform& platform, bool shortPassword, Settings& settings) {
@@ -49,8 +57,8 @@ std::string formatNumber(int value) {
 }
 
 std::string formatSettings(const Settings& settings) {
-  std::string text = settings.filesPath + "\r\n" + settings.programPath + "\r\n" +
-                     settings.password + "\r\n" + formatNumber(settings.startupMode) + "\r\n";
+  std::string text = textField(settings.filesPath) + "\r\n" + textField(settings.programPath) + "\r\n" +
+                     textField(settings.password) + "\r\n" + formatNumber(settings.startupMode) + "\r\n";
   for (int slot = 0; slot < kColourSlots; ++slot) {
     text += formatNumber(settings.colourSlot[slot]);
     if (slot + 1 < kColourSlots) text += ", ";

@@ -30,7 +30,8 @@ SettingsLoad loadSettingsFile(Platform& platform, bool shortPassword, Settings& 
 
 // The file's bytes as saveSettings writes them.
 std::string formatSettings(const Settings& settings);
-// Writes the whole file, readable by its owner only; false when it failed.
+// Writes the whole file, readable by its owner only; false when it failed,
+// and the old file is then as it was.
 bool saveSettings(Platform& platform, const Settings& settings);
 
 // A number as the suite writes it: sign place (blank or minus), digits,

@@ -57,6 +57,8 @@ bool askAlbum(EditorState& state, AlbumQuestion kind) {
     field.width = 76;
     field.limit = kAlbumTitleLimit;
     field.accepts = [&field](unsigned char c) {
+      // A full title beeps at any character, not only at those it takes.
+      if (field.text.size() >= kAlbumTitleLimit) return true;
       if (c >= 'A' && c <= 'Z') return true;
       return !field.text.empty() && c >= 32 && c <= 59 && c != ',';
     };

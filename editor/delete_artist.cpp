@@ -28,9 +28,11 @@ Go deleteArtist(EditorState& state) {
   kit.putText(10, 5, name);
   kit.slots(4, 5);
   kit.putText(12, 3, "Are you absolutely sure you want to do this (Y/N)?");
-  // Both questions must be answered yes; a no to the second asks the first again.
+  // Both questions must be answered yes. A no to the second waits for the
+  // first answer again, everything left on the screen and the zones where
+  // they are.
+  yesNoZones(kit, 12, 48);
   for (bool confirmed = false; !confirmed;) {
-    yesNoZones(kit, 12, 48);
     if (!isYes(kit.waitInput())) return Go::ArtistScreen;
     kit.slots(4, 5);
     kit.putText(12, 55, "Y");

@@ -117,34 +117,42 @@ int workAreaTop(ScreenKind kind) {
   return (kind == ScreenKind::AlbumSelection || kind == ScreenKind::SongList) ? 8 : 6;
 }
 
+void blankWorkArea(Kit& kit, ScreenKind kind) {
+  kit.slots(4, 5);
+  for (int row = workAreaTop(kind); row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
+}
+
 }  // namespace
 
 void putCentred(Kit& kit, int row, const std::string& text) {
   kit.slots(15, 16);
-  kit.putText(row, centreColumn(static_cast<int>(text.size())), text);
+  // A title row can reach 79 characters (a song of 51); it then starts
+  // at the first column rather than before it.
+  int column = centreColumn(static_cast<int>(text.size()));
+  kit.putText(row, column < 1 ? 1 : column, text);
 }
 
 void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth) {
   Kit& kit = state.kit;
   kit.hidePointer();
   if (depth == FrameDepth::WorkArea) {
-    kit.slots(4, 5);
-    for (int row = workAreaTop(kind); row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
+    blankWorkArea(kit, kind);
     return;
   }
-  bool menus = depth == FrameDepth::Full;
-  if (menus || depth == FrameDepth::Dialog) kit.clearZones();
+  if (depth != FrameDepth::PatternOnly) kit.clearZones();
   for (int row = 1; row <= 4; ++row) {
     kit.slotOnBlack(1);
     kit.putChars(row, 1, glyph::kShade, kColumns);
   }
   kit.locate(1, 1);
   if (depth == FrameDepth::PatternOnly) return;
-  if (menus) {
-    if (kind == ScreenKind::ArtistList) artistListMenus(state);
-    if (kind == ScreenKind::AlbumSelection) albumSelectionMenus(state);
-    if (kind == ScreenKind::SongList) songListMenus(state);
+  if (depth == FrameDepth::Dialog) {
+    blankWorkArea(kit, kind);
+    return;
   }
+  if (kind == ScreenKind::ArtistList) artistListMenus(state);
+  if (kind == ScreenKind::AlbumSelection) albumSelectionMenus(state);
+  if (kind == ScreenKind::SongList) songListMenus(state);
   box(state, kind);
 }
 

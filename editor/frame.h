@@ -10,7 +10,8 @@ namespace melvo {
 
 enum class FrameDepth {
   Full,         // menus, zones, frame and a blank work area
-  Dialog,       // rows 1-4 as desktop pattern, frame and a blank work area
+  Dialog,       // rows 1-4 as desktop pattern and a blank work area; the
+                // frame lines stay as the screen below drew them
   PatternOnly,  // rows 1-4 as desktop pattern, nothing else
   WorkArea,     // the work area blanked
 };

@@ -150,7 +150,11 @@ class Platform {
 inline int finishProgram(Platform& platform, const Exit& exit) {
   if (exit.kind == Exit::Kind::Chain) {
     platform.chain(exit);
-    return 1;  // the exec failed
+    // The exec failed: say so where it stays readable after the end.
+    platform.screen().clear(0x07);
+    platform.screen().write("Can't start " + exit.program, 0x07);
+    platform.screen().endLine();
+    return 1;
   }
   return exit.status;
 }

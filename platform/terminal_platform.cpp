@@ -20,7 +20,11 @@ extern char** environ;
 namespace melvo {
 namespace {
 
-constexpr std::size_t kKeyBuffer = 15;      // as the BIOS keyboard buffer
+// As the BIOS keyboard buffer, a held key waits at most 15 times, so it
+// cannot scroll on after release; typed or pasted text is never cut short
+// (up to a bound that only guards memory).
+constexpr std::size_t kHeldKeyBuffer = 15;
+constexpr std::size_t kKeyBuffer = 4096;
 constexpr std::size_t kMouseBacklog = 32;
 constexpr double kIdleWait = 0.008;         // an idle poll sleeps this long
 constexpr double kHeldButtonWait = 0.002;   // while a button is held
@@ -227,7 +231,8 @@ void TerminalPlatform::dispatch(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
     if (tooSmall_) continue;  // nothing to aim at while the screen is hidden
     if (event.kind == InputEvent::Kind::Key) {
-      if (keys_.size() < kKeyBuffer) keys_.push_back(event.key);
+      bool held = keys_.size() >= kHeldKeyBuffer && keys_.back() == event.key;
+      if (!held && keys_.size() < kKeyBuffer) keys_.push_back(event.key);
       continue;
     }
     // Moves with the same buttons merge, so a slow reader does not lag

@@ -88,11 +88,6 @@ void runColourEditor(Kit& kit) {
       editor.show();
     } else if (input == code::kF2) {
       kit.shellToDos(false);
-      // The editor covers the whole screen; clearing it first also drops
-      // the shell's message, which would otherwise be printed again when
-      // the program ends.
-      kit.colour(7, 0);
-      kit.clearScreen();
       editor.show();
     } else if (input == code::kF3) {
       Settings before = kit.settings;

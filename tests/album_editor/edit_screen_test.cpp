@@ -244,6 +244,35 @@ TEST(EditScreenTest, ClicksChooseLinesAndFields) {
   EXPECT_EQ(down.highlightedRow(), 11);
 }
 
+TEST(EditScreenTest, ClickInTheOtherColumnKeepsTheTypedText) {
+  // From the song field to the artist field, with a double-space mark.
+  TenRun run;
+  run.platform.type("abc  x");
+  run.platform.click(9, 50);
+  run.start();
+  EXPECT_EQ(run.highlightedRow(42), 9);
+  EXPECT_EQ(run.row(3, 10, 17), "ABC  X  ");
+  EXPECT_EQ(run.platform.screen().cursorRow(), 3);
+  EXPECT_EQ(run.platform.screen().cursorColumn(), 16);
+  // Back to the song field: the text stays, but not with a comma in it.
+  TenRun back;
+  back.key(kUp);
+  back.key(kRight);
+  back.platform.type("xyz");
+  back.platform.click(10, 10);
+  back.start();
+  EXPECT_EQ(back.highlightedRow(), 10);
+  EXPECT_EQ(back.row(2, 10, 13), "XYZ ");
+  TenRun comma;
+  comma.key(kUp);
+  comma.key(kRight);
+  comma.platform.type("xyz, ab");
+  comma.platform.click(10, 10);
+  comma.start();
+  EXPECT_EQ(comma.highlightedRow(), 10);
+  EXPECT_EQ(comma.row(2, 10, 13), "    ");
+}
+
 TEST(EditScreenTest, ShellAndHelpDrawTheScreenAgain) {
   TenRun run;
   run.drive.write("MELVO/KATLOG.HLP", crlf({"**ALBUM EDITOR**", "Type a song, then its artist.", "**OTHER**"}));

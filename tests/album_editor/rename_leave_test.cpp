@@ -63,6 +63,18 @@ TEST(RenameTest, EveryLetterFileGetsTheNewName) {
   EXPECT_EQ(trimmed(run.row(8, 3, 38)), "SOS");
 }
 
+TEST(RenameTest, BlankAtTheEndOfTheNewNameIsNotKept) {
+  MixRun run;
+  run.key(kF2);
+  run.platform.type("hits \ry");
+  run.platform.type("tune\rbowie\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/B"),
+            crlf({"BEATLES, THE", "HELP,  0", "**AL%**", "HITS", "", "BOWIE, ", "TUNE, 0", "**AL%**", "HITS", ""}));
+  EXPECT_EQ(run.row(6, 37, 41), " HITS");
+  EXPECT_EQ(run.row(6, 42, 44), "   ");
+}
+
 TEST(RenameTest, RenameBoxShowsBothNames) {
   MixRun run;
   run.platform.failWrite = [](const std::string& path) { return path.find("\\B.tmp") != std::string::npos; };

@@ -86,6 +86,26 @@ TEST(StartUpTest, CommandLineWordsMakeTheAlbumInUpperCase) {
   EXPECT_EQ(run.platform.screen().cursorColumn(), 10);
 }
 
+TEST(StartUpTest, CommaAndQuotesCannotBeInAnAlbumLine) {
+  AlbumRun run;
+  writeSummerCatalog(run.drive);
+  run.start({"summer,", "\"hits\""});
+  EXPECT_EQ(trimmed(run.row(6, 2, 79)), std::string(32, ' ') + "SUMMER HITS");
+  EXPECT_EQ(run.row(8, 3, 6), "HELP");
+}
+
+TEST(StartUpTest, BlankAtTheEndOfThePromptIsNotPartOfTheAlbum) {
+  AlbumRun run;
+  writeSummerCatalog(run.drive);
+  run.platform.type("summer hits \rtune\rblondie\r");
+  run.start();
+  EXPECT_EQ(listedLines(run, 5), (std::vector<std::string>{"HELP | BEATLES, THE", "DANCING QUEEN | ABBA",
+                                                           "WATERLOO | ABBA", "TUNE | BLONDIE", " | "}));
+  EXPECT_EQ(run.file("CATALOG/B"),
+            crlf({"BEATLES, THE", "HELP,  0", "YESTERDAY,  1", "**AL%**", "SUMMER HITS", "YESTERDAY AND TODAY", "",
+                  "BLONDIE, ", "CALL ME,  0 ", "TUNE,  1 ", "**AL%**", "ATOMIC", "SUMMER HITS", ""}));
+}
+
 TEST(StartUpTest, LoadingLineThenTheMarkerFileGoes) {
   AlbumRun run;
   writeSummerCatalog(run.drive);

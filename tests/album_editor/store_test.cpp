@@ -42,6 +42,32 @@ TEST(StoreTest, NewArtistInAnExistingLetterFile) {
   EXPECT_FALSE(run.drive.exists("CATALOG/B.TMP"));
 }
 
+TEST(StoreTest, NewArtistAfterHeaderLinesWrittenByHand) {
+  // Every copy of a block writes its header line in the normal form.
+  const std::string byHand = crlf({"BEATLES,  THE", "HELP,  0", "YESTERDAY,  1", "**AL%**", "MIX",
+                                   "RUBBER SOUL", "", "BLONDIE,", "CALL ME,  0", "**AL%**", "ATOMIC", ""});
+  MixRun run(byHand);
+  run.platform.type("rock lobster\rb52s\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/B"),
+            kBeatles + crlf({"BLONDIE, ", "CALL ME,  0", "**AL%**", "ATOMIC", "", "B52S, ", "ROCK LOBSTER, 0",
+                             "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.file("CATALOG/A"), kAbba + kAsia);
+  EXPECT_FALSE(run.drive.exists("CATALOG/B.TMP"));
+}
+
+TEST(StoreTest, ArtistBlockWithoutSongsIsWrittenAnewAtTheEnd) {
+  // A block written by hand with no song line: taking the title out
+  // leaves no song, so the block goes and the artist comes back at the end.
+  const std::string songless = crlf({"BLONDIE, ", "**AL%**", "ATOMIC", ""});
+  MixRun run(songless + kBeatles);
+  run.platform.type("tune\rblondie\r");
+  run.start();
+  EXPECT_EQ(run.file("CATALOG/B"), kBeatles + crlf({"BLONDIE, ", "TUNE, 0", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.listed(3), "TUNE | BLONDIE");
+  EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
+}
+
 TEST(StoreTest, SongTitleFirstThenTheArtistWithItsSecondPart) {
   MixRun run;
   run.platform.type("space oddity\r");

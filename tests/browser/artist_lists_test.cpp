@@ -25,6 +25,7 @@ void writeListCatalog(const TestDrive& drive) {
       {"M", block("MANY", "", songs, albums)},
       {"E", block("EMPTYALBUM", "", {{"ONLY", 1}}, {"NOTHING HERE", "SOMETHING"})},
       {"O", block("ODD", "", {{"HIGH", 300}, {"LOW", -5}}, {"ONE"})},
+      {"G", block("GAP", "", {{"FIRST", 0}, {"", 0}, {"THIRD", 0}}, {"HOLES"})},
   });
 }
 
@@ -300,6 +301,20 @@ TEST(ArtistLists, AnAlbumWithoutSongsShowsAnEmptyListThatStillMoves) {
   back.platform.extended(75);
   back.run();
   EXPECT_TRUE(back.shows("EMPTYALBUM-albums"));
+}
+
+TEST(ArtistLists, TheSongListOfAnAlbumCountsItsSongsUpToTheFirstEmptyTitle) {
+  ListsRun melvo("GAP\r");
+  melvo.platform.extended(77);
+  melvo.platform.extended(79);
+  melvo.run();
+  EXPECT_EQ(melvo.text(24, 3, 15), " Total= 1    ");
+  EXPECT_EQ(melvo.counter(), counterText(3));  // End still reaches the last song
+  EXPECT_EQ(melvo.highlightedRow(), 7);
+
+  ListsRun all("GAP/S");
+  all.run();
+  EXPECT_EQ(all.text(24, 3, 15), " Total= 3    ");
 }
 
 TEST(ArtistLists, AlbumNumbersOutsideTheTableDoNotBreakTheMoveToTheSongList) {

@@ -171,6 +171,18 @@ TEST(CommandMode, TheArtistLookupTriesTheWholeNameThenTheFirstAndTheLastBlank) {
   }
 }
 
+TEST(CommandMode, TheTwoFallingTonesLastFourTicksEach) {
+  CommandRun melvo;
+  melvo.platform.type("NOBODY\r");
+  melvo.run();
+  std::vector<Recorded> tones = melvo.platform.tones();
+  ASSERT_EQ(tones.size(), 9u);  // seven clicks, then the two tones
+  EXPECT_EQ(tones[7].hertz, 500);
+  EXPECT_EQ(tones[8].hertz, 400);
+  EXPECT_NEAR(tones[7].seconds, 4 / 18.2, 1e-9);
+  EXPECT_NEAR(tones[8].seconds, 4 / 18.2, 1e-9);
+}
+
 TEST(CommandMode, AFailedSongsLookupDoesNotLeaveItsMarkForTheNextArtist) {
   CommandRun melvo;
   melvo.platform.type("NOBODY/S");
@@ -222,6 +234,23 @@ TEST(CommandMode, LegendClicksActLikeTheKeysWithoutTheClickSound) {
     melvo.run();
     EXPECT_TRUE(melvo.shows(c.shown));
     EXPECT_EQ(melvo.clicks(), 0);
+  }
+}
+
+TEST(CommandMode, ClicksBesideTheLegendZonesOrWithTheRightButtonDoNothing) {
+  const std::pair<int, int> places[] = {{16, 10}, {16, 27}, {16, 31}, {16, 48}, {16, 51},
+                                        {16, 71}, {15, 20}, {18, 20}, {19, 15}};
+  for (const auto& [row, column] : places) {
+    SCOPED_TRACE(row * 100 + column);
+    CommandRun melvo;
+    melvo.platform.type("SAT");
+    melvo.platform.click(row, column);
+    melvo.platform.click(16, 11, 2);
+    melvo.run();
+    EXPECT_EQ(melvo.inputLine(), shownInput("SAT"));
+    EXPECT_EQ(melvo.platform.count(Recorded::Kind::Shell), 0);
+    EXPECT_FALSE(melvo.shows("Exit to DOS?"));
+    EXPECT_FALSE(melvo.shows("Help on"));
   }
 }
 

@@ -49,6 +49,10 @@ TEST(ExitQuestion, YesByKeyOrClickLeavesAnyOtherAnswerStays) {
       {"click on N", [](ScriptedPlatform& p) { p.click(12, 47); }, false},
       {"ESC", [](ScriptedPlatform& p) { p.key("\x1b"); }, false},
       {"ENTER", [](ScriptedPlatform& p) { p.key("\r"); }, false},
+      // Clicks that answer nothing leave the question up for the key after them.
+      {"click beside Y, then y", [](ScriptedPlatform& p) { p.click(12, 44); p.key("y"); }, true},
+      {"click between Y and N, then y", [](ScriptedPlatform& p) { p.click(12, 46); p.key("y"); }, true},
+      {"right click on N, then y", [](ScriptedPlatform& p) { p.click(12, 47, 2); p.key("y"); }, true},
   };
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,6 +202,27 @@ TEST(SettingsHandOff, AMissingSettingsProgramIsReportedAndTheSettingsReloaded) {
   EXPECT_EQ(melvo.platform.beeps(), 1);
   EXPECT_EQ(melvo.platform.count(Recorded::Kind::MouseReset), 2);
   EXPECT_TRUE(melvo.shows("Options Menu"));
+}
+
+TEST(SettingsHandOff, ASettingsProgramThatCannotStartIsReported) {
+  HandOffRun melvo;
+  melvo.program("TWEAKR");
+  melvo.platform.onChild = [](const std::string&, const std::vector<std::string>&, const std::string&) {
+    return -1;
+  };
+  melvo.platform.key("4");
+  melvo.run();
+  EXPECT_EQ(melvo.platform.beeps(), 1);
+  EXPECT_TRUE(melvo.shows("Can't start C:\\MELVO\\TWEAKR.COM"));
+
+  HandOffRun after;
+  after.program("TWEAKR");
+  after.platform.onChild = melvo.platform.onChild;
+  after.platform.type("4 ");
+  after.run();
+  EXPECT_EQ(after.platform.count(Recorded::Kind::MouseReset), 2);
+  EXPECT_TRUE(after.shows("Options Menu"));
+  EXPECT_FALSE(after.shows("Can't start"));
 }
 
 TEST(SettingsHandOff, SettingsBrokenByTheChildEndTheProgram) {

@@ -120,17 +120,22 @@ TEST_P(KeywordSearchBack, GoesToTheArtistList) {
 INSTANTIATE_TEST_SUITE_P(Ways, KeywordSearchBack, ::testing::ValuesIn(backWays()), wayName);
 
 // Matches in one letter file: "Overflow! (500 max)" comes at 500 and more.
-struct KeywordOverflow : BrowserOnDrive, ::testing::WithParamInterface<int> {};
+struct KeywordOverflow : BrowserOnDrive, ::testing::WithParamInterface<int> {
+  // As many songs "HIT n" as the parameter says, 200 to an artist.
+  void hits() {
+    int matches = GetParam();
+    std::string file;
+    for (int a = 0; matches > 0; ++a) {
+      std::vector<std::pair<std::string, int>> songs;
+      for (int s = 0; s < 200 && matches > 0; ++s, --matches) songs.push_back({"HIT " + std::to_string(s), 0});
+      file += block("FULL" + std::to_string(a) + ", ", songs, {});
+    }
+    catalog({{"F", file}});
+  }
+};
 
 TEST_P(KeywordOverflow, ShowsTheMessageFromFiveHundredMatches) {
-  int matches = GetParam();
-  std::string file;
-  for (int a = 0; matches > 0; ++a) {
-    std::vector<std::pair<std::string, int>> songs;
-    for (int s = 0; s < 200 && matches > 0; ++s, --matches) songs.push_back({"HIT " + std::to_string(s), 0});
-    file += block("FULL" + std::to_string(a) + ", ", songs, {});
-  }
-  catalog({{"F", file}});
+  hits();
   search("HIT/K");
   run();
   bool overflow = GetParam() >= 500;
@@ -143,6 +148,20 @@ TEST_P(KeywordOverflow, ShowsTheMessageFromFiveHundredMatches) {
   }
   EXPECT_EQ(overflow ? 1 : 0, fallingTones());
   EXPECT_EQ(" Total= " + padded(std::to_string(std::min(GetParam(), 500)), 6), row(24, 3, 16));
+}
+
+// The match that found the store full stays after the 500: End reaches it
+// while the total still reads 500.
+TEST_P(KeywordOverflow, EndReachesTheMatchThatFoundTheStoreFull) {
+  hits();
+  search("HIT/K");
+  platform.wait(3);  // past the overflow message
+  platform.extended(79);
+  run();
+  int last = std::min(GetParam(), 501);
+  EXPECT_EQ("Current=" + padded(std::to_string(last), 5), row(24, 66, 78));
+  EXPECT_EQ(padded("HIT " + std::to_string((last - 1) % 200), 35), row(22, 5, 39));
+  EXPECT_EQ(slotAttribute(15, 16), attr(22, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, KeywordOverflow, ::testing::Values(499, 500, 650));

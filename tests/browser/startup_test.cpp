@@ -9,14 +9,14 @@
 namespace melvo::testing {
 namespace {
 
-// A splash file: logo piece j, line i reads "<j.i>", columns 3, 18, 33,
-// 48, 63; picture line k reads "(f.k)" in frame f.
-std::string splashFile() {
+// A splash file: logo piece j, line i reads "<j.i>", at the columns given;
+// picture line k reads "(f.k)" in frame f.
+std::string splashFile(const std::string& columns = "3, 18, 33, 48, 63") {
   std::string text;
   for (int line = 0; line < 9; ++line)
     for (int piece = 0; piece < 5; ++piece)
       text += "\"<" + std::to_string(piece) + "." + std::to_string(line) + ">\"" + (piece < 4 ? "," : "\r\n");
-  text += "3, 18, 33, 48, 63\r\n";
+  text += columns + "\r\n";
   for (int line = 0; line < 4; ++line)
     text += "\"(0." + std::to_string(line) + ")\",\"(1." + std::to_string(line) + ")\"\r\n";
   return text;
@@ -175,6 +175,8 @@ TEST(BrowserStartup, TheSplashSlidesInPlaysItsTuneAndLeavesTheLoadingScreen) {
   EXPECT_EQ(loading.at(9, 3).attr, makeAttribute(4, 3));
   EXPECT_EQ(loading.at(1, 1).attr, makeAttribute(4, 3));
   EXPECT_EQ(melvo.toneHertz(), (std::vector<int>{400, 450, 550, 570, 600}));
+  const double ticks[] = {4, 4, 10, 3, 12};
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(melvo.platform.tones()[i].seconds, ticks[i] / 18.2, 1e-9);
   int fifths = 0, tenths = 0;
   for (const Recorded& r : melvo.platform.record) {
     if (r.kind != Recorded::Kind::Pause) continue;
@@ -184,6 +186,18 @@ TEST(BrowserStartup, TheSplashSlidesInPlaysItsTuneAndLeavesTheLoadingScreen) {
   EXPECT_EQ(fifths, 37);
   EXPECT_EQ(tenths, 40);
   EXPECT_TRUE(melvo.shows("Options Menu"));
+}
+
+TEST(BrowserStartup, OverlappingLogoPiecesAreWrittenLineByLine) {
+  BrowserRun melvo;
+  melvo.drive.write("MELVO/DATA.MLV", splashFile("3, 3, 33, 48, 63"));
+  melvo.platform.watchFor("L  o  a  d  i  n  g  .  .  .");
+  melvo.run();
+  const ScreenBuffer& loading = melvo.platform.seenScreen;
+  // Row 9 holds line 1 of piece 0 and line 0 of piece 1: the later line wins.
+  EXPECT_EQ(loading.rowText(9, 3, 7), "<0.1>");
+  EXPECT_EQ(loading.rowText(16, 3, 7), "<0.8>");
+  EXPECT_EQ(loading.rowText(17, 3, 7), "<1.8>");
 }
 
 TEST(BrowserStartup, WithoutColoursTheCurtainIsBlackOnWhite) {

@@ -204,7 +204,9 @@ TEST(LetterFiles, RewriteKeepsBlocksPastThe150th) {
   ScriptedPlatform platform(drive.root());
   ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A1000", "", ""), RewriteResult::Done);
   EXPECT_EQ(drive.read("CATALOG/A"), text.substr(crlf({"A1000, ", "S,  0", "**AL%**", ""}).size()));
-  // A block past the 150th is never sought, but it is never lost either.
+  // A block past the 150th is never sought or loaded, but it is never lost either.
+  ArtistRecord late;
+  EXPECT_EQ(loadArtist(platform, "C:\\CATALOG", "A", "A1154", "", late), FindResult::NotFound);
   EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A1154", "", ""), RewriteResult::NotFound);
 }
 

@@ -35,6 +35,14 @@ TEST_F(AlbumSelectionTest, Frame) {
   EXPECT_EQ(attr(3, 31), kHighlight);
 }
 
+TEST_F(AlbumSelectionTest, ASongOfFiftyOneCharactersFillsTheTitleRowFromItsStart) {
+  const std::string title = "A" + std::string(50, 'B');
+  selectForBeta(crlf({"SONGS, ", "ALPHA,  0", title + ",  1", "**AL%**", "ONE", "TWO", ""}));
+  run();
+  EXPECT_EQ(row(1), "Select album.  Current song=" + title + shade(1));
+  EXPECT_EQ(attr(1, 1), kHighlight);
+}
+
 TEST_F(AlbumSelectionTest, EnterTiesTheSongAndKeepsTheDefault) {
   selectForBeta();
   key(Down);

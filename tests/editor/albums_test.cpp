@@ -93,6 +93,38 @@ TEST_F(AlbumsTest, RenamingKeepsTheSongsOnTheAlbum) {
             crlf({"SONGS, ", "ALPHA,  1", "BETA,  0", "GAMMA,  2", "**AL%**", "DEUX", "ONE", "THREE", ""}));
 }
 
+// Below the limit a character the title does not take is passed over in
+// silence; a full title beeps at every character.
+TEST(AlbumTitle, AFullTitleBeepsAtAnyCharacter) {
+  const std::string full = "A" + std::string(50, '1') + "Z";  // 52 characters
+  struct Case {
+    std::string typed;
+    int beeps;
+  } cases[] = {
+      {"A" + std::string(50, '1') + ",Z", 0},   // a comma is ignored
+      {"A" + std::string(50, '1') + "<Z", 0},   // so is "<"
+      {full + "Q", 1},
+      {full + ",", 1},
+      {full + "<", 1},
+      {full + "Q,<x", 4},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.drive.writeCatalog({{"S", kThreeAlbums}});
+    s.fromAlbumEditor();
+    for (int scan : {Right, Home, Right, Ins}) s.key(scan);
+    s.enter(c.typed);
+    s.key(F4);  // back to the song list
+    s.esc();
+    s.type("Y");
+    s.run();
+    EXPECT_EQ(s.platform.beeps(), c.beeps) << c.typed;
+    EXPECT_EQ(s.drive.read("CATALOG/S"), crlf({"SONGS, ", "ALPHA,  1", "BETA,  3", "GAMMA,  2", "**AL%**",
+                                                full, "ONE", "THREE", "TWO", ""}))
+        << c.typed;
+  }
+}
+
 TEST_F(AlbumsTest, RenamingToItsOwnTitleIsRefused) {
   select();
   key(F2);
@@ -123,6 +155,38 @@ TEST_F(AlbumsTest, CancelAndHelpInTheQuestion) {
   again.run();
   EXPECT_EQ(again.row(11, 3, 5), "   ");
   EXPECT_EQ(again.centred(1, "Select album.  Current song=ALPHA"), "Select album.  Current song=ALPHA");
+}
+
+TEST(AlbumQuestionZones, CancelAndHelpOnRowTwo) {
+  enum Result { Cancelled, Helped, Asked };
+  struct Case {
+    int column;
+    Result result;
+  } cases[] = {{21, Cancelled}, {32, Cancelled}, {53, Helped}, {61, Helped},
+               {20, Asked},     {33, Asked},     {52, Asked},  {62, Asked}};
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.writeHelp();
+    s.drive.writeCatalog({{"S", kThreeAlbums}});
+    s.fromAlbumEditor();
+    for (int scan : {Right, Home, Right, Ins}) s.key(scan);
+    s.type("NEW");
+    s.platform.click(2, c.column, 2);
+    s.run();
+    switch (c.result) {
+      case Cancelled:
+        EXPECT_EQ(s.centred(1, "Select album.  Current song=ALPHA"), "Select album.  Current song=ALPHA")
+            << c.column;
+        EXPECT_EQ(s.row(11, 3, 5), "   ") << c.column;
+        break;
+      case Helped:
+        EXPECT_TRUE(s.screenHas(" Help on ALBUM ADD/RENAME ")) << c.column;
+        break;
+      case Asked:
+        EXPECT_EQ(s.row(3, 3, 6), "NEW ") << c.column;
+        break;
+    }
+  }
 }
 
 TEST_F(AlbumsTest, TheDeletionQuestion) {
@@ -206,6 +270,21 @@ TEST_F(AlbumsTest, TheDeletionByMouse) {
   platform.click(1, centreColumn(static_cast<int>(question.size())) + 22);
   run();
   EXPECT_EQ(row(9, 3, 7), "THREE");
+
+  // The N keeps the album; beside the two letters a click does nothing.
+  const std::string longer = "Verify--delete 'A MUCH LONGER TITLE' (Y/N)?";
+  int start = centreColumn(static_cast<int>(longer.size()));
+  for (int offset : {38, 40, 37, 39, 41}) {  // "Y" 19 + 19 columns in
+    EditorSession s;
+    s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ALPHA,  0", "**AL%**", "ONE", "A MUCH LONGER TITLE", ""})}});
+    s.fromAlbumEditor();
+    for (int scan : {Right, Home, Right, Down, Del}) s.key(scan);
+    s.platform.click(1, start + offset);
+    s.run();
+    bool asked = offset != 38 && offset != 40;
+    EXPECT_EQ(s.centred(1, longer) == longer, asked) << offset;
+    EXPECT_EQ(s.row(9, 3, 21), offset == 38 ? std::string(19, ' ') : "A MUCH LONGER TITLE") << offset;
+  }
 }
 
 std::string albums(int count) {

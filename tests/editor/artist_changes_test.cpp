@@ -1,5 +1,7 @@
 // Deleting and renaming artists on the artist screen: the questions, the
 // letter files, DFE, and the counts handed on in the artist-list file.
+#include <map>
+
 #include "editor_fixture.h"
 
 namespace melvo::testing {
@@ -24,6 +26,15 @@ struct ChangesTest : EditorTest {
   }
   std::string handedList() { return drive.read("MELVO/ARTLSTMP.MLV"); }
 };
+
+using Files = std::map<std::string, std::string>;
+
+// Every file of the catalog directory with its bytes: nothing left over.
+Files catalogFiles(const TestDrive& drive) {
+  Files files;
+  for (const std::string& name : drive.list("CATALOG")) files[name] = drive.read("CATALOG/" + name);
+  return files;
+}
 
 TEST_F(ChangesTest, TheDeletionQuestions) {
   catalog();
@@ -62,6 +73,7 @@ TEST_F(ChangesTest, DeletingTakesTheBlockOut) {
   run();
   EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAha);
   EXPECT_EQ(handedList(), crlf({"ABBA, ", "AHA, ", "BOWIE, DAVID", "**", "A,  2 ", "B,  1 "}));
+  EXPECT_EQ(catalogFiles(drive), (Files{{"A", kAbba + kAha}, {"B", kBowie}, {"DFE", "A\r\nB\r\n"}}));
 }
 
 TEST_F(ChangesTest, NoToEitherQuestionKeepsTheArtist) {
@@ -82,8 +94,35 @@ TEST_F(ChangesTest, NoToTheSecondQuestionThenYesYesDeletes) {
   catalog();
   key(Del);
   type("YNYY");
+  handOff();
   run();
   EXPECT_EQ(drive.read("CATALOG/A"), kAdams + kAha);
+  EXPECT_EQ(catalogFiles(drive), (Files{{"A", kAdams + kAha}, {"B", kBowie}, {"DFE", "A\r\nB\r\n"}}));
+  EXPECT_EQ(handedList(), crlf({"ADAMS, BRYAN", "AHA, ", "BOWIE, DAVID", "**", "A,  2 ", "B,  1 "}));
+}
+
+// After a no to the second question the zones stay on its Y and N: a
+// click on the first question's Y does nothing, its own Y asks again.
+TEST_F(ChangesTest, AfterANoTheZonesStayOnTheSecondQuestion) {
+  catalog();
+  key(Del);
+  type("YN");
+  platform.click(12, 48);  // no zone there now
+  type("Y");               // the first question's yes: the second is asked
+  run();
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAdams + kAha);
+  EXPECT_EQ(textAt(14, 3, "Are you sure (Y/N)?"), "Are you sure (Y/N)?");
+  EXPECT_EQ(row(12, 55, 55), "Y");
+
+  EditorSession s;
+  s.drive.writeCatalog({{"A", kAbba + kAdams + kAha}, {"B", kBowie}});
+  s.fromAlbumEditor();
+  s.key(Del);
+  s.type("YN");
+  s.platform.click(14, 17);  // the first question's yes
+  s.platform.click(14, 17);  // the second's
+  s.run();
+  EXPECT_EQ(s.drive.read("CATALOG/A"), kAdams + kAha);
 }
 
 TEST_F(ChangesTest, TheQuestionsByMouse) {
@@ -105,6 +144,8 @@ TEST_F(ChangesTest, DeletingTheOnlyArtistOfALetterLeavesAnEmptyFile) {
   EXPECT_EQ(drive.read("CATALOG/B"), "");
   EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\n");
   EXPECT_EQ(handedList(), crlf({"ABBA, ", "ADAMS, BRYAN", "AHA, ", "**", "A,  3 ", "B,  0 "}));
+  EXPECT_EQ(catalogFiles(drive),
+            (Files{{"A", kAbba + kAdams + kAha}, {"B", ""}, {"DFE", "A\r\nB\r\n"}}));
 }
 
 TEST_F(ChangesTest, DeletingTheLastThenTheFirstKeepsTheListSorted) {
@@ -136,6 +177,7 @@ TEST_F(ChangesTest, DeletingAnArtistNoLongerInItsFileRebuildsTheList) {
   EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
   EXPECT_EQ(row(8, 3, 6), "    ");  // the scan lists ABBA alone
   EXPECT_FALSE(drive.exists("CATALOG/A.tmp"));
+  EXPECT_EQ(catalogFiles(drive), (Files{{"A", kAbba}, {"DFE", "A\r\n"}}));
 }
 
 TEST_F(ChangesTest, TheRenameQuestion) {
@@ -161,6 +203,10 @@ TEST_F(ChangesTest, RenamingWithinALetterChangesOnlyTheHeader) {
   EXPECT_EQ(drive.read("CATALOG/A"),
             kAbba + crlf({"ADAMS, B", "RUN TO YOU,   0", "**AL%**", "RECKLESS", ""}) + kAha);
   EXPECT_EQ(handedList(), crlf({"ABBA, ", "ADAMS, B", "AHA, ", "BOWIE, DAVID", "**", "A,  3 ", "B,  1 "}));
+  EXPECT_EQ(catalogFiles(drive),
+            (Files{{"A", kAbba + crlf({"ADAMS, B", "RUN TO YOU,   0", "**AL%**", "RECKLESS", ""}) + kAha},
+                   {"B", kBowie},
+                   {"DFE", "A\r\nB\r\n"}}));
 }
 
 TEST_F(ChangesTest, RenamingIntoAnExistingLetterMovesTheBlockToItsEnd) {
@@ -176,6 +222,7 @@ TEST_F(ChangesTest, RenamingIntoAnExistingLetterMovesTheBlockToItsEnd) {
   EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\n");
   EXPECT_EQ(handedList(), crlf({"ABBA, ", "AHA, ", "BADAMS, BRYAN", "BOWIE, DAVID", "**", "A,  2 ", "B,  2 "}));
   EXPECT_FALSE(drive.exists("CATALOG/A.tmp"));
+  EXPECT_EQ(catalogFiles(drive).size(), 3u);  // A, B and DFE only
 }
 
 TEST_F(ChangesTest, RenamingIntoALetterWithoutAFileStartsIt) {
@@ -190,6 +237,30 @@ TEST_F(ChangesTest, RenamingIntoALetterWithoutAFileStartsIt) {
   EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\nZ\r\n");
   EXPECT_EQ(handedList(),
             crlf({"ADAMS, BRYAN", "AHA, ", "BOWIE, DAVID", "ZED, ABBA", "**", "A,  2 ", "B,  1 ", "Z,  1 "}));
+  EXPECT_EQ(catalogFiles(drive),
+            (Files{{"A", kAdams + kAha},
+                   {"B", kBowie},
+                   {"DFE", "A\r\nB\r\nZ\r\n"},
+                   {"Z", crlf({"ZED, ABBA", "SOS,  1", "WATERLOO,  0", "**AL%**", "ABBA", "WATERLOO", ""})}}));
+}
+
+// A letter listed in the table whose file has gone is started again, but
+// DFE and the table do not get it twice (a scan would list it twice).
+TEST_F(ChangesTest, RenamingIntoALetterWhoseFileIsMissing) {
+  drive.writeCatalog({{"A", kAbba}, {"B", kBowie}});
+  drive.remove("CATALOG/B");
+  drive.write("MELVO/ARTLSTMP.MLV", crlf({"ABBA, ", "BOWIE, DAVID", "**", "A,  1 ", "B,  1 "}));
+  type(" 4");
+  type("BABBA");
+  key(F2);
+  yes();
+  handOff();
+  run();
+  EXPECT_EQ(catalogFiles(drive),
+            (Files{{"A", ""},
+                   {"B", crlf({"BABBA, ", "SOS,  1", "WATERLOO,  0", "**AL%**", "ABBA", "WATERLOO", ""})},
+                   {"DFE", "A\r\nB\r\n"}}));
+  EXPECT_EQ(handedList(), crlf({"BABBA, ", "BOWIE, DAVID", "**", "A,  0 ", "B,  2 "}));
 }
 
 TEST_F(ChangesTest, RenamingToItsOwnNameIsRefused) {
@@ -203,6 +274,8 @@ TEST_F(ChangesTest, RenamingToItsOwnNameIsRefused) {
   EXPECT_EQ(pausedRow(0, 13, 3, 30), "ADAMS, BRYAN already exists!");
   EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAdams + kAha);
   EXPECT_EQ(row(3, 3, 14), std::string(12, ' '));  // the typed name is cleared
+  EXPECT_EQ(catalogFiles(drive),
+            (Files{{"A", kAbba + kAdams + kAha}, {"B", kBowie}, {"DFE", "A\r\nB\r\n"}}));
 }
 
 TEST_F(ChangesTest, RenamingToAnotherArtistsNameIsRefused) {
@@ -239,6 +312,23 @@ TEST_F(ChangesTest, AFullLetterTakesNoRenamedArtist) {
   EXPECT_EQ(pausedRow(0, 13, 3, 2 + static_cast<int>(told.size())), told);
   EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
   EXPECT_EQ(drive.read("CATALOG/B"), kBowie);
+  EXPECT_EQ(platform.beeps(), 1);
+  EXPECT_EQ(catalogFiles(drive), (Files{{"A", kAbba}, {"B", kBowie}, {"DFE", "A\r\nB\r\n"}}));
+  EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");
+}
+
+// The limit is the target letter's: a full letter takes a rename within it.
+TEST_F(ChangesTest, AFullLetterStillRenamesWithinItself) {
+  drive.writeCatalog({{"B", kBowie}});
+  drive.write("MELVO/ARTLSTMP.MLV", crlf({"BOWIE, DAVID", "**", "B,  150 "}));
+  type(" 4");
+  type("BOWIE,D");
+  key(F2);
+  yes();
+  handOff();
+  run();
+  EXPECT_EQ(drive.read("CATALOG/B"), crlf({"BOWIE, D", "LOW,  0", "**AL%**", "LOW", ""}));
+  EXPECT_EQ(handedList(), crlf({"BOWIE, D", "**", "B,  150 "}));
 }
 
 TEST(ChangesOnDisk, RenamingAnArtistNoLongerInItsFileRebuildsTheList) {
@@ -258,6 +348,8 @@ TEST(ChangesOnDisk, RenamingAnArtistNoLongerInItsFileRebuildsTheList) {
     EXPECT_FALSE(s.drive.exists("CATALOG/B")) << name;
     EXPECT_EQ(s.drive.read("CATALOG/DFE"), "A\r\n") << name;
     EXPECT_EQ(s.row(8, 3, 6), "    ") << name;  // the list was scanned again
+    EXPECT_EQ(catalogFiles(s.drive), (Files{{"A", kAbba}, {"DFE", "A\r\n"}})) << name;
+    EXPECT_EQ(s.platform.beeps(), 1) << name;
   }
 }
 

@@ -13,6 +13,20 @@ struct Case {
   const char* shows;  // a text the screen then shows; "" for the shell
 };
 
+// The case's screen for SONGS, then its click.
+void clickOn(EditorSession& s, const Case& c) {
+  s.writeHelp();
+  s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ZETA,  0", "ALPHA,  1", "**AL%**", "ZULU", "ECHO", ""})}});
+  s.fromAlbumEditor();
+  if (c.screen != Screen::Artists) s.key(Right);
+  if (c.screen == Screen::Albums) {
+    s.key(Home);
+    s.key(Right);
+  }
+  s.platform.click(c.row, c.column);
+  s.run();
+}
+
 TEST(MenuZones, ClicksActLikeTheirKeys) {
   const Case cases[] = {
       {Screen::Artists, 4, 8, "Return to MELVO?"},
@@ -43,21 +57,35 @@ TEST(MenuZones, ClicksActLikeTheirKeys) {
   };
   for (const Case& c : cases) {
     EditorSession s;
-    s.writeHelp();
-    s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ZETA,  0", "ALPHA,  1", "**AL%**", "ZULU", "ECHO", ""})}});
-    s.fromAlbumEditor();
-    if (c.screen != Screen::Artists) s.key(Right);
-    if (c.screen == Screen::Albums) {
-      s.key(Home);
-      s.key(Right);
-    }
-    s.platform.click(c.row, c.column);
-    s.run();
+    clickOn(s, c);
     std::string shows = c.shows;
     if (shows.empty())
       EXPECT_EQ(s.platform.count(Recorded::Kind::Shell), 1) << c.row << "," << c.column;
     else
       EXPECT_TRUE(s.screenHas(shows)) << c.row << "," << c.column << " " << shows;
+  }
+}
+
+// Beside each zone of the bottom bars a click does nothing: the screen
+// stays and no shell runs.
+TEST(MenuZones, ClicksBesideTheZonesDoNothing) {
+  const Case cases[] = {
+      {Screen::Artists, 4, 7, "Enter artist name to edit."},  {Screen::Artists, 4, 18, "Enter artist name to edit."},
+      {Screen::Artists, 4, 24, "Enter artist name to edit."}, {Screen::Artists, 4, 43, "Enter artist name to edit."},
+      {Screen::Artists, 4, 66, "Enter artist name to edit."}, {Screen::Artists, 4, 75, "Enter artist name to edit."},
+      {Screen::Artists, 2, 21, "Enter artist name to edit."}, {Screen::Artists, 2, 58, "Enter artist name to edit."},
+      {Screen::Songs, 4, 3, "Song? "},                        {Screen::Songs, 4, 14, "Song? "},
+      {Screen::Songs, 4, 16, "Song? "},                       {Screen::Songs, 4, 34, "Song? "},
+      {Screen::Songs, 4, 67, "Song? "},                       {Screen::Songs, 4, 79, "Song? "},
+      {Screen::Albums, 4, 24, "Select album."},               {Screen::Albums, 4, 43, "Select album."},
+      {Screen::Albums, 2, 27, "Select album."},               {Screen::Albums, 2, 78, "Select album."},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    clickOn(s, c);
+    EXPECT_EQ(s.platform.count(Recorded::Kind::Shell), 0) << c.row << "," << c.column;
+    EXPECT_TRUE(s.screenHas(c.shows)) << c.row << "," << c.column << " " << c.shows;
+    EXPECT_FALSE(s.screenHas(" Help on ")) << c.row << "," << c.column;
   }
 }
 

@@ -60,7 +60,92 @@ TEST_F(OptionsTest, ExitToMelvoAndYesToTheQuestionLeaveTheSameFiles) {
     EXPECT_EQ(s.drive.read("MELVO/ARTLSTMP.MLV"), kHanded) << way;
     EXPECT_EQ(s.platform.shiftFlags(), 0x20) << way;
     EXPECT_EQ(s.row(13, 29, 50), "Loading, please wait. ") << way;
+    // Nothing else is left behind.
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(s.drive.list(""), (Names{"CATALOG", "CUSTOM.MLV", "MELVO", "SKIPTMP.MLV"})) << way;
+    EXPECT_EQ(s.drive.list("MELVO"), (Names{"ARTLSTMP.MLV", "MELVO.EXE"})) << way;
+    EXPECT_EQ(s.drive.list("CATALOG"), (Names{"A", "DFE"})) << way;
   }
+}
+
+// Each line of the menu is a zone over its whole width, any button.
+TEST(OptionsMenuZones, AClickActsLikeTheChoice) {
+  struct Case {
+    int row, column, buttons;
+    const char* shows;  // "" for the shell, "exit" for the end, "chain"
+  } cases[] = {
+      {11, 30, 1, "exit"},   {11, 49, 2, "exit"},
+      {12, 30, 1, ""},       {12, 49, 1, ""},
+      {13, 30, 1, "chain"},  {13, 49, 3, "chain"},
+      {14, 30, 1, "Enter artist name to edit."}, {14, 49, 2, "Enter artist name to edit."},
+      {15, 30, 1, "ALBUM EDITOR"}, {15, 49, 1, "ALBUM EDITOR"},
+      {16, 30, 1, "Select help topic"}, {16, 49, 2, "Select help topic"},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.writeHelp();
+    s.installProgram("MELVO.EXE");
+    s.drive.write("MELVO/ARTLSTMP.MLV", "**\r\n");
+    s.type(" ");
+    s.platform.click(c.row, c.column, c.buttons);
+    s.run();
+    std::string shows = c.shows;
+    std::string where = std::to_string(c.row) + "," + std::to_string(c.column);
+    if (shows.empty()) {
+      EXPECT_EQ(s.platform.count(Recorded::Kind::Shell), 1) << where;
+    } else if (shows == "exit" || shows == "chain") {
+      ASSERT_TRUE(s.exit) << where;
+      EXPECT_EQ(s.exit->kind, shows == "exit" ? Exit::Kind::Done : Exit::Kind::Chain) << where;
+    } else {
+      EXPECT_TRUE(s.screenHas(shows)) << where << " " << shows;
+    }
+  }
+  // Beside the menu lines a click does nothing.
+  for (auto [row, column] : {std::pair{10, 35}, {17, 35}, {13, 29}, {13, 50}}) {
+    EditorSession s;
+    s.drive.write("MELVO/ARTLSTMP.MLV", "**\r\n");
+    s.type(" ");
+    s.platform.click(row, column);
+    s.run();
+    EXPECT_EQ(s.row(9, 30, 49), "\xB3    Select...     \xB3") << row << "," << column;
+    EXPECT_FALSE(s.exit) << row << "," << column;
+  }
+}
+
+TEST_F(OptionsTest, TheWholeMenu) {
+  fromBrowser();
+  run();
+  EXPECT_EQ(row(1), shade(80));
+  EXPECT_EQ(row(25), shade(80));
+  const unsigned char desktop = attr(1, 1);
+  const std::string lines[] = {
+      bytes({218}) + std::string(18, '\xC4') + bytes({191}),
+      "\xB3    Select...     \xB3",
+      bytes({195}) + std::string(18, '\xC4') + bytes({180}),
+      "\xB3 1. Exit to DOS   \xB3",
+      "\xB3 2. Shell to DOS  \xB3",
+      "\xB3 3. Exit to MELVO \xB3",
+      "\xB3 4. Standard edit \xB3",
+      "\xB3 5. Album edit    \xB3",
+      "\xB3 6. Help Index    \xB3",
+      bytes({192}) + std::string(18, '\xC4') + bytes({217}),
+  };
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(row(8 + i, 30, 49), lines[i]) << 8 + i;
+    EXPECT_EQ(attr(8 + i, 30), makeAttribute(0, 7)) << 8 + i;
+    EXPECT_EQ(row(8 + i, 28, 29), shade(2)) << 8 + i;
+    // The shadow: two columns from the second line down, then the row below.
+    bool shadowed = i > 0;
+    EXPECT_EQ(row(8 + i, 50, 51), shade(2)) << 8 + i;
+    EXPECT_EQ(attr(8 + i, 50), shadowed ? makeAttribute(0, 0) : desktop) << 8 + i;
+  }
+  EXPECT_EQ(row(18, 30, 52), shade(23));
+  EXPECT_EQ(attr(18, 31), desktop);
+  for (int column = 32; column <= 51; ++column) EXPECT_EQ(attr(18, column), makeAttribute(0, 0)) << column;
+  EXPECT_EQ(attr(18, 52), desktop);
+  EXPECT_FALSE(platform.screen().cursorVisible());
+  EXPECT_EQ(platform.screen().cursorRow(), 1);
+  EXPECT_EQ(platform.screen().cursorColumn(), 1);
 }
 
 TEST_F(OptionsTest, TheReturnQuestion) {
@@ -89,6 +174,28 @@ TEST_F(OptionsTest, NoToTheQuestionGoesBackToTheArtists) {
   EXPECT_EQ(row(3, 3, 4), "AB");
   EXPECT_EQ(row(13, 27, 30), "    ");
   EXPECT_FALSE(drive.exists("SKIPTMP.MLV"));
+}
+
+TEST(ReturnQuestion, ItsZones) {
+  struct Case {
+    int column;
+    bool staysAsked;  // no zone: the question waits on
+    bool chains;
+  } cases[] = {{47, false, true}, {49, false, false}, {48, true, false}, {46, true, false}, {50, true, false}};
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.installProgram("MELVO.EXE");
+    s.drive.writeCatalog({{"A", kAbba}});
+    s.fromAlbumEditor();
+    s.esc();
+    s.platform.click(13, c.column, 2);  // any button
+    s.run();
+    EXPECT_EQ(s.exit.has_value(), c.chains) << c.column;
+    EXPECT_EQ(s.row(13, 29, 44) == "Return to MELVO?", c.staysAsked) << c.column;
+    if (!c.chains && !c.staysAsked) {
+      EXPECT_EQ(s.row(1, 27, 52), "Enter artist name to edit.") << c.column;
+    }
+  }
 }
 
 TEST_F(OptionsTest, F1OnTheArtistScreenAndBackKeepsTheTypedName) {
@@ -152,6 +259,22 @@ TEST_F(OptionsTest, TheAlbumEditorGetsTheTitleInUpperCase) {
   EXPECT_FALSE(drive.exists("SKIPTMP.MLV"));
   EXPECT_EQ(platform.shiftFlags(), 0x20);
   EXPECT_EQ(row(12, 30, 50), "\xB3   Please Wait...  \xB3");
+  EXPECT_EQ(row(10, 30, 50), bytes({218}) + std::string(19, '\xC4') + bytes({191}));
+  EXPECT_EQ(row(11, 30, 50), "\xB3" + std::string(19, ' ') + "\xB3");
+  EXPECT_EQ(row(13, 30, 50), "\xB3" + std::string(19, ' ') + "\xB3");
+  EXPECT_EQ(row(14, 30, 50), bytes({192}) + std::string(19, '\xC4') + bytes({217}));
+  EXPECT_EQ(attr(12, 33), makeAttribute(0, 7));
+  EXPECT_EQ(row(7), shade(80));  // the prompt is gone
+  EXPECT_EQ(row(15, 30, 52), shade(23));
+  EXPECT_EQ(attr(15, 31), attr(3, 1));
+  EXPECT_EQ(attr(15, 32), makeAttribute(0, 0));
+  EXPECT_EQ(attr(15, 52), makeAttribute(0, 0));
+  EXPECT_EQ(attr(10, 51), attr(3, 1));
+  for (int r = 11; r <= 14; ++r) EXPECT_EQ(attr(r, 52), makeAttribute(0, 0)) << r;
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(drive.list(""), (Names{"CATALOG", "CUSTOM.MLV", "MELVO"}));
+  EXPECT_EQ(drive.list("MELVO"), (Names{"ARTLSTMP.MLV", "varex"}));
+  EXPECT_EQ(drive.list("CATALOG"), (Names{"A", "DFE"}));
 }
 
 TEST_F(OptionsTest, FiftyTwoCharactersAndOneMoreStartTheAlbumEditor) {
@@ -162,6 +285,44 @@ TEST_F(OptionsTest, FiftyTwoCharactersAndOneMoreStartTheAlbumEditor) {
   run();
   ASSERT_TRUE(exit);
   EXPECT_EQ(drive.read("MELVO/ARTLSTMP.MLV"), "A" + std::string(51, 'B') + "\r\n" + kHanded);
+}
+
+TEST_F(OptionsTest, WhatThePromptTakes) {
+  installProgram("varex");
+  fromBrowser();
+  type("5");
+  type(" '1,-zA b'9,;:/+-x\x01");  // nothing before the first letter
+  type("\r");
+  run();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(drive.read("MELVO/ARTLSTMP.MLV"), "ZA B'9X\r\n" + kHanded);
+}
+
+TEST_F(OptionsTest, ThePromptsZones) {
+  for (int column : {11, 21}) {
+    EditorSession s;
+    s.drive.write("MELVO/ARTLSTMP.MLV", "**\r\n");
+    s.type(" 5X");
+    s.platform.click(4, column);  // "ESC-cancel"
+    s.run();
+    EXPECT_EQ(s.row(9, 30, 49), "\xB3    Select...     \xB3") << column;
+  }
+  for (int column : {10, 22, 55, 68}) {
+    EditorSession s;
+    s.writeHelp();
+    s.drive.write("MELVO/ARTLSTMP.MLV", "**\r\n");
+    s.type(" 5X");
+    s.platform.click(4, column);  // beside both zones
+    s.run();
+    EXPECT_EQ(s.row(7, 12, 13), "X ") << column;
+  }
+  EditorSession s;
+  s.writeHelp();
+  s.drive.write("MELVO/ARTLSTMP.MLV", "**\r\n");
+  s.type(" 5X");
+  s.platform.click(4, 67);
+  s.run();
+  EXPECT_TRUE(s.screenHas(" Help on ALBUM EDIT PROMPT "));
 }
 
 TEST_F(OptionsTest, EscapeInThePromptGoesBackToTheMenu) {

@@ -25,7 +25,11 @@ TEST_F(QuitModeTest, WhatItShows) {
   EXPECT_EQ(attr(2, 35), makeAttribute(0, 7));
   EXPECT_EQ(row(1), std::string(80, '\xB0'));
   EXPECT_EQ(centred(6, "THE SONGS"), "THE SONGS");
-  EXPECT_EQ(row(7), "\xC7" + std::string(78, '\xC4') + "\xB6");  // no divider now
+  // The frame lines stay as the song list drew them; the work area is blank.
+  EXPECT_EQ(row(7), "\xC7" + std::string(38, '\xC4') + "\xC2" + std::string(39, '\xC4') + "\xB6");
+  EXPECT_EQ(row(25, 38, 42), "\xCD\xCD\xCF\xCD\xCD");
+  EXPECT_EQ(row(16), "\xBA" + std::string(78, ' ') + "\xBA");
+  EXPECT_EQ(attr(16, 40), makeAttribute(7, 0));
   EXPECT_EQ(row(8, 3, 22), "Artist in memory is:");
   EXPECT_EQ(row(9, 1, 17), "\xBA      THE SONGS ");
   const std::string counts = "Memory contains 3 songs associated with 2 albums.";

@@ -85,6 +85,21 @@ TEST_F(SongListTest, ATitleOnlyBelowTheCursorIsTaken) {
   EXPECT_EQ(attr(9, 3), kHighlight);
 }
 
+// An empty title would leave a gap that the save stops at, losing the
+// songs after it: Enter without a title changes nothing.
+TEST_F(SongListTest, EnterWithoutATitleKeepsTheSong) {
+  openSongs();
+  key(Home);
+  key(Down);
+  platform.key("\r");
+  esc();
+  type("Y");
+  run();
+  // Saved whole, the albums in their sorted order.
+  EXPECT_EQ(drive.read("CATALOG/S"),
+            crlf({"SONGS, ", "ALPHA,  0", "BETA,  2", "GAMMA,  1", "**AL%**", "ONE", "THREE", "TWO", ""}));
+}
+
 TEST_F(SongListTest, EnterOnASongReplacesItAndGivesItTheDefaultAlbum) {
   openSongs();
   key(Home);

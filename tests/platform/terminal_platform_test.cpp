@@ -82,16 +82,17 @@ TEST(TerminalPlatform, KeysArriveDecoded) {
   EXPECT_EQ(platform.pollKey(), "");
 }
 
-TEST(TerminalPlatform, FifteenKeysWaitAndMoreAreDropped) {
+TEST(TerminalPlatform, AHeldKeyWaitsFifteenTimesButTypedTextWaitsWhole) {
   TestPty pty;
   TerminalPlatform platform(pty.slave, pty.slave, "xterm");
   platform.pollKey();
-  pty.type("ABCDEFGHIJKLMNOPQRST");
+  pty.type("ABCDEFGHIJKLMNOPQRST" + std::string(30, 'Z') + "\x1b[B\x1b[B\x1b[B");
   usleep(20000);
   platform.pause(0.02);  // reads while the program is busy
   std::string got;
   for (std::string key = platform.pollKey(); !key.empty(); key = platform.pollKey()) got += key;
-  EXPECT_EQ(got, "ABCDEFGHIJKLMNO");
+  // Past 15 waiting keys a repeat of the last one is a held key: dropped.
+  EXPECT_EQ(got, "ABCDEFGHIJKLMNOPQRSTZ" + std::string(1, '\0') + "P");
 }
 
 TEST(TerminalPlatform, MouseReportsInPixelsOfTheTextScreen) {

@@ -244,6 +244,13 @@ TEST_F(ColourEditorTest, ShellComesBackToTheWholeEditor) {
   EXPECT_EQ(foregroundName(3), "Gray");  // the working colours survive the shell
   EXPECT_EQ(attr(19, 5), makeAttribute(8, 0));
 
+  // Every cell of the shell's screen is drawn over.
+  ScriptedPlatform shell(drive.root());
+  shell.key("5");
+  shell.extended(kF2);
+  EXPECT_THROW(runSettingsProgram(shell, {}), ScriptEnded);
+  EXPECT_EQ(cells(shell.screen()), freshEditor());
+
   // Its zones are back too.
   ScriptedPlatform p(drive.root());
   p.key("5");

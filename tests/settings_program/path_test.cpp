@@ -179,5 +179,33 @@ TEST_F(TweakrTest, PathEntryRefusalsLeaveTheFile) {
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 ", kDefaultColourLine, "C:\\NEW"));
 }
 
+TEST_F(TweakrTest, ALongPathIsStoredWholeAndShownWholeFromColumnThirtySix) {
+  // "\\" and 22 more: the completed path has 25 characters.
+  const std::string entry = "\\LIBRARY\\MUSIC\\CATALOG1";
+  ASSERT_EQ(entry.size(), 23u);
+  drive.write("LIBRARY/MUSIC/CATALOG1/DFE", "");
+  platform.key("4");
+  platform.type(entry + "\ry");
+  platform.key("4");
+  EXPECT_FALSE(run().has_value());
+  EXPECT_EQ(settingsFile(), settingsBytes("", " 0 ", kDefaultColourLine, "C:" + entry));
+  // It runs over the right edge of the box, as the value is written at
+  // its place whatever its length; the rows around it stay as they are.
+  EXPECT_EQ(row(20, 20, 60), dos("│ Files path=   C:\\LIBRARY\\MUSIC\\CATALOG1"));
+  EXPECT_EQ(attr(20, 60), makeAttribute(0, 7));
+  EXPECT_EQ(row(20, 61, 80), std::string(20, '\xB0'));
+  EXPECT_EQ(attr(20, 61), makeAttribute(0, 0));  // the shadow's second column
+  EXPECT_EQ(row(21, 20, 59), dos("│ New path=                            │"));
+  EXPECT_EQ(row(19, 20, 59), dos("┌──────────────────────────────────────┐"));
+
+  // A longer one written by hand stops at the screen's last column.
+  drive.write("CUSTOM.MLV", settingsBytes("", " 0 ", kDefaultColourLine, "C:" + entry + entry + entry));
+  ScriptedPlatform p(drive.root());
+  p.key("4");
+  EXPECT_THROW(runSettingsProgram(p, {}), ScriptEnded);
+  EXPECT_EQ(p.screen().rowText(20, 36, 80), ("C:" + entry + entry).substr(0, 45));
+  EXPECT_EQ(p.screen().rowText(21, 1, 19), std::string(19, '\xB0'));
+}
+
 }  // namespace
 }  // namespace melvo::testing

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "tweakr_fixture.h"
 
 namespace melvo::testing {
@@ -114,6 +118,44 @@ TEST_F(SaveFailureTest, F3ThatCannotSaveLeavesTheSlotsAsTheyWere) {
   EXPECT_FALSE(run().has_value());
   EXPECT_EQ(attr(1, 1), makeAttribute(7, 0));  // the menu's desktop in the old colour
   EXPECT_EQ(row(4, 29, 50), dos("│Change what setting?│"));
+}
+
+// Files this process writes may grow to `bytes` and no further, as on a
+// disk that fills up; the old limit is back at the end of the scope.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+TEST_F(TweakrTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
+  const std::string old = settingsBytes("OLD", " 1 ");
+  drive.write("CUSTOM.MLV", old);
+  platform.handedSecret = "OLD";
+  platform.key("2");
+  platform.type("NEW\ry");
+  platform.key(" ");  // takes the message away
+  {
+    FileSizeLimit full(40);
+    EXPECT_FALSE(run().has_value());
+  }
+  EXPECT_EQ(platform.beeps(), 1);
+  EXPECT_EQ(row(4, 29, 50), dos("│Change what setting?│"));
+  EXPECT_EQ(settingsFile(), old);
+  EXPECT_EQ(drive.list(""), (std::vector<std::string>{"CATALOG", "CUSTOM.MLV", "MELVO"}));
 }
 
 }  // namespace

@@ -88,5 +88,21 @@ TEST_F(TweakrTest, StartupModeLinesAreClickableUpToColumnSixtyOne) {
   EXPECT_EQ(row(4, 29, 50), dos("│Change what setting?│"));
 }
 
+TEST_F(TweakrTest, FieldsHoldingACommaAreWrittenBackInQuotes) {
+  // Written by hand: the quotes keep each comma inside its field.
+  drive.write("CUSTOM.MLV", settingsBytes("\"P,W\"", " 0 ", kDefaultColourLine, "\"C:\\MY,DATA\""));
+  platform.handedSecret = "P,W";
+  platform.type("13\x1b");
+  ASSERT_TRUE(run().has_value());
+  EXPECT_EQ(settingsFile(), settingsBytes("\"P,W\"", " 2 ", kDefaultColourLine, "\"C:\\MY,DATA\""));
+
+  // Read back, every field is where it was.
+  ScriptedPlatform again(drive.root());
+  again.handedSecret = "P,W";
+  again.key("4");
+  EXPECT_THROW(runSettingsProgram(again, {}), ScriptEnded);
+  EXPECT_EQ(again.screen().rowText(20, 20, 59), dos("│ Files path=   C:\\MY,DATA             │"));
+}
+
 }  // namespace
 }  // namespace melvo::testing
