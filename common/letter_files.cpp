@@ -68,10 +68,8 @@ void readBlockBody(FieldReader& reader, ArtistRecord& record) {
       markerSeen = true;
       break;
     }
-    int16_t album = reader.readIntegerField().value_or(0);
-    // A song line without a title holds no song (saving it would end the
-    // song lines there).
-    if (!fitted.empty()) record.songs[record.songCount++] = Song{fitted, album};
+    record.songs[record.songCount].title = fitted;
+    record.songs[record.songCount++].album = reader.readIntegerField().value_or(0);
   }
   if (!markerSeen && !reader.readField()) return;
   while (record.lastAlbum + 1 < kMaxAlbums) {
@@ -95,8 +93,10 @@ std::string songLine(const Song& song) {
 
 std::string formatBlock(const ArtistRecord& record) {
   std::string text = headerLine(record.mainName, record.secondPart) + "\r\n";
-  for (int i = 0; i < kMaxSongs && !record.songs[i].title.empty(); ++i)
-    text += songLine(record.songs[i]) + "\r\n";
+  // A song without a title (only a hand-edited file has one) is left out;
+  // the songs after it are not.
+  for (const Song& song : record.songs)
+    if (!song.title.empty()) text += songLine(song) + "\r\n";
   text += std::string(kAlbumMarker) + "\r\n";
   for (int j = 0; j < kMaxAlbums && !record.albums[j].empty(); ++j) text += record.albums[j] + "\r\n";
   return text + "\r\n";

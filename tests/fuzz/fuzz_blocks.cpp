@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "common/letter_files.h"
 #include "fuzz_platform.h"
@@ -17,10 +18,14 @@ struct Tables {
   melvo::ArtistRecord again;
 };
 
+// Songs without a title are not written, so they do not count.
 bool sameRecord(const melvo::ArtistRecord& a, const melvo::ArtistRecord& b) {
-  if (a.songCount != b.songCount || a.lastAlbum != b.lastAlbum) return false;
-  for (int i = 0; i < a.songCount; ++i)
-    if (a.songs[i].title != b.songs[i].title || a.songs[i].album != b.songs[i].album) return false;
+  std::vector<std::pair<std::string, int>> songsA, songsB;
+  for (const melvo::Song& song : a.songs)
+    if (!song.title.empty()) songsA.emplace_back(song.title, song.album);
+  for (const melvo::Song& song : b.songs)
+    if (!song.title.empty()) songsB.emplace_back(song.title, song.album);
+  if (songsA != songsB || a.lastAlbum != b.lastAlbum) return false;
   for (int j = 0; j <= a.lastAlbum; ++j)
     if (a.albums[j] != b.albums[j]) return false;
   return true;

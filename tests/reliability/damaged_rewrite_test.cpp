@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 #include <random>
 
 #include "common/letter_files.h"
@@ -43,10 +44,14 @@ struct Catalog {
   LetterTable letters;
 };
 
+// Songs without a title are not written, so they do not count.
 bool sameRecord(const ArtistRecord& a, const ArtistRecord& b) {
-  if (a.songCount != b.songCount || a.lastAlbum != b.lastAlbum) return false;
-  for (int i = 0; i < a.songCount; ++i)
-    if (a.songs[i].title != b.songs[i].title || a.songs[i].album != b.songs[i].album) return false;
+  std::vector<std::pair<std::string, int>> songsA, songsB;
+  for (const Song& song : a.songs)
+    if (!song.title.empty()) songsA.emplace_back(song.title, song.album);
+  for (const Song& song : b.songs)
+    if (!song.title.empty()) songsB.emplace_back(song.title, song.album);
+  if (songsA != songsB || a.lastAlbum != b.lastAlbum) return false;
   for (int j = 0; j <= a.lastAlbum; ++j)
     if (a.albums[j] != b.albums[j]) return false;
   return true;
