@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <stdexcept>
+
+#include "reliability/child_process.h"
 
 namespace melvo::testing {
 namespace {
@@ -25,28 +26,14 @@ void ChangeReporter::send(char kind, int index) const {
 }
 
 KillReport killAfter(const std::function<void(const ChangeReporter&)>& work, int delayMicroseconds) {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-  pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    ::close(fds[0]);
-    try {
-      work(ChangeReporter(fds[1]));
-    } catch (...) {
-    }
-    _exit(0);
-  }
-  ::close(fds[1]);
+  Child child = startChild([&](int toParent) { work(ChangeReporter(toParent)); });
   usleep(static_cast<useconds_t>(delayMicroseconds));
-  kill(child, SIGKILL);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  kill(child.pid, SIGKILL);
+  int status = waitForChild(child.pid);
   KillReport report;
   report.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   Message message{};
-  while (::read(fds[0], &message, sizeof message) == static_cast<ssize_t>(sizeof message)) {
+  while (::read(child.fromChild, &message, sizeof message) == static_cast<ssize_t>(sizeof message)) {
     if (message.kind == 'B') {
       report.begun = message.index;
       report.ended = false;
@@ -56,7 +43,7 @@ KillReport killAfter(const std::function<void(const ChangeReporter&)>& work, int
       report.failed = true;
     }
   }
-  ::close(fds[0]);
+  ::close(child.fromChild);
   return report;
 }
 

@@ -8,7 +8,8 @@
 
 #include <cerrno>
 #include <fstream>
-#include <stdexcept>
+
+#include "reliability/child_process.h"
 
 namespace melvo::testing {
 namespace {
@@ -47,17 +48,12 @@ void sendAll(int fd, const std::string& text) {
 
 std::optional<std::string> inPrivateTmpfs(const std::string& dir, size_t bytes,
                                           const std::function<std::string()>& check) {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-  pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    ::close(fds[0]);
+  Child child = startChild([&](int toParent) {
     std::string options = "size=" + std::to_string(bytes);
     if (!ownMountNamespace() || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) {
-      sendAll(fds[1], std::string(1, kSkip));
-      _exit(0);
+      sendAll(toParent, std::string(1, kSkip));
+      return;
     }
     std::string answer;
     try {
@@ -65,29 +61,28 @@ std::optional<std::string> inPrivateTmpfs(const std::string& dir, size_t bytes,
     } catch (const std::exception& e) {
       answer = std::string("exception: ") + e.what();
     }
-    sendAll(fds[1], answer);
-    _exit(0);
-  }
-  ::close(fds[1]);
+    sendAll(toParent, answer);
+  });
   std::string answer;
   char buffer[512];
   for (;;) {
-    ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    ssize_t n = ::read(child.fromChild, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     answer.append(buffer, static_cast<size_t>(n));
   }
-  ::close(fds[0]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  ::close(child.fromChild);
+  int status = waitForChild(child.pid);
   if (answer == std::string(1, kSkip)) return std::nullopt;
   if (!WIFEXITED(status)) return "the check's process crashed";
   return answer;
 }
 
-bool remountReadOnly(const std::string& dir) {
-  return mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+void remountReadOnly(const std::string& dir) { mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); }
+
+void clearFault(const std::string& dir) {
+  mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT, nullptr);
+  ::unlink((dir + "/FILLER").c_str());
 }
 
 void fillUp(const std::string& dir) {

@@ -16,9 +16,15 @@ namespace melvo::testing {
 std::optional<std::string> inPrivateTmpfs(const std::string& dir, size_t bytes,
                                           const std::function<std::string()>& check);
 
-// Inside `check`: the tmpfs becomes read-only.
-bool remountReadOnly(const std::string& dir);
-// Inside `check`: fills the tmpfs to its last byte.
-void fillUp(const std::string& dir);
+// Faults of a real file system, set inside `check` on the tmpfs at `dir`.
+struct RealFault {
+  const char* name;
+  void (*set)(const std::string& dir);
+};
+void fillUp(const std::string& dir);           // to its last byte
+void remountReadOnly(const std::string& dir);  // even root cannot write then
+inline constexpr RealFault kRealFaults[] = {{"a full disk", fillUp}, {"a read-only file system", remountReadOnly}};
+// Writable again, the filling gone.
+void clearFault(const std::string& dir);
 
 }  // namespace melvo::testing

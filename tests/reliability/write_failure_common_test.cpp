@@ -3,8 +3,6 @@
 // reports failure and leaves every file of the files path as it was.
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-
 #include <filesystem>
 
 #include "common/artist_list_file.h"
@@ -116,38 +114,25 @@ TEST(WriteFailure, ALetterFileThatIsADirectoryIsLeftAlone) {
 }
 
 // The same changes on a real file system that refuses them, as root too.
-std::string everyKindRefused(const std::string& root, const std::function<void(const std::string&)>& fault) {
-  std::string dir = root + "/CATALOG";
-  std::string answer;
-  for (Kind kind : kAllKinds) {
-    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
-    CatalogOp op = planKind(smallCatalog(dir), kind);
-    fault(dir);
-    ScriptedPlatform platform(root);
-    answer += refusedCleanly(platform, dir, op);
-    // Writable again for the next kind.
-    mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT, nullptr);
-    fs::remove(dir + "/FILLER");
+TEST(WriteFailure, AFullDiskAndAReadOnlyFilesPathRefuseEveryChange) {
+  for (const RealFault& fault : kRealFaults) {
+    TestDrive drive;
+    std::string dir = drive.root() + "/CATALOG";
+    std::optional<std::string> answer = inPrivateTmpfs(dir, 256 * 1024, [&] {
+      std::string problems;
+      for (Kind kind : kAllKinds) {
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+        CatalogOp op = planKind(smallCatalog(dir), kind);
+        fault.set(dir);
+        ScriptedPlatform platform(drive.root());
+        problems += refusedCleanly(platform, dir, op);
+        clearFault(dir);
+      }
+      return problems;
+    });
+    if (!answer) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(*answer, "") << fault.name;
   }
-  return answer;
-}
-
-TEST(WriteFailure, AFullDiskRefusesEveryChange) {
-  TestDrive drive;
-  std::optional<std::string> answer = inPrivateTmpfs(drive.root() + "/CATALOG", 256 * 1024, [&] {
-    return everyKindRefused(drive.root(), [](const std::string& dir) { fillUp(dir); });
-  });
-  if (!answer) GTEST_SKIP() << "no tmpfs can be mounted here";
-  EXPECT_EQ(*answer, "");
-}
-
-TEST(WriteFailure, AReadOnlyFilesPathRefusesEveryChange) {
-  TestDrive drive;
-  std::optional<std::string> answer = inPrivateTmpfs(drive.root() + "/CATALOG", 256 * 1024, [&] {
-    return everyKindRefused(drive.root(), [](const std::string& dir) { remountReadOnly(dir); });
-  });
-  if (!answer) GTEST_SKIP() << "no tmpfs can be mounted here";
-  EXPECT_EQ(*answer, "");
 }
 
 // The settings and the artist-list file are replaced whole or not at all.

@@ -4,8 +4,6 @@
 // the catalog. Each says so on the screen and leaves every file as it was.
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-
 #include <filesystem>
 
 #include "album_editor/album_editor.h"
@@ -179,39 +177,27 @@ TEST(TwoInstances, EveryEditorChangeWaitsThenSaysAnotherProgramWrites) {
 }
 
 // Every change on a real file system that refuses it, as root too.
-std::string everyChangeRefused(const TestDrive& drive, const std::function<void(const std::string&)>& fault) {
-  std::string dir = drive.root() + "/CATALOG";
-  std::string answer;
-  for (const ScreenOp& op : kOps) {
-    prepare(drive, op);
-    std::string album = firstAlbum(dir);
-    fault(dir);
-    std::map<std::string, std::string> before = directoryBytes(dir);
-    ChangePlatform platform(drive.root(), scriptOf(op), [](int) {});
-    run(platform, op, album);
-    answer += refusedOnScreen(platform, op, dir, before, failureText(op));
-    mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT, nullptr);
-    fs::remove(dir + "/FILLER");
+TEST(WriteFailure, EditorChangesOnAFullDiskAndAReadOnlyFilesPath) {
+  for (const RealFault& fault : kRealFaults) {
+    TestDrive drive;
+    std::string dir = drive.root() + "/CATALOG";
+    std::optional<std::string> answer = inPrivateTmpfs(dir, 256 * 1024, [&] {
+      std::string problems;
+      for (const ScreenOp& op : kOps) {
+        prepare(drive, op);
+        std::string album = firstAlbum(dir);
+        fault.set(dir);
+        std::map<std::string, std::string> before = directoryBytes(dir);
+        ChangePlatform platform(drive.root(), scriptOf(op), [](int) {});
+        run(platform, op, album);
+        problems += refusedOnScreen(platform, op, dir, before, failureText(op));
+        clearFault(dir);
+      }
+      return problems;
+    });
+    if (!answer) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(*answer, "") << fault.name;
   }
-  return answer;
-}
-
-TEST(WriteFailure, EditorChangesOnAFullDisk) {
-  TestDrive drive;
-  std::optional<std::string> answer = inPrivateTmpfs(drive.root() + "/CATALOG", 256 * 1024, [&] {
-    return everyChangeRefused(drive, [](const std::string& dir) { fillUp(dir); });
-  });
-  if (!answer) GTEST_SKIP() << "no tmpfs can be mounted here";
-  EXPECT_EQ(*answer, "");
-}
-
-TEST(WriteFailure, EditorChangesOnAReadOnlyFilesPath) {
-  TestDrive drive;
-  std::optional<std::string> answer = inPrivateTmpfs(drive.root() + "/CATALOG", 256 * 1024, [&] {
-    return everyChangeRefused(drive, [](const std::string& dir) { remountReadOnly(dir); });
-  });
-  if (!answer) GTEST_SKIP() << "no tmpfs can be mounted here";
-  EXPECT_EQ(*answer, "");
 }
 
 }  // namespace
