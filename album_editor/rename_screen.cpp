@@ -5,6 +5,7 @@
 #include "album_editor/album_rename.h"
 #include "album_editor/notice_box.h"
 #include "album_editor/typed_text.h"
+#include "common/catalog_change.h"
 #include "common/help_viewer.h"
 
 namespace melvo {
@@ -92,6 +93,12 @@ void renameInFiles(AlbumEditor& editor) {
   kit.putText(1, column, "Renaming " + editor.album);
   kit.putText(2, column, "To       " + editor.newName);
   kit.putText(4, 18, "Currently changing the   file, please wait.");
+  CatalogLock lock(kit.platform, kit.settings.filesPath);
+  if (!lock.held()) {
+    kit.beep();
+    showNotice(kit, {"Another program is writing the catalog;", "the album keeps its old name."});
+    return;
+  }
   std::vector<std::string> failed =
       renameAlbumInFiles(kit.platform, kit.settings.filesPath, editor.letters, editor.album,
                          editor.newName, [&](const std::string& letter) {
@@ -99,13 +106,14 @@ void renameInFiles(AlbumEditor& editor) {
                            kit.putText(4, 41, letter);
                            kit.platform.present();
                          });
-  editor.album = editor.newName;
-  editor.newName.clear();
-  if (failed.empty()) return;
-  std::string letters;
-  for (const std::string& letter : failed) letters += (letters.empty() ? "" : ", ") + letter;
+  if (failed.empty()) {
+    editor.album = editor.newName;
+    editor.newName.clear();
+    return;
+  }
+  // Nothing was renamed; the typed name stays for another try.
   kit.beep();
-  showNotice(kit, {"Letter file " + letters + " could not be rewritten;", "it keeps the album's old name."});
+  showNotice(kit, {"Letter file " + failed[0] + " could not be rewritten;", "the album keeps its old name."});
 }
 
 }  // namespace
