@@ -33,9 +33,14 @@ bool undoJournal(Platform& platform, const std::string& filesPath) {
     if (!isPlainFileName(name)) continue;
     std::string path = filePath(filesPath, name);
     // An old copy already put back, or a new file already gone, is done.
-    if ((*line)[0] == 'K' && !platform.replaceFile(oldCopy(path), path) && platform.fileExists(oldCopy(path)))
-      restored = false;
-    else if ((*line)[0] == 'N' && !platform.removeFile(path) && platform.fileExists(path))
+    // A file never replaced is still one file with its linked old copy, and
+    // a rename between two names of one file leaves both: drop the copy.
+    if ((*line)[0] == 'K') {
+      if (!platform.replaceFile(oldCopy(path), path) && platform.fileExists(oldCopy(path)))
+        restored = false;
+      else
+        platform.removeFile(oldCopy(path));
+    } else if ((*line)[0] == 'N' && !platform.removeFile(path) && platform.fileExists(path))
       restored = false;
   }
   return restored && platform.removeFile(journalPath(filesPath));
@@ -84,16 +89,20 @@ bool CatalogChange::keep(const std::string& name) {
   if (std::find(kept_.begin(), kept_.end(), name) != kept_.end()) return true;
   std::string path = filePath(filesPath_, name);
   // The old bytes are on disk before the journal names them, so a listed
-  // old copy is always whole.
-  std::optional<std::string> old = platform_.readFile(path);
-  if (!old && platform_.fileExists(path)) return false;  // there, but unreadable
-  if (old && !platform_.writeFile(oldCopy(path), *old)) {
-    platform_.removeFile(oldCopy(path));
-    return false;
+  // old copy is always whole. No write changes a catalog file in place
+  // (each is replaced by a renamed copy), so a hard link keeps the old
+  // bytes at no cost; a copy serves where a link cannot be made.
+  bool exists = platform_.fileExists(path);
+  if (exists && !platform_.linkFile(path, oldCopy(path))) {
+    std::optional<std::string> old = platform_.readFile(path);
+    if (!old || !platform_.writeFile(oldCopy(path), *old)) {
+      platform_.removeFile(oldCopy(path));
+      return false;
+    }
   }
-  std::string line = std::string(old ? "K " : "N ") + name + "\r\n";
+  std::string line = std::string(exists ? "K " : "N ") + name + "\r\n";
   if (!platform_.writeFile(journalPath(filesPath_), line, WriteMode::Append)) {
-    if (old) platform_.removeFile(oldCopy(path));
+    if (exists) platform_.removeFile(oldCopy(path));
     if (kept_.empty()) platform_.removeFile(journalPath(filesPath_));
     return false;
   }

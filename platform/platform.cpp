@@ -150,6 +150,16 @@ bool Platform::replaceFile(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool Platform::linkFile(const std::string& existing, const std::string& newName) {
+  std::string source = hostPath(existing);
+  std::string target = hostPath(newName);
+  if (source.empty() || target.empty()) return false;
+  struct stat info {};
+  if (lstat(target.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || ::unlink(target.c_str()) != 0))
+    return false;
+  return ::link(source.c_str(), target.c_str()) == 0;
+}
+
 bool Platform::removeFile(const std::string& dosPath) {
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;

@@ -99,6 +99,9 @@ class Platform {
                          WriteMode mode = WriteMode::Truncate, bool ownerOnly = false);
   // Renames `from` over `to` in one step; false when it failed.
   virtual bool replaceFile(const std::string& from, const std::string& to);
+  // Gives an existing file a second name (a hard link), replacing a file
+  // of that name; false when it cannot be done here.
+  virtual bool linkFile(const std::string& existing, const std::string& newName);
   // Deletes a file; true when it existed and is gone.
   virtual bool removeFile(const std::string& dosPath);
   bool fileExists(const std::string& dosPath) const;
