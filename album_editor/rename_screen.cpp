@@ -13,6 +13,12 @@ namespace {
 
 constexpr size_t kNameLimit = 55;
 
+// An album from the command line may be longer than a row holds; a text
+// is cut where it would run past column `last`.
+std::string upTo(const std::string& text, int column, int last) {
+  return text.substr(0, static_cast<size_t>(last - column + 1));
+}
+
 void drawRenameScreen(AlbumEditor& editor) {
   Kit& kit = editor.kit;
   kit.hidePointer();
@@ -25,8 +31,9 @@ void drawRenameScreen(AlbumEditor& editor) {
   kit.setZonePixels(1, 408, 24, 471, 31, 1, code::kF5, true);
   kit.slots(15, 16);
   kit.putText(1, 31, "Rename album mode.");
-  kit.putText(2, centreColumn(static_cast<int>(editor.album.size()) + 23),
-              "Enter the new name for " + editor.album);
+  std::string prompt = "Enter the new name for " + editor.album;
+  int column = std::max(1, centreColumn(static_cast<int>(prompt.size())));
+  kit.putText(2, column, upTo(prompt, column, 80));
   MenuBar(kit, 4).filler(20).key("ESC").label("  cancel").filler(20).key("F5").label("  Help").filler(21);
 }
 
@@ -68,7 +75,7 @@ NameEnd typeNewName(AlbumEditor& editor) {
 bool verified(AlbumEditor& editor) {
   Kit& kit = editor.kit;
   kit.slots(4, 5);
-  kit.putText(9, 5, "Rename " + editor.album);
+  kit.putText(9, 5, upTo("Rename " + editor.album, 5, 79));
   kit.putText(10, 5, "To     " + editor.newName);
   kit.putText(12, 4, "Verify--is that really what you want to do? (Y/N)");
   kit.clearZones();
@@ -86,11 +93,11 @@ void renameInFiles(AlbumEditor& editor) {
   kit.putText(13, 1, " y");
   kit.slotOnBlack(1);
   for (int row = 1; row <= 4; ++row) kit.putChars(row, 1, glyph::kShade, 80);
-  int width = static_cast<int>(std::max(editor.album.size(), editor.newName.size())) + 10;
-  int column = centreColumn(width);
+  int width = std::min(80, static_cast<int>(std::max(editor.album.size(), editor.newName.size())) + 10);
+  int column = std::max(1, centreColumn(width));
   kit.slots(15, 16);
   for (int row = 1; row <= 4; ++row) kit.putChars(row, column, ' ', width);
-  kit.putText(1, column, "Renaming " + editor.album);
+  kit.putText(1, column, upTo("Renaming " + editor.album, column, 80));
   kit.putText(2, column, "To       " + editor.newName);
   kit.putText(4, 18, "Currently changing the   file, please wait.");
   CatalogLock lock(kit.platform, kit.settings.filesPath);

@@ -95,6 +95,27 @@ TEST(RenameTest, RenameBoxShowsBothNames) {
   EXPECT_NE(run.row(12).find("the album keeps its old name."), std::string::npos);
 }
 
+// An album from the command line can be longer than a row: its texts are
+// cut at the frame and the screen's edge, never drawn over them.
+TEST(RenameTest, ALongAlbumFromTheCommandLineStaysInsideTheRows) {
+  const std::string album(90, 'L');
+  MixRun verify;
+  verify.key(kF2);
+  verify.platform.type("x\r");
+  verify.AlbumRun::start({album});
+  EXPECT_EQ(verify.row(2, 1, 23), "Enter the new name for ");
+  EXPECT_EQ(verify.row(9), "\xBA   Rename " + std::string(68, 'L') + "\xBA");
+  EXPECT_EQ(verify.row(10, 5, 12), "To     X");
+
+  MixRun renaming;
+  renaming.platform.failWrite = [](const std::string& path) { return path.find(".tmp") != std::string::npos; };
+  renaming.key(kF2);
+  renaming.platform.type("x\ry");
+  renaming.AlbumRun::start({album});
+  EXPECT_EQ(renaming.row(1), "Renaming " + std::string(71, 'L'));
+  EXPECT_EQ(renaming.row(2, 1, 11), "To       X ");
+}
+
 TEST(RenameTest, NoToTheVerificationKeepsTheNameAndEscapeEmptiesIt) {
   MixRun run;
   run.key(kF2);
