@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/catalog_change.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 #include "platform/platform.h"
@@ -110,25 +111,25 @@ std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::strin
                                             const LetterTable& letters, const std::string& from,
                                             const std::string& to,
                                             const std::function<void(const std::string&)>& showLetter) {
-  std::vector<std::string> failed;
-  for (int k = 0; k <= letters.lastLetter && !letters.slots[k].name.empty(); ++k) {
-    const std::string& letter = letters.slots[k].name;
+  // Every letter file takes the new name, or (one could not) none does.
+  CatalogChange change(platform, filesPath);
+  std::vector<std::string> all;
+  for (int k = 0; k <= letters.lastLetter && !letters.slots[k].name.empty(); ++k)
+    all.push_back(letters.slots[k].name);
+  if (!change.held()) return all;
+  for (const std::string& letter : all) {
     if (showLetter) showLetter(letter);
     std::string path = filePath(filesPath, letter);
     std::optional<std::string> bytes = platform.readFile(path);
     if (!bytes) {
-      if (platform.fileExists(path)) failed.push_back(letter);
+      if (platform.fileExists(path)) return {letter};
       continue;
     }
     std::string renamed = renameAlbumInText(*bytes, from, to);
-    if (renamed == *bytes) continue;
-    std::string tmpPath = path + ".tmp";
-    if (!platform.writeFile(tmpPath, renamed) || !platform.replaceFile(tmpPath, path)) {
-      platform.removeFile(tmpPath);
-      failed.push_back(letter);
-    }
+    if (renamed != *bytes && !replaceCatalogFile(platform, filesPath, letter, renamed)) return {letter};
   }
-  return failed;
+  if (!change.commit()) return all;
+  return {};
 }
 
 }  // namespace melvo

@@ -17,9 +17,11 @@ class Platform;
 std::string renameAlbumInText(const std::string& text, const std::string& from,
                               const std::string& to);
 
-// Rewrites every letter file of the table (through its .tmp copy);
-// `showLetter` is told each letter first. Returns the letters whose file
-// could not be rewritten (they keep the old name).
+// Rewrites every letter file of the table (through its .tmp copy) as one
+// change; `showLetter` is told each letter first. Returns nothing when all
+// took the new name; else the letter file that could not be rewritten (all
+// of them when the catalog could not be had), and every file keeps the old
+// name.
 std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::string& filesPath,
                                             const LetterTable& letters, const std::string& from,
                                             const std::string& to,

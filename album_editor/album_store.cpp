@@ -2,6 +2,7 @@
 
 #include "album_editor/artist_songs.h"
 #include "album_editor/letter_blocks.h"
+#include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "platform/platform.h"
 
@@ -21,9 +22,9 @@ bool rewrite(AlbumFiles files, const std::string& letter, const SongPair& pair,
 }
 
 // A block of its own for the pair: at the end of its letter file, or in a
-// new letter file listed in DFE.
+// new letter file listed in DFE (`startedLetter` is then set).
 StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const SongPair& pair,
-                          const LetterBlock& found) {
+                          const LetterBlock& found, bool& startedLetter) {
   std::string letter = letterOf(pair.mainName);
   std::string block = newArtistBlock(pair.mainName, pair.secondPart, pair.song, album);
   if (found.result == BlockSearch::NotFound && found.blocks >= kMaxArtistsPerLetter)
@@ -33,7 +34,7 @@ StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const Song
     if (files.letters.lastLetter + 1 >= kMaxLetters) return {Status::NoLetterSlot, letter};
     if (!startLetterFile(files.platform, files.filesPath, letter, block))
       return {Status::WriteFailed, letter};
-    addNewLetter(files.letters, letter);
+    startedLetter = true;
     return {Status::Stored, letter};
   }
   // The other blocks are copied as in every rewrite of the file.
@@ -69,6 +70,9 @@ std::string letterOf(const std::string& mainName) { return mainName.substr(0, 1)
 StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongPair* old,
                          const SongPair& pair) {
   std::string letter = letterOf(pair.mainName);
+  // Every file the change writes changes with the others, or none does.
+  CatalogChange change(files.platform, files.filesPath);
+  if (!change.held()) return {Status::Busy, letter};
   ArtistRecord record;
   LetterBlock found = findArtistBlock(files.platform, files.filesPath, letter, pair.mainName,
                                       pair.secondPart, record);
@@ -76,30 +80,36 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   bool oldIsSameArtist = old != nullptr && sameArtist(*old, pair);
 
   StoreOutcome outcome{Status::Stored, letter};
+  bool startedLetter = false;
   if (found.result == BlockSearch::Found) {
     if (oldIsSameArtist) removeSong(record, old->song, album);
     removeSong(record, pair.song, album);
     if (record.songCount == 0) {
       // No song is left to the artist: the block goes, and the artist
-      // comes back as a new block at the end of the file. The new block
-      // is written first, so the song is never missing from the file.
-      outcome = appendArtist(files, album, pair, found);
-      if (outcome.stored() && !rewrite(files, letter, pair, "")) outcome = {Status::OldKept, letter};
+      // comes back as a new block at the end of the file.
+      outcome = appendArtist(files, album, pair, found, startedLetter);
+      if (outcome.stored() && !rewrite(files, letter, pair, "")) outcome = {Status::WriteFailed, letter};
     } else {
       if (!hasRoomFor(record, album)) return {Status::NoRoom, letter};
       addSong(record, pair.song, album);
       if (!rewrite(files, letter, pair, formatAlbumBlock(record))) return {Status::WriteFailed, letter};
     }
   } else {
-    outcome = appendArtist(files, album, pair, found);
+    outcome = appendArtist(files, album, pair, found, startedLetter);
   }
   if (!outcome.stored()) return outcome;
-  if (old != nullptr && !oldIsSameArtist && takeOut(files, album, *old) != Status::Stored)
-    return {Status::OldKept, letterOf(old->mainName)};
+  if (old != nullptr && !oldIsSameArtist) {
+    Status takenOut = takeOut(files, album, *old);
+    if (takenOut != Status::Stored) return {takenOut, letterOf(old->mainName)};
+  }
+  if (!change.commit()) return {Status::WriteFailed, letter};
+  if (startedLetter) addNewLetter(files.letters, letter);
   return outcome;
 }
 
 StoreOutcome removePair(AlbumFiles files, const std::string& album, const SongPair& pair) {
+  CatalogLock lock(files.platform, files.filesPath);
+  if (!lock.held()) return {Status::Busy, letterOf(pair.mainName)};
   return {takeOut(files, album, pair), letterOf(pair.mainName)};
 }
 

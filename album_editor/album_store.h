@@ -28,26 +28,24 @@ struct AlbumFiles {
 struct StoreOutcome {
   enum class Status {
     Stored,
-    OldKept,      // stored, but the old pair could not be taken out
     NoRoom,       // 201 songs, or 51 albums without this one
     LetterFull,   // a new artist for a letter file of 150 artists
     NoLetterSlot, // a new letter file when DFE already lists 26
     ReadFailed,
     WriteFailed,
+    Busy,         // another program held the catalog's lock
   };
   Status status = Status::Stored;
   std::string letter;  // the letter file the status speaks of
-  bool stored() const { return status == Status::Stored || status == Status::OldKept; }
+  bool stored() const { return status == Status::Stored; }
 };
 
 // The letter file an artist is filed in.
 std::string letterOf(const std::string& mainName);
 
 // Stores `pair` in `album`, taking its title out of the artist's other
-// albums, and takes `old` (when given) out of the album. The room for the
-// new pair is checked before anything is written, so a refused change
-// leaves every file as it was; the new pair is written before the old one
-// is taken out, so no step loses a song.
+// albums, and takes `old` (when given) out of the album: all of it, or
+// (refused, or a write failed) none of it.
 StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongPair* old,
                          const SongPair& pair);
 

@@ -277,7 +277,6 @@ void EditScreen::clickField(bool artist) {
 void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone) {
   using Status = StoreOutcome::Status;
   const std::string file = "Letter file " + outcome.letter;
-  const std::string laterFile = "letter file " + outcome.letter;
   std::vector<std::string> lines;
   switch (outcome.status) {
     case Status::Stored:
@@ -297,8 +296,8 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
     case Status::WriteFailed:
       lines = {file + " could not be written;", notDone};
       break;
-    case Status::OldKept:
-      lines = {"The song was stored, but " + laterFile, "could not be written to take the old one out."};
+    case Status::Busy:
+      lines = {"Another program is writing the catalog;", notDone};
       break;
   }
   kit_.beep();

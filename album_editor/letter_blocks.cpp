@@ -1,5 +1,6 @@
 #include "album_editor/letter_blocks.h"
 
+#include "common/catalog_change.h"
 #include "platform/platform.h"
 
 namespace melvo {
@@ -29,10 +30,7 @@ bool normalizeHeaders(Platform& platform, const std::string& filesPath, const st
   });
   out += reader.slice(reader.position(), reader.size());
   if (out == *bytes) return true;
-  std::string tmpPath = path + ".tmp";
-  if (platform.writeFile(tmpPath, out) && platform.replaceFile(tmpPath, path)) return true;
-  platform.removeFile(tmpPath);
-  return false;
+  return replaceCatalogFile(platform, filesPath, letter, out);
 }
 
 LetterBlock findArtistBlock(Platform& platform, const std::string& filesPath,

@@ -5,12 +5,19 @@
 #include "album_editor/album_rename.h"
 #include "album_editor/notice_box.h"
 #include "album_editor/typed_text.h"
+#include "common/catalog_change.h"
 #include "common/help_viewer.h"
 
 namespace melvo {
 namespace {
 
 constexpr size_t kNameLimit = 55;
+
+// An album from the command line may be longer than a row holds; a text
+// is cut where it would run past column `last`.
+std::string upTo(const std::string& text, int column, int last) {
+  return text.substr(0, static_cast<size_t>(last - column + 1));
+}
 
 void drawRenameScreen(AlbumEditor& editor) {
   Kit& kit = editor.kit;
@@ -24,8 +31,9 @@ void drawRenameScreen(AlbumEditor& editor) {
   kit.setZonePixels(1, 408, 24, 471, 31, 1, code::kF5, true);
   kit.slots(15, 16);
   kit.putText(1, 31, "Rename album mode.");
-  kit.putText(2, centreColumn(static_cast<int>(editor.album.size()) + 23),
-              "Enter the new name for " + editor.album);
+  std::string prompt = "Enter the new name for " + editor.album;
+  int column = std::max(1, centreColumn(static_cast<int>(prompt.size())));
+  kit.putText(2, column, upTo(prompt, column, 80));
   MenuBar(kit, 4).filler(20).key("ESC").label("  cancel").filler(20).key("F5").label("  Help").filler(21);
 }
 
@@ -67,7 +75,7 @@ NameEnd typeNewName(AlbumEditor& editor) {
 bool verified(AlbumEditor& editor) {
   Kit& kit = editor.kit;
   kit.slots(4, 5);
-  kit.putText(9, 5, "Rename " + editor.album);
+  kit.putText(9, 5, upTo("Rename " + editor.album, 5, 79));
   kit.putText(10, 5, "To     " + editor.newName);
   kit.putText(12, 4, "Verify--is that really what you want to do? (Y/N)");
   kit.clearZones();
@@ -85,13 +93,19 @@ void renameInFiles(AlbumEditor& editor) {
   kit.putText(13, 1, " y");
   kit.slotOnBlack(1);
   for (int row = 1; row <= 4; ++row) kit.putChars(row, 1, glyph::kShade, 80);
-  int width = static_cast<int>(std::max(editor.album.size(), editor.newName.size())) + 10;
-  int column = centreColumn(width);
+  int width = std::min(80, static_cast<int>(std::max(editor.album.size(), editor.newName.size())) + 10);
+  int column = std::max(1, centreColumn(width));
   kit.slots(15, 16);
   for (int row = 1; row <= 4; ++row) kit.putChars(row, column, ' ', width);
-  kit.putText(1, column, "Renaming " + editor.album);
+  kit.putText(1, column, upTo("Renaming " + editor.album, column, 80));
   kit.putText(2, column, "To       " + editor.newName);
   kit.putText(4, 18, "Currently changing the   file, please wait.");
+  CatalogLock lock(kit.platform, kit.settings.filesPath);
+  if (!lock.held()) {
+    kit.beep();
+    showNotice(kit, {"Another program is writing the catalog;", "the album keeps its old name."});
+    return;
+  }
   std::vector<std::string> failed =
       renameAlbumInFiles(kit.platform, kit.settings.filesPath, editor.letters, editor.album,
                          editor.newName, [&](const std::string& letter) {
@@ -99,13 +113,14 @@ void renameInFiles(AlbumEditor& editor) {
                            kit.putText(4, 41, letter);
                            kit.platform.present();
                          });
-  editor.album = editor.newName;
-  editor.newName.clear();
-  if (failed.empty()) return;
-  std::string letters;
-  for (const std::string& letter : failed) letters += (letters.empty() ? "" : ", ") + letter;
+  if (failed.empty()) {
+    editor.album = editor.newName;
+    editor.newName.clear();
+    return;
+  }
+  // Nothing was renamed; the typed name stays for another try.
   kit.beep();
-  showNotice(kit, {"Letter file " + letters + " could not be rewritten;", "it keeps the album's old name."});
+  showNotice(kit, {"Letter file " + failed[0] + " could not be rewritten;", "the album keeps its old name."});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "common/artist_list_file.h"
 
 #include "common/field_reader.h"
+#include "common/file_replace.h"
 #include "common/letter_files.h"
 #include "common/settings.h"
 #include "platform/platform.h"
@@ -57,8 +58,9 @@ std::string formatArtistListFile(const ArtistList& artists, const LetterTable& l
 bool writeArtistListFile(Platform& platform, const std::string& programPath,
                          const ArtistList& artists, const LetterTable& letters,
                          const std::string* albumTitle) {
-  return platform.writeFile(filePath(programPath, kArtistListFile),
-                            formatArtistListFile(artists, letters, albumTitle));
+  // Never half a list for the next program to read.
+  std::string path = filePath(programPath, kArtistListFile);
+  return writeThroughCopy(platform, path, path + ".tmp", formatArtistListFile(artists, letters, albumTitle));
 }
 
 }  // namespace melvo

@@ -1,5 +1,6 @@
 #include "common/letter_files.h"
 
+#include "common/catalog_change.h"
 #include "common/settings.h"
 #include "platform/platform.h"
 
@@ -11,6 +12,8 @@ std::string filePath(const std::string& directory, const std::string& name) {
 
 bool isPlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
+  for (unsigned char c : name)
+    if (c < 32 || c == 127) return false;  // a quote left open brings line ends
   return name.find_first_of("\\/:") == std::string::npos;
 }
 
@@ -26,9 +29,30 @@ std::optional<BlockHeader> readHeader(FieldReader& reader) {
   FieldReader fields(*line);
   header.mainName = fields.readField().value_or("");
   header.secondPart = fields.readField().value_or("");
-  header.normal = fields.atEnd() && line->find('"') == std::string::npos;
+  // The normal form is written only where it reads back as the same name.
+  FieldReader normal(headerLine(header.mainName, header.secondPart));
+  header.normal = fields.atEnd() && line->find('"') == std::string::npos &&
+                  normal.readField() == header.mainName && normal.readField().value_or("") == header.secondPart;
   return header;
 }
+
+namespace {
+
+// A title as one line of a letter file holds it, so that it reads back the
+// same: only a hand-edited file can bring line ends, commas, NULs, blanks
+// at its ends or a leading double quote.
+std::string fitTitle(const std::string& title) {
+  std::string fitted;
+  for (char c : title) {
+    if (c == '\0') continue;
+    fitted += (c == '\r' || c == '\n' || c == ',') ? ' ' : c;
+  }
+  size_t first = fitted.find_first_not_of(" \t\"");
+  if (first == std::string::npos) return "";
+  return fitted.substr(first, fitted.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
 
 void readBlockBody(FieldReader& reader, ArtistRecord& record) {
   record.songCount = 0;
@@ -36,23 +60,23 @@ void readBlockBody(FieldReader& reader, ArtistRecord& record) {
   for (Song& song : record.songs) song = Song{};
   for (std::string& album : record.albums) album.clear();
   bool markerSeen = false;
-  for (int i = 0; i < kMaxSongs; ++i) {
+  while (record.songCount < kMaxSongs) {
     std::optional<std::string> title = reader.readField();
     if (!title) return;
-    if (*title == kAlbumMarker) {
+    std::string fitted = fitTitle(*title);
+    if (fitted == kAlbumMarker) {
       markerSeen = true;
       break;
     }
-    record.songs[i].title = *title;
-    record.songs[i].album = reader.readIntegerField().value_or(0);
-    record.songCount = i + 1;
+    record.songs[record.songCount].title = fitted;
+    record.songs[record.songCount++].album = reader.readIntegerField().value_or(0);
   }
   if (!markerSeen && !reader.readField()) return;
-  for (int j = 0; j < kMaxAlbums; ++j) {
+  while (record.lastAlbum + 1 < kMaxAlbums) {
     std::optional<std::string> title = reader.readField();
     if (!title || title->empty()) return;
-    record.albums[j] = *title;
-    record.lastAlbum = j;
+    std::string fitted = fitTitle(*title);
+    if (!fitted.empty()) record.albums[++record.lastAlbum] = fitted;
   }
 }
 
@@ -69,8 +93,10 @@ std::string songLine(const Song& song) {
 
 std::string formatBlock(const ArtistRecord& record) {
   std::string text = headerLine(record.mainName, record.secondPart) + "\r\n";
-  for (int i = 0; i < kMaxSongs && !record.songs[i].title.empty(); ++i)
-    text += songLine(record.songs[i]) + "\r\n";
+  // A song without a title (only a hand-edited file has one) is left out;
+  // the songs after it are not.
+  for (const Song& song : record.songs)
+    if (!song.title.empty()) text += songLine(song) + "\r\n";
   text += std::string(kAlbumMarker) + "\r\n";
   for (int j = 0; j < kMaxAlbums && !record.albums[j].empty(); ++j) text += record.albums[j] + "\r\n";
   return text + "\r\n";
@@ -98,6 +124,7 @@ bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& lett
 ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistList& artists,
                        LetterTable& letters) {
   artists = ArtistList{};
+  undoInterruptedChange(platform, filesPath);
   if (!readDfe(platform, filesPath, letters)) return ScanResult::NoDfe;
   int next = 0;
   for (int k = 0; k <= letters.lastLetter; ++k) {
@@ -130,13 +157,17 @@ FindResult loadArtist(Platform& platform, const std::string& filesPath, const st
   for (int block = 0; block < kMaxArtistsPerLetter && !reader.atEnd(); ++block) {
     std::optional<BlockHeader> header = readHeader(reader);
     if (!header) break;
+    size_t bodyStart = reader.position();
+    reader.skipBlock();
     if (header->mainName == mainName && header->secondPart == secondPart) {
+      // Only the block's own lines: a quote left open never reaches the
+      // next block.
+      FieldReader body(reader.slice(bodyStart, reader.position()));
       record.mainName = mainName;
       record.secondPart = secondPart;
-      readBlockBody(reader, record);
+      readBlockBody(body, record);
       return FindResult::Found;
     }
-    reader.skipBlock();
   }
   return FindResult::NotFound;
 }
@@ -144,9 +175,9 @@ FindResult loadArtist(Platform& platform, const std::string& filesPath, const st
 RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
                                 const std::string& secondPart, const std::string& replacement) {
-  std::string letterPath = filePath(filesPath, letter);
-  std::string tmpPath = letterPath + ".tmp";
-  std::optional<std::string> bytes = platform.readFile(letterPath);
+  CatalogLock lock(platform, filesPath);
+  if (!lock.held()) return RewriteResult::Failed;
+  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
   if (!bytes) return RewriteResult::NotFound;
   FieldReader reader(std::move(*bytes));
   std::string out;
@@ -160,7 +191,13 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
     reader.skipBlock();
     if (sought) {
       found = true;
-      out += replacement;
+      // A header the normal form would not read back the same keeps its
+      // own line while the name stays.
+      std::string normal = headerLine(mainName, secondPart) + "\r\n";
+      if (!header->normal && replacement.compare(0, normal.size(), normal) == 0)
+        out += header->rawLine + "\r\n" + replacement.substr(normal.size());
+      else
+        out += replacement;
       continue;
     }
     out += header->normal ? headerLine(header->mainName, header->secondPart) : header->rawLine;
@@ -170,46 +207,64 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
   // Blocks past the 150th, and whatever else is left, pass through as they are.
   out += reader.slice(reader.position(), reader.size());
   if (!found) return RewriteResult::NotFound;
-  if (!platform.writeFile(tmpPath, out) || !platform.replaceFile(tmpPath, letterPath)) {
-    platform.removeFile(tmpPath);
-    return RewriteResult::Failed;
-  }
-  return RewriteResult::Done;
+  return replaceCatalogFile(platform, filesPath, letter, out) ? RewriteResult::Done
+                                                              : RewriteResult::Failed;
 }
 
 namespace {
 
-// Appends text to a file whose last line (or, for `asBlock`, whose last
-// block) may lack its end, so that the new text never runs into old text.
-bool appendAfterEnd(Platform& platform, const std::string& path, const std::string& text,
-                    bool asBlock) {
-  std::string lead;
-  if (std::optional<std::string> old = platform.readFile(path)) {
-    while (!old->empty() && old->back() == '\x1a') old->pop_back();
-    bool lineEnded = old->empty() || old->back() == '\n' || old->back() == '\r';
-    if (!lineEnded) lead = "\r\n";
-    if (asBlock && !old->empty()) {
-      // The text ends on an empty line exactly when the last block closed.
-      std::string last = *old + lead;
-      bool closed = last.size() >= 4 && (last.compare(last.size() - 4, 4, "\r\n\r\n") == 0);
-      closed = closed || (last.size() >= 2 && last.compare(last.size() - 2, 2, "\n\n") == 0);
-      if (!closed) lead += "\r\n";
-    }
-  }
-  return platform.writeFile(path, lead + text, WriteMode::Append);
+// The file with text added after its end; a last line (or, for `asBlock`,
+// a last block) without its end is closed first, so that the new text
+// never runs into old text.
+std::string withAppended(std::string old, const std::string& text, bool asBlock) {
+  while (!old.empty() && old.back() == '\x1a') old.pop_back();
+  if (old.empty()) return text;
+  if (old.back() != '\n' && old.back() != '\r') old += "\r\n";
+  bool closed = (old.size() >= 4 && old.compare(old.size() - 4, 4, "\r\n\r\n") == 0) ||
+                (old.size() >= 2 && old.compare(old.size() - 2, 2, "\n\n") == 0);
+  if (asBlock && !closed) old += "\r\n";
+  return old + text;
+}
+
+// A catalog file's bytes, "" when it does not exist yet; nothing when it
+// is there but cannot be read (it must not be written over then).
+std::optional<std::string> currentBytes(Platform& platform, const std::string& path) {
+  std::optional<std::string> bytes = platform.readFile(path);
+  if (bytes || platform.fileExists(path)) return bytes;
+  return std::string();
+}
+
+bool listsName(const std::string& dfe, const std::string& name) {
+  FieldReader reader(dfe);
+  while (!reader.atEnd())
+    if (reader.readField() == name) return true;
+  return false;
 }
 
 }  // namespace
 
+// Both rewrite the whole file through its copy: an append cut short
+// would leave half a block.
 bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
                  const std::string& block) {
-  return appendAfterEnd(platform, filePath(filesPath, letter), block, true);
+  CatalogLock lock(platform, filesPath);
+  if (!lock.held()) return false;
+  std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
+  return old && replaceCatalogFile(platform, filesPath, letter, withAppended(*old, block, true));
 }
 
 bool startLetterFile(Platform& platform, const std::string& filesPath, const std::string& letter,
                      const std::string& block) {
-  return platform.writeFile(filePath(filesPath, letter), block) &&
-         appendAfterEnd(platform, filePath(filesPath, "dfe"), letter + "\r\n", false);
+  // The letter file and its DFE line come into being together. A file
+  // already there (not listed in DFE) keeps its blocks.
+  CatalogChange change(platform, filesPath);
+  if (!change.held()) return false;
+  std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
+  if (!dfe || !appendBlock(platform, filesPath, letter, block)) return false;
+  if (!listsName(*dfe, letter) &&
+      !replaceCatalogFile(platform, filesPath, "dfe", withAppended(*dfe, letter + "\r\n", false)))
+    return false;
+  return change.commit();
 }
 
 }  // namespace melvo

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/field_reader.h"
+#include "common/file_replace.h"
 #include "platform/platform.h"
 
 namespace melvo {
@@ -66,14 +67,8 @@ std::string formatSettings(const Settings& settings) {
 }
 
 bool saveSettings(Platform& platform, const Settings& settings) {
-  // Written in full beside the old file and renamed over it, so a write
-  // that fails halfway (a full disk) leaves the old settings in place.
-  const char* copy = "\\custom.tmp";
-  if (platform.writeFile(copy, formatSettings(settings), WriteMode::Truncate, true) &&
-      platform.replaceFile(copy, kSettingsFile))
-    return true;
-  platform.removeFile(copy);
-  return false;
+  // A save cut short (a full disk, a killed program) keeps the old file.
+  return writeThroughCopy(platform, kSettingsFile, "\\CUSTOM.TMP", formatSettings(settings), true);
 }
 
 }  // namespace melvo

@@ -2,6 +2,7 @@
 
 #include "editor/artist_changes.h"
 #include "editor/frame.h"
+#include "editor/held_arrow.h"
 #include "editor/options_menu.h"
 
 namespace melvo {
@@ -69,6 +70,19 @@ void moveTo(EditorState& state, int index, int top) {
   drawTypedName(state);
 }
 
+void stepUp(EditorState& state) {
+  int current = state.current;
+  int top = state.listTop;
+  if (current > 0) moveTo(state, current - 1, current - 1 < top ? current - 1 : top);
+}
+
+void stepDown(EditorState& state) {
+  int current = state.current;
+  int top = state.listTop;
+  if (current < state.artists.lastArtist)
+    moveTo(state, current + 1, current + 1 >= top + kRowsShown ? top + 1 : top);
+}
+
 }  // namespace
 
 Go artistScreen(EditorState& state, bool anew) {
@@ -90,13 +104,16 @@ Go artistScreen(EditorState& state, bool anew) {
         if (listed) return Go::OpenCurrent;
         continue;
       case code::kUp:
+        stepUp(state);
+        continue;
       case 30:
-        if (current > 0) moveTo(state, current - 1, current - 1 < top ? current - 1 : top);
+        repeatWhileHeld(kit, [&] { stepUp(state); });
         continue;
       case code::kDown:
+        stepDown(state);
+        continue;
       case 31:
-        if (current < last)
-          moveTo(state, current + 1, current + 1 >= top + kRowsShown ? top + 1 : top);
+        repeatWhileHeld(kit, [&] { stepDown(state); });
         continue;
       case code::kHome:
         moveTo(state, 0, 0);

@@ -1,3 +1,4 @@
+#include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "editor/artist_changes.h"
 #include "editor/frame.h"
@@ -44,6 +45,12 @@ Go deleteArtist(EditorState& state) {
   kit.slots(4, 5);
   kit.putText(8, 3, "Deleting " + name + "'s albums and songs.");
   std::string letter = letterOf(artist.mainName);
+  CatalogLock lock(kit.platform, kit.settings.filesPath);
+  if (!lock.held()) {
+    kit.slots(4, 5);
+    warn(kit, 9, 3, std::string(kCatalogBusy) + "--the artist was not deleted!");
+    return Go::ArtistScreen;
+  }
   switch (rewriteLetterFile(kit.platform, kit.settings.filesPath, letter, artist.mainName, artist.secondPart, "")) {
     case RewriteResult::NotFound:
       kit.slots(4, 5);

@@ -32,6 +32,8 @@ inline bool isYes(int input) { return input == 'Y' || input == 'y'; }
 // An error message in the current colour: a beep, the text, and the
 // pause every editor message is given.
 void warn(Kit& kit, int row, int column, const std::string& text);
+// The start of the message when another program holds the catalog's lock.
+inline constexpr const char* kCatalogBusy = "Another program is writing the catalog";
 
 // The editor's help topic, then the caller redraws.
 void showEditorHelp(EditorState& state, const std::string& topic);

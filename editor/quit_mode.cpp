@@ -28,6 +28,9 @@ Go save(EditorState& state) {
     case SaveResult::Failed:
       warn(kit, 17, 3, "The letter file could not be written--nothing was saved!");
       return Go::SongList;
+    case SaveResult::Busy:
+      warn(kit, 17, 3, std::string(kCatalogBusy) + "--nothing was saved!");
+      return Go::SongList;
   }
   return Go::ArtistScreen;
 }

@@ -1,3 +1,4 @@
+#include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "editor/artist_changes.h"
 #include "editor/block_lines.h"
@@ -27,8 +28,8 @@ Moved renameInPlace(EditorState& state, const ArtistEntry& from, const ArtistEnt
   return Moved::Failed;
 }
 
-// Another letter: the block goes to the end of the new letter file first,
-// and only then out of the old one, so that it is never nowhere.
+// Another letter: the block goes to the end of the new letter file and out
+// of the old one as one change, so that it is never in both or in neither.
 // `startsLetter`: the letter has no file and DFE does not name it yet.
 Moved moveToLetter(EditorState& state, const ArtistEntry& from, const ArtistEntry& to, bool startsLetter) {
   Platform& platform = state.kit.platform;
@@ -38,12 +39,13 @@ Moved moveToLetter(EditorState& state, const ArtistEntry& from, const ArtistEntr
   std::optional<std::string> lines = readBlockLines(platform, files, oldLetter, from.mainName, from.secondPart);
   if (!lines) return Moved::NotFound;
   std::string block = headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
-  bool written = startsLetter ? startLetterFile(platform, files, newLetter, block)
-                              : appendBlock(platform, files, newLetter, block);
+  CatalogChange change(platform, files);
+  bool written = change.held() && (startsLetter ? startLetterFile(platform, files, newLetter, block)
+                                                : appendBlock(platform, files, newLetter, block));
   if (!written) return Moved::Failed;
   if (rewriteLetterFile(platform, files, oldLetter, from.mainName, from.secondPart, "") != RewriteResult::Done)
     return Moved::Failed;
-  return Moved::Done;
+  return change.commit() ? Moved::Done : Moved::Failed;
 }
 
 }  // namespace
@@ -71,6 +73,12 @@ Go renameArtist(EditorState& state) {
   kit.putText(10, 54, "Y");
   kit.putText(12, 3, "Re-naming--please wait...");
 
+  // From the look for a duplicate to the last write, no other program writes.
+  CatalogLock lock(kit.platform, kit.settings.filesPath);
+  if (!lock.held()) {
+    warn(kit, 13, 3, std::string(kCatalogBusy) + "--rename aborted");
+    return Go::ArtistScreen;
+  }
   std::string oldLetter = letterOf(from.mainName);
   std::string newLetter = letterOf(to.mainName);
   bool moving = newLetter != oldLetter;
@@ -90,9 +98,8 @@ Go renameArtist(EditorState& state) {
       warn(kit, 11, 3, "Artist not found on disk, reloading...");
       return Go::Rebuild;
     case Moved::Failed:
-      // What is on disk now is what a scan finds.
-      warn(kit, 14, 3, "The letter files could not be written--reloading...");
-      return Go::Rebuild;
+      warn(kit, 14, 3, "The letter files could not be written--the artist was not re-named!");
+      return Go::ArtistScreen;
     case Moved::Done:
       break;
   }

@@ -1,5 +1,6 @@
 #include "editor/save_artist.h"
 
+#include "common/catalog_change.h"
 #include "common/letter_files.h"
 
 namespace melvo {
@@ -29,6 +30,8 @@ SaveResult saveOpenArtist(EditorState& state) {
   std::string block = formatBlock(record);
   SaveResult result = SaveResult::Saved;
   bool letterStarted = false;
+  CatalogLock lock(platform, files);
+  if (!lock.held()) return SaveResult::Busy;
   switch (open.status) {
     case ArtistStatus::NewInExistingLetter:
       if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;

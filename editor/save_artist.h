@@ -10,6 +10,7 @@ enum class SaveResult {
   Saved,
   SavedAsNewBlock,  // the old block was gone: appended, the work kept
   Failed,           // nothing written; the work is still in memory
+  Busy,             // another program held the catalog: nothing written
 };
 
 // Sorts nothing: the caller has sorted the lists.

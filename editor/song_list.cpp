@@ -1,6 +1,7 @@
 #include "editor/song_list.h"
 
 #include "editor/frame.h"
+#include "editor/held_arrow.h"
 #include "editor/sort_lists.h"
 
 namespace melvo {
@@ -104,6 +105,16 @@ void cursorDown(OpenArtist& open) {
   if (hasTitle(open, open.cursor) && open.cursor < kMaxSongs - 1) ++open.cursor;
 }
 
+void cursorUp(EditorState& state) {
+  if (state.open.cursor > 0) --state.open.cursor;
+  redrawList(state);
+}
+
+void cursorDown(EditorState& state) {
+  cursorDown(state.open);
+  redrawList(state);
+}
+
 void enterTitle(OpenArtist& open) {
   ArtistRecord& record = open.record;
   std::string title = open.typedTitle;
@@ -161,14 +172,16 @@ Go songList(EditorState& state) {
     int input = kit.waitInput();
     switch (input) {
       case code::kUp:
+        cursorUp(state);
+        continue;
       case 30:
-        if (open.cursor > 0) --open.cursor;
-        redrawList(state);
+        repeatWhileHeld(kit, [&] { cursorUp(state); });
         continue;
       case code::kDown:
+        cursorDown(state);
+        continue;
       case 31:
-        cursorDown(open);
-        redrawList(state);
+        repeatWhileHeld(kit, [&] { cursorDown(state); });
         continue;
       case code::kHome:
         open.cursor = 0;

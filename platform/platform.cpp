@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/dos_path.h"
 
@@ -54,7 +56,9 @@ Platform::Platform() : shiftFlags_(0x40) {
   driveRoot_ = (drive != nullptr && *drive != '\0') ? std::string(drive) : defaultDriveRoot();
 }
 
-Platform::~Platform() = default;
+Platform::~Platform() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 std::string Platform::pollKey() {
   present();
@@ -146,6 +150,16 @@ bool Platform::replaceFile(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool Platform::linkFile(const std::string& existing, const std::string& newName) {
+  std::string source = hostPath(existing);
+  std::string target = hostPath(newName);
+  if (source.empty() || target.empty()) return false;
+  struct stat info {};
+  if (lstat(target.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || ::unlink(target.c_str()) != 0))
+    return false;
+  return ::link(source.c_str(), target.c_str()) == 0;
+}
+
 bool Platform::removeFile(const std::string& dosPath) {
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
@@ -158,6 +172,43 @@ bool Platform::fileExists(const std::string& dosPath) const {
   std::string path = hostPath(dosPath);
   struct stat info {};
   return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool Platform::lockDirectory(const std::string& dosPath, double waitSeconds) {
+  if (lockDepth_ > 0) {
+    ++lockDepth_;
+    return true;
+  }
+  std::string path = hostPath(dosPath);
+  if (path.empty()) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Real time, also under a test clock: the other holder is a real process.
+  timespec start {};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+    int error = errno;
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    double waited = static_cast<double>(now.tv_sec - start.tv_sec) +
+                    static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
+    if ((error != EWOULDBLOCK && error != EINTR) || waited >= waitSeconds) {
+      ::close(fd);
+      return false;
+    }
+    timespec step {0, 10'000'000};
+    nanosleep(&step, nullptr);
+  }
+  lockFd_ = fd;
+  lockDepth_ = 1;
+  return true;
+}
+
+void Platform::unlockDirectory() {
+  if (lockDepth_ == 0 || --lockDepth_ > 0) return;
+  ::close(lockFd_);  // closing the descriptor releases the lock
+  lockFd_ = -1;
 }
 
 std::optional<std::string> Platform::takeHandedSecret() {

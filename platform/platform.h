@@ -99,9 +99,22 @@ class Platform {
                          WriteMode mode = WriteMode::Truncate, bool ownerOnly = false);
   // Renames `from` over `to` in one step; false when it failed.
   virtual bool replaceFile(const std::string& from, const std::string& to);
+  // Gives an existing file a second name (a hard link), replacing a file
+  // of that name; false when it cannot be done here.
+  virtual bool linkFile(const std::string& existing, const std::string& newName);
   // Deletes a file; true when it existed and is gone.
   virtual bool removeFile(const std::string& dosPath);
   bool fileExists(const std::string& dosPath) const;
+
+  // An advisory lock on a directory of the drive that every program of
+  // the suite holds while it writes there, so that two programs never
+  // interleave their writes. Waits up to `waitSeconds` while another
+  // process holds it; false when it is still held then (or the directory
+  // cannot be opened). Nested locks in one program only count.
+  virtual bool lockDirectory(const std::string& dosPath, double waitSeconds);
+  virtual void unlockDirectory();
+  // How long a writer waits for the lock before it gives up.
+  double lockWaitSeconds = 4;
 
   // --- programs ---------------------------------------------------------------
   // Runs a program as a child with the terminal handed over and waits.
@@ -131,6 +144,8 @@ class Platform {
  private:
   unsigned char shiftFlags_;
   std::string driveRoot_;
+  int lockFd_ = -1;
+  int lockDepth_ = 0;
 };
 
 // What main does with the Exit a program returned: chain to the next

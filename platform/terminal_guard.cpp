@@ -95,7 +95,13 @@ void onSuspend(int sig) {
   int savedErrno = errno;
   restoreNow();
   raiseDefault(sig);
-  // Here again after SIGCONT.
+  // Here again after SIGCONT, or at once when the kernel dropped the stop
+  // (an orphaned process group cannot be stopped): then nobody else takes
+  // the terminal back for the program that goes on running.
+  if (wantedFlag && !activeFlag) {
+    enterNow();
+    wake();
+  }
   struct sigaction action {};
   action.sa_handler = onSuspend;
   sigemptyset(&action.sa_mask);

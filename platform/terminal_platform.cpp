@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -20,11 +21,6 @@ extern char** environ;
 namespace melvo {
 namespace {
 
-// As the BIOS keyboard buffer, a held key waits at most 15 times, so it
-// cannot scroll on after release; typed or pasted text is never cut short
-// (up to a bound that only guards memory).
-constexpr std::size_t kHeldKeyBuffer = 15;
-constexpr std::size_t kKeyBuffer = 4096;
 constexpr std::size_t kMouseBacklog = 32;
 constexpr double kIdleWait = 0.008;         // an idle poll sleeps this long
 constexpr double kHeldButtonWait = 0.002;   // while a button is held
@@ -230,11 +226,11 @@ void TerminalPlatform::readInput(double seconds) {
 }
 
 void TerminalPlatform::dispatch(const std::vector<InputEvent>& events) {
+  double now = monotonicSeconds();
   for (const InputEvent& event : events) {
     if (tooSmall_) continue;  // nothing to aim at while the screen is hidden
     if (event.kind == InputEvent::Kind::Key) {
-      bool held = keys_.size() >= kHeldKeyBuffer && keys_.back() == event.key;
-      if (!held && keys_.size() < kKeyBuffer) keys_.push_back(event.key);
+      keys_.push(event.key, now);
       continue;
     }
     // Moves with the same buttons merge, so a slow reader does not lag
@@ -256,8 +252,7 @@ std::string TerminalPlatform::readKey() {
   readInput(0);
   if (keys_.empty()) readInput(kIdleWait);
   if (keys_.empty()) return "";
-  std::string key = keys_.front();
-  keys_.pop_front();
+  std::string key = keys_.pop();
   return key;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/key_decoder.h"
+#include "platform/key_queue.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
 #include "platform/terminal_guard.h"
@@ -68,7 +69,7 @@ class TerminalPlatform : public Platform {
   bool repaintDue_ = true;
   bool tooSmall_ = false;
   bool finished_ = false;
-  std::deque<std::string> keys_;
+  KeyQueue keys_;
   std::deque<InputEvent> mouseReports_;
   MouseState mouse_;
   double lastToneEnd_ = -1;

@@ -84,13 +84,36 @@ TEST(RenameTest, RenameBoxShowsBothNames) {
   // w = 13 + 10 columns from column 28; the letter at row 4, column 41.
   EXPECT_EQ(run.row(1, 27, 51), "\xB0Renaming MIX           \xB0");
   EXPECT_EQ(run.row(2, 28, 50), "To       GOLDEN OLDIES ");
-  EXPECT_EQ(run.row(4, 18, 60), "Currently changing the C file, please wait.");
+  // It stops at the file that could not be written.
+  EXPECT_EQ(run.row(4, 18, 60), "Currently changing the B file, please wait.");
   EXPECT_EQ(run.attr(4, 18), makeAttribute(0, 7));
   EXPECT_EQ(run.row(13, 1, 2), " y");
-  // The file that could not be written keeps the old name, and says so.
+  // One file could not be written: A, written before it, is put back too.
   EXPECT_EQ(run.file("CATALOG/B"), kBeatles);
-  EXPECT_NE(run.file("CATALOG/A").find("GOLDEN OLDIES"), std::string::npos);
+  EXPECT_EQ(run.file("CATALOG/A"), kAbba + kAsia);
   EXPECT_NE(run.row(11).find("Letter file B could not be rewritten;"), std::string::npos);
+  EXPECT_NE(run.row(12).find("the album keeps its old name."), std::string::npos);
+}
+
+// An album from the command line can be longer than a row: its texts are
+// cut at the frame and the screen's edge, never drawn over them.
+TEST(RenameTest, ALongAlbumFromTheCommandLineStaysInsideTheRows) {
+  const std::string album(90, 'L');
+  MixRun verify;
+  verify.key(kF2);
+  verify.platform.type("x\r");
+  verify.AlbumRun::start({album});
+  EXPECT_EQ(verify.row(2, 1, 23), "Enter the new name for ");
+  EXPECT_EQ(verify.row(9), "\xBA   Rename " + std::string(68, 'L') + "\xBA");
+  EXPECT_EQ(verify.row(10, 5, 12), "To     X");
+
+  MixRun renaming;
+  renaming.platform.failWrite = [](const std::string& path) { return path.find(".tmp") != std::string::npos; };
+  renaming.key(kF2);
+  renaming.platform.type("x\ry");
+  renaming.AlbumRun::start({album});
+  EXPECT_EQ(renaming.row(1), "Renaming " + std::string(71, 'L'));
+  EXPECT_EQ(renaming.row(2, 1, 11), "To       X ");
 }
 
 TEST(RenameTest, NoToTheVerificationKeepsTheNameAndEscapeEmptiesIt) {

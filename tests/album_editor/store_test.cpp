@@ -262,16 +262,17 @@ TEST(StoreTest, FailedWriteIsReportedAndChangesNothing) {
   EXPECT_FALSE(run.drive.exists("CATALOG/A.TMP"));
 }
 
-TEST(StoreTest, FailedRemovalOfTheOldPairKeepsBothAndSaysSo) {
+TEST(StoreTest, FailedRemovalOfTheOldPairChangesNothing) {
   MixRun run;
   run.platform.failWrite = [](const std::string& path) { return path.find("\\B.tmp") != std::string::npos; };
   run.key(kUp);
   run.key(kRight);
   run.platform.type("abba\r");
   run.start();
-  EXPECT_EQ(run.file("CATALOG/B"), kBeatles);
-  EXPECT_NE(run.file("CATALOG/A").find("HELP,  1 "), std::string::npos);
-  EXPECT_NE(run.row(11).find("The song was stored, but letter file B"), std::string::npos);
+  // HELP went into A's block first; that is undone with the rest.
+  run.expectUntouched();
+  EXPECT_NE(run.row(11).find("Letter file B could not be written;"), std::string::npos);
+  EXPECT_NE(run.row(12).find("the song was not stored."), std::string::npos);
 }
 
 }  // namespace

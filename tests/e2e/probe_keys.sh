@@ -3,54 +3,27 @@
 # as SGR mouse reports, then SIGTERM, after which the terminal must be as
 # it was (same stty settings, normal screen, cursor shown, mouse off).
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 probe="${MELVO_TEST_BIN_DIR:?}/melvo_probe"
-work="$(mktemp -d)"
-socket="melvo-probe-$$"
-tmux_() { tmux -L "$socket" "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  tmux_ capture-pane -p -t probe >&2 || true
-  exit 1
-}
-
-# Polls until the pane shows `text` (at most ~5 s).
-wait_for() {
-  for _ in $(seq 100); do
-    tmux_ capture-pane -p -t probe | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "waited in vain for: $1"
-}
+target=probe
 
 # The codes on the log rows, as one line of words.
 codes() { tmux_ capture-pane -p -t probe -S 6 -E 23 | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
-
-expect_codes() {
-  for _ in $(seq 100); do
-    [ "$(codes)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "codes were '$(codes)', wanted '$1'"
-}
+codes_are() { [ "$(codes)" = "$1" ]; }
+expect_codes() { poll codes_are "$1" || fail "codes were '$(codes)', wanted '$1'"; }
 
 start_probe() {
-  # The shell around the probe notes the terminal before and after it.
-  tmux_ -f /dev/null new-session -d -s probe -x 80 -y 25 \
-    "stty -a > '$work/before'; TERM=xterm-256color '$probe'; stty -a > '$work/after'; touch '$work/ended'; sleep 60"
-  tmux_ set -g escape-time 10
+  start_session probe "$work" xterm-256color "$probe"
   wait_for "MELVO terminal probe"
 }
 
-mouse() { tmux_ send-keys -t probe -l "$1"; sleep 0.15; }
+mouse() { send_bytes "$1"; sleep 0.15; }
 
 start_probe
 expected=""
 send() {  # key name, code it must give
-  tmux_ send-keys -t probe "$1"
+  key "$1"
   expected="${expected:+$expected }$2"
   expect_codes "$expected"
 }
@@ -72,21 +45,15 @@ expected="$expected 2001 2002 2003@5 2003@10 2003@15"
 expect_codes "$expected"
 
 # Ended by a signal: the terminal comes back.
-probe_pid="$(pgrep -P "$(tmux_ display -p -t probe '#{pane_pid}')" -x melvo_probe)"
-kill -TERM "$probe_pid"
-for _ in $(seq 100); do [ -e "$work/ended" ] && break; sleep 0.05; done
-[ -e "$work/ended" ] || fail "the probe did not end on SIGTERM"
-diff "$work/before" "$work/after" >&2 || fail "stty settings differ after SIGTERM"
-state="$(tmux_ display -p -t probe '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag} #{wrap_flag}')"
-[ "$state" = "0 1 0 0 1" ] || fail "terminal state after SIGTERM: $state (alternate cursor mouse sgr wrap)"
+kill -TERM "$(program_pid melvo_probe)"
+expect_restored
+wrap="$(tmux_ display -p -t probe '#{wrap_flag}')"
+[ "$wrap" = 1 ] || fail "autowrap is off after SIGTERM"
 tmux_ kill-session -t probe
 
 # Ended by its own key: its last line stays on the normal screen.
-rm -f "$work/ended"
 start_probe
-tmux_ send-keys -t probe q
-for _ in $(seq 100); do [ -e "$work/ended" ] && break; sleep 0.05; done
-[ -e "$work/ended" ] || fail "the probe did not end on Q"
-tmux_ capture-pane -p -t probe | grep -qx "Probe ended." || fail "the last line is not on the normal screen"
-diff "$work/before" "$work/after" >&2 || fail "stty settings differ after Q"
+key q
+expect_restored
+screen_text | grep -qx "Probe ended." || fail "the last line is not on the normal screen"
 echo "probe_keys: ok"

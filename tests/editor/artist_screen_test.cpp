@@ -96,6 +96,34 @@ TEST_F(EditorTest, TheArrowsOfTheMenuBarMoveTheHighlight) {
   EXPECT_EQ(attr(8, 3), kHighlight);
 }
 
+// The arrows of the menu bar repeat while held, paced as a held key: one
+// step at once, the next after 0.4 s, then one every 0.08 s.
+TEST(ArtistScreenArrows, AHeldArrowStepsLikeAHeldKey) {
+  struct Case {
+    int downsFirst;
+    int column;
+    double held;
+    const char* current;
+  } cases[] = {
+      {0, 8, 0, "A01"},    {0, 8, 0.2, "A01"},  {0, 8, 0.39, "A01"},
+      {0, 8, 0.45, "A02"}, {0, 8, 0.7, "A05"},  {20, 6, 0.45, "A18"},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.drive.writeCatalog({{"A", numberedArtists('A', 40)}});
+    s.fromAlbumEditor();
+    for (int i = 0; i < c.downsFirst; ++i) s.key(Down);
+    s.platform.press(2, c.column);
+    s.platform.wait(c.held);
+    s.platform.release();
+    s.run();
+    std::string highlighted;
+    for (int r = 7; r <= 24; ++r)
+      if (s.attr(r, 3) == kHighlight) highlighted = s.row(r, 3, 5);
+    EXPECT_EQ(highlighted, c.current) << "column " << c.column << ", held " << c.held << " s";
+  }
+}
+
 TEST_F(EditorTest, AClickMakesAnArtistCurrentAndASecondOpensIt) {
   drive.writeCatalog({{"A", numberedArtists('A', 5)}});
   fromAlbumEditor();

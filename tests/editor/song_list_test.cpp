@@ -254,6 +254,28 @@ TEST_F(SongListTest, TheDividerFollowsAHeldButton) {
   EXPECT_EQ(row(7, 42, 44), "\xC4\xC2\xC4");
 }
 
+TEST_F(SongListTest, AClickOnAnArrowMovesOneSong) {
+  openSongs();
+  platform.press(2, 3);  // up from the entry line, held as long as a click
+  platform.wait(0.15);
+  platform.release();
+  run();
+  EXPECT_EQ(attr(10, 3), kHighlight);
+  EXPECT_EQ(title(10), padded("GAMMA", 36));
+
+  EditorSession held;
+  held.drive.writeCatalog({{"S", kThreeAlbums}});
+  held.fromAlbumEditor();
+  held.key(Right);
+  held.key(Home);
+  held.platform.press(2, 5);  // down, held for two repeats
+  held.platform.wait(0.5);
+  held.platform.release();
+  held.run();
+  EXPECT_EQ(held.attr(11, 3), kHighlight);  // the entry line
+  EXPECT_EQ(held.attr(10, 3), makeAttribute(7, 0));
+}
+
 TEST_F(SongListTest, ClicksOnSongs) {
   openSongs();
   platform.click(9, 10);      // BETA becomes current

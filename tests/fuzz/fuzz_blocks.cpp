@@ -1,8 +1,10 @@
 // A letter file of any bytes: the scan, loading every artist it lists, and a
-// rewrite of each, which must keep every other block it read.
+// rewrite of each, which must keep every other block it read; an artist
+// saved back as it was read reads back the same.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "common/letter_files.h"
 #include "fuzz_platform.h"
@@ -13,7 +15,21 @@ struct Tables {
   melvo::ArtistList artists;
   melvo::LetterTable letters;
   melvo::ArtistRecord record;
+  melvo::ArtistRecord again;
 };
+
+// Songs without a title are not written, so they do not count.
+bool sameRecord(const melvo::ArtistRecord& a, const melvo::ArtistRecord& b) {
+  std::vector<std::pair<std::string, int>> songsA, songsB;
+  for (const melvo::Song& song : a.songs)
+    if (!song.title.empty()) songsA.emplace_back(song.title, song.album);
+  for (const melvo::Song& song : b.songs)
+    if (!song.title.empty()) songsB.emplace_back(song.title, song.album);
+  if (songsA != songsB || a.lastAlbum != b.lastAlbum) return false;
+  for (int j = 0; j <= a.lastAlbum; ++j)
+    if (a.albums[j] != b.albums[j]) return false;
+  return true;
+}
 
 // Serves "A" as DFE and the bytes as the letter file A.
 struct LetterPlatform : melvo::fuzzing::FuzzPlatform {
@@ -40,6 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < count; ++i) {
     const melvo::ArtistEntry entry = tables->artists.entries[i];
     melvo::loadArtist(platform, "C:", "A", entry.mainName, entry.secondPart, tables->record);
+    platform.written.clear();
+    if (melvo::rewriteLetterFile(platform, "C:", "A", entry.mainName, entry.secondPart,
+                                 melvo::formatBlock(tables->record)) == melvo::RewriteResult::Done) {
+      LetterPlatform saved(platform.written);
+      if (melvo::loadArtist(saved, "C:", "A", entry.mainName, entry.secondPart, tables->again) !=
+              melvo::FindResult::Found ||
+          !sameRecord(tables->record, tables->again))
+        __builtin_trap();
+    }
     platform.written.clear();
     if (melvo::rewriteLetterFile(platform, "C:", "A", entry.mainName, entry.secondPart, "") ==
         melvo::RewriteResult::Done) {

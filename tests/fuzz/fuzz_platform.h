@@ -16,6 +16,8 @@ struct FuzzPlatform : ScriptedPlatform {
   bool writeFile(const std::string&, const std::string&, WriteMode, bool) override { return true; }
   bool replaceFile(const std::string&, const std::string&) override { return true; }
   bool removeFile(const std::string&) override { return true; }
+  bool lockDirectory(const std::string&, double) override { return true; }
+  void unlockDirectory() override {}
   std::string data;
 };
 

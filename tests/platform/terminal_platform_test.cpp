@@ -82,17 +82,18 @@ TEST(TerminalPlatform, KeysArriveDecoded) {
   EXPECT_EQ(platform.pollKey(), "");
 }
 
-TEST(TerminalPlatform, AHeldKeyWaitsFifteenTimesButTypedTextWaitsWhole) {
+TEST(TerminalPlatform, KeysSentTogetherAllWait) {
   TestPty pty;
   TerminalPlatform platform(pty.slave, pty.slave, "xterm");
   platform.pollKey();
-  pty.type("ABCDEFGHIJKLMNOPQRST" + std::string(30, 'Z') + "\x1b[B\x1b[B\x1b[B");
+  std::string down = "\x1b[B";
+  pty.type("ABCDEFGHIJKLMNOPQRST" + std::string(30, 'Z') + down + down + down + down + down);
   usleep(20000);
   platform.pause(0.02);  // reads while the program is busy
   std::string got;
   for (std::string key = platform.pollKey(); !key.empty(); key = platform.pollKey()) got += key;
-  // Past 15 waiting keys a repeat of the last one is a held key: dropped.
-  EXPECT_EQ(got, "ABCDEFGHIJKLMNOPQRSTZ" + std::string(1, '\0') + "P");
+  std::string downKey("\0P", 2);
+  EXPECT_EQ(got, "ABCDEFGHIJKLMNOPQRST" + std::string(30, 'Z') + downKey + downKey + downKey + downKey + downKey);
 }
 
 TEST(TerminalPlatform, MouseReportsInPixelsOfTheTextScreen) {

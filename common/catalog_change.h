@@ -1,0 +1,77 @@
+// Writing the catalog safely: one program at a time, and changes that span
+// several files (a new letter file and DFE, an artist moved to another
+// letter, an album renamed everywhere) either wholly done or not at all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace melvo {
+
+class Platform;
+
+// Lists the files a change has written, kept as NAME.old, in the files path.
+inline constexpr const char* kChangeJournal = "UNDOTMP.MLV";
+
+// The advisory lock on the files path, held while the catalog is written.
+// Taking it first puts back whatever a change cut short (a program killed
+// in the middle of one) had written.
+class CatalogLock {
+ public:
+  CatalogLock(Platform& platform, const std::string& filesPath);
+  CatalogLock(Platform& platform, const std::string& filesPath, double waitSeconds);
+  ~CatalogLock();
+  CatalogLock(const CatalogLock&) = delete;
+  CatalogLock& operator=(const CatalogLock&) = delete;
+  // False when another program held the lock all the wait long: nothing
+  // may be written.
+  bool held() const { return held_; }
+
+ private:
+  Platform& platform_;
+  bool held_;
+};
+
+// Several writes that count as one. Before its first write in the change,
+// a file's old bytes are kept (NAME.old) and its name listed in the journal;
+// a change that ends without commit() is undone, and so is one whose
+// program was killed: the next program to take the lock undoes it.
+// A change opened while another is open on the platform joins it.
+class CatalogChange {
+ public:
+  CatalogChange(Platform& platform, const std::string& filesPath);
+  ~CatalogChange();
+  CatalogChange(const CatalogChange&) = delete;
+  CatalogChange& operator=(const CatalogChange&) = delete;
+
+  bool held() const { return lock_.held(); }
+  Platform* platform() const { return &platform_; }
+  // Called by every write of the catalog while the change is open; false
+  // when the old bytes could not be kept (then the file must not be written).
+  bool keep(const std::string& name);
+  // Everything is written: the change stands. False when it could not be
+  // made to stand; then it is undone.
+  bool commit();
+
+ private:
+  Platform& platform_;
+  std::string filesPath_;
+  CatalogLock lock_;
+  CatalogChange* outer_;
+  bool committed_ = false;
+  std::vector<std::string> kept_;
+};
+
+// The change open on this platform, if any (the writes of the catalog ask).
+CatalogChange* openCatalogChange(Platform& platform);
+
+// Puts back what a change cut short had written, when its program is gone.
+// The scan calls it; so does every writer when it takes the lock.
+void undoInterruptedChange(Platform& platform, const std::string& filesPath);
+
+// Replaces a file of the files path (a letter file, DFE) by `bytes`
+// through NAME.tmp, inside the open change when there is one.
+bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const std::string& name,
+                        const std::string& bytes);
+
+}  // namespace melvo

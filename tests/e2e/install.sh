@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# `cmake --install` under a fresh prefix: the four programs in PREFIX/bin,
+# the help files, DATA.MLV, the sample catalog and setup-drive in
+# PREFIX/share/melvo; setup-drive run from there makes a drive whose
+# programs are the installed ones, and the installed browser runs on it
+# with its help.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+prefix="$work/prefix"
+out="$(cmake --install "$(dirname "$bin")" --prefix "$prefix" 2>&1)" || fail "cmake --install: $out"
+for program in melvo katlog varex tweakr; do
+  [ -x "$prefix/bin/$program" ] || fail "no $program in $prefix/bin"
+done
+share="$prefix/share/melvo"
+for file in MELVO.HLP KATLOG.HLP DATA.MLV catalog/DFE catalog/B; do
+  [ -f "$share/$file" ] || fail "no $file in $share"
+done
+[ -x "$share/setup-drive" ] || fail "no setup-drive in $share"
+
+drive="$work/drive"
+out="$("$share/setup-drive" "$drive" 2>&1)" || fail "installed setup-drive: $out"
+for program in melvo katlog varex tweakr; do
+  [ "$(readlink -f "$drive/MELVO/$program")" = "$(readlink -f "$prefix/bin/$program")" ] ||
+    fail "$program on the drive is $(readlink -f "$drive/MELVO/$program")"
+done
+cmp -s "$share/catalog/B" "$drive/CATALOG/B" || fail "the drive's catalog is not the sample one"
+
+# Any argument: the information text, and nothing else happens.
+target=info
+start_session info "$drive" xterm-256color "$drive/MELVO/melvo" --help
+wait_ended
+wait_for "MELVO version 2.2"
+wait_for "VAREX.EXE, TWEAKR.COM, CUSTOM.MLV (root directory), and DFE"
+
+target=suite
+: > "$drive/SKIPTMP.MLV"
+start_session suite "$drive" xterm-256color "$drive/MELVO/melvo"
+wait_for "Options Menu"
+key 6
+wait_for "COMMAND MODE"
+key Escape
+wait_for "Options Menu"
+leave_browser
+echo "install: ok"
