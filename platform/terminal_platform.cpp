@@ -410,6 +410,10 @@ void TerminalPlatform::runShell() {
   if (pid == 0) {
     unblockAllSignals();
     execv(program.c_str(), argvPointers.data());
+    // A $SHELL that cannot run still leaves the user a shell.
+    char sh[] = "/bin/sh";
+    char* fallback[] = {sh, nullptr};
+    execv(sh, fallback);
     _exit(127);
   }
   if (pid > 0) {

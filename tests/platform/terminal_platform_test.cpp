@@ -1,5 +1,6 @@
 #include "platform/terminal_platform.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -234,6 +235,34 @@ TEST(TerminalPlatform, ShellRunsWithTheMessageOnTheNormalScreen) {
         << testing::PrintToString(bytes.substr(0, 150));
   }
   setenv("SHELL", savedShell.c_str(), 1);
+  EXPECT_EQ(fileText(out), "ran\n");
+}
+
+TEST(TerminalPlatform, AShellThatCannotRunFallsBackToBinSh) {
+  TestPty pty;
+  std::string out = testing::TempDir() + "fallback_ran.txt";
+  std::remove(out.c_str());
+  // The shell reads its commands from standard input, here a file.
+  std::string commands = testing::TempDir() + "fallback_commands.sh";
+  {
+    std::ofstream script(commands);
+    script << "echo ran > '" << out << "'\nexit\n";
+  }
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    int in = open(commands.c_str(), O_RDONLY);
+    dup2(in, 0);
+    setenv("SHELL", "/no/such/shell", 1);
+    {
+      TerminalPlatform platform(pty.slave, pty.slave, "xterm");
+      platform.pollKey();
+      platform.runShell();
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
   EXPECT_EQ(fileText(out), "ran\n");
 }
 
