@@ -404,8 +404,9 @@ void TerminalPlatform::runShell() {
   std::vector<std::string> argv{program};
   std::vector<char*> argvPointers = pointersTo(argv);
   bool wasFullScreen = guard_.wanted();
-  // The shell's screen starts with what the program wrote for it.
-  leaveFullScreen(true);
+  // The shell's screen starts cleared, with what the program wrote for it.
+  leaveFullScreen(false);
+  send("\x1b[0m\x1b[H\x1b[2J" + consoleLines(screen_.console(), colourDisplay(), linuxConsole_));
   int pid = fork();
   if (pid == 0) {
     unblockAllSignals();

@@ -208,7 +208,7 @@ TEST(TerminalPlatform, ChildGetsTheSecretThroughAPipeAndTheScreenComesBack) {
   EXPECT_EQ(platform.runChild("/no/such/program", {}, ""), -1);
 }
 
-TEST(TerminalPlatform, ShellRunsWithTheMessageOnTheNormalScreen) {
+TEST(TerminalPlatform, ShellRunsWithTheMessageOnAClearedNormalScreen) {
   TestPty pty;
   std::string out = testing::TempDir() + "shell_ran.txt";
   std::remove(out.c_str());
@@ -231,7 +231,8 @@ TEST(TerminalPlatform, ShellRunsWithTheMessageOnTheNormalScreen) {
     pty.output();
     platform.runShell();
     std::string bytes = pty.output();
-    EXPECT_TRUE(startsWith(bytes, kXtermLeave + "Type 'exit' to return to the MELVO program.\r\n" + kXtermEnter))
+    EXPECT_TRUE(startsWith(bytes, kXtermLeave + "\x1b[0m\x1b[H\x1b[2J" +
+                                      "Type 'exit' to return to the MELVO program.\r\n" + kXtermEnter))
         << testing::PrintToString(bytes.substr(0, 150));
   }
   setenv("SHELL", savedShell.c_str(), 1);
