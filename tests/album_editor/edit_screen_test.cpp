@@ -12,6 +12,13 @@ unsigned char slotPair(int foregroundSlot, int backgroundSlot) {
   return makeAttribute(kColours[foregroundSlot], kColours[backgroundSlot]);
 }
 
+// The row whose song column starts in the highlight colour (0 when none).
+int highlightedSongRow(AlbumRun& run) {
+  for (int r = 8; r <= 24; ++r)
+    if (run.attr(r, 3) == makeAttribute(0, 7)) return r;
+  return 0;
+}
+
 // The album TEN: ten songs of ten artists, "SONG 0" by "ARTIST 0" and so on.
 struct TenRun : AlbumRun {
   TenRun() {
@@ -207,9 +214,7 @@ TEST(EditScreenTest, PageDownNearTheEndOfTheTable) {
     for (int i = 0; i < c.downs; ++i) run.key(kDown);
     run.key(kPgDn);
     run.start({"BIG"});
-    int highlighted = 0;
-    for (int r = 8; r <= 24; ++r)
-      if (run.attr(r, 3) == makeAttribute(0, 7)) highlighted = r;
+    int highlighted = highlightedSongRow(run);
     EXPECT_EQ(highlighted, c.expectedRow) << c.downs;
     EXPECT_EQ(trimmed(run.row(highlighted, 3, 38)), c.song) << c.downs;
   }
@@ -314,6 +319,36 @@ TEST(EditScreenTest, EndInTheArtistFieldGoesBackToTheSongField) {
   run.start();
   EXPECT_EQ(run.highlightedRow(), 18);
   EXPECT_EQ(run.attr(2, 3), makeAttribute(0, 7));
+}
+
+// Down keeps one line below the highlight in view; a jump may use the
+// last row. Up scrolls only when the highlight leaves the top.
+TEST(EditScreenTest, WindowFollowsTheHighlightAtItsEdges) {
+  std::string letter = "ARTIST, \r\n";
+  for (int s = 0; s < 40; ++s) letter += "SONG " + std::to_string(100 + s) + ",  0\r\n";
+  letter += "**AL%**\r\nFORTY\r\n\r\n";
+  struct Case {
+    std::vector<int> keys;
+    int expectedRow;
+    const char* song;
+  };
+  const std::vector<int> sixteenDowns(16, kDown);
+  std::vector<int> downsThenUps = sixteenDowns;
+  downsThenUps.insert(downsThenUps.end(), 15, kUp);
+  std::vector<int> downsThenUpsToTop = downsThenUps;
+  downsThenUpsToTop.push_back(kUp);
+  for (const Case& c : {Case{sixteenDowns, 23, "SONG 116"}, Case{{kPgDn}, 24, "SONG 117"},
+                        Case{downsThenUps, 8, "SONG 101"}, Case{downsThenUpsToTop, 8, "SONG 100"},
+                        Case{{kUp}, 8, "SONG 100"}}) {
+    AlbumRun run;
+    run.drive.writeCatalog({{"A", letter}});
+    run.key(kHome);
+    for (int key : c.keys) run.key(key);
+    run.start({"FORTY"});
+    int highlighted = highlightedSongRow(run);
+    EXPECT_EQ(highlighted, c.expectedRow) << c.song;
+    EXPECT_EQ(trimmed(run.row(highlighted, 3, 38)), c.song) << c.song;
+  }
 }
 
 }  // namespace
