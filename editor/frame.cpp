@@ -106,7 +106,7 @@ void box(EditorState& state, ScreenKind kind) {
     kit.slots(2, 3);
     kit.putText(7, 1, one(glyph::kJoinLeft) + std::string(78, static_cast<char>(glyph::kHorizontal)) +
                           one(glyph::kJoinRight));
-    std::string name = displayName(state.open.record.mainName, state.open.record.secondPart);
+    std::string name = naturalName(state.open.record.mainName, state.open.record.secondPart);
     kit.slots(0, 3);
     kit.putText(6, centreColumn(static_cast<int>(name.size())), name);
   }

@@ -27,6 +27,11 @@ void yesNoZones(Kit& kit, int yTop, int yBottom, int yesColumn);
 inline void yesNoZones(Kit& kit, int row, int yesColumn) {
   yesNoZones(kit, 8 * (row - 1), 8 * row - 1, yesColumn);
 }
+// The name in natural order as the editor writes it: second part, a blank,
+// main name (the blank stays when there is no second part).
+inline std::string naturalName(const std::string& mainName, const std::string& secondPart) {
+  return secondPart + " " + mainName;
+}
 inline bool isYes(int input) { return input == 'Y' || input == 'y'; }
 
 // An error message in the current colour: a beep, the text, and the

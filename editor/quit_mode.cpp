@@ -45,7 +45,7 @@ Go quitMode(EditorState& state) {
   kit.putText(2, 35, "Quit mode");
   kit.slots(4, 5);
   kit.putText(8, 3, "Artist in memory is:");
-  kit.putText(9, 8, displayName(record.mainName, record.secondPart));
+  kit.putText(9, 8, naturalName(record.mainName, record.secondPart));
   kit.putText(10, 3, "Memory contains" + formatNumber(entryLine(record)) + "songs associated with" +
                          formatNumber(albumCount(record)) + "albums.");
   kit.putText(12, 3, "Save song and album lists to disk? (Y/N)");

@@ -138,7 +138,7 @@ TEST_F(EditorTest, AClickMakesAnArtistCurrentAndASecondOpensIt) {
   again.platform.click(9, 20);
   again.platform.click(9, 3, 2);  // any button will do in the editor
   again.run();
-  EXPECT_EQ(again.row(6, 38, 40), "A02");  // the song list of A02
+  EXPECT_EQ(again.row(6, 38, 41), " A02");  // the song list of A02
   EXPECT_EQ(again.row(8, 3, 6), "SONG");
 }
 

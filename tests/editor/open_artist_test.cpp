@@ -44,7 +44,7 @@ TEST_F(EditorTest, ATypedNewArtistIsAskedForItsFirstAlbum) {
   EXPECT_EQ(row(2), std::string(20, '\xB0') + "F4   Cancel" + std::string(20, '\xB0') + "F5   Help" +
                         std::string(20, '\xB0'));
   EXPECT_EQ(row(4), std::string(80, '\xB0'));
-  EXPECT_EQ(row(6, 38, 40), "AHA");
+  EXPECT_EQ(row(6, 38, 41), " AHA");
   EXPECT_EQ(row(3, 1, 2), "\xB0\xB0");
   EXPECT_TRUE(platform.screen().cursorVisible());
   EXPECT_EQ(platform.screen().cursorColumn(), 3);

@@ -117,5 +117,17 @@ TEST_F(QuitModeTest, AnArtistWithoutSongsIsNotSaved) {
   EXPECT_EQ(drive.read("CATALOG/DFE"), "S\r\n");
 }
 
+TEST_F(QuitModeTest, AMainNameAloneKeepsTheBlankBeforeIt) {
+  drive.writeCatalog({{"H", crlf({"HOLLOWAY, ", "TOM DOOLEY,  0", "**AL%**", "FOLK", ""})}});
+  fromAlbumEditor();
+  key(Right);
+  esc();
+  run();
+  // Row 6 as the song list drew it, and the name row of the question.
+  EXPECT_EQ(centred(6, " HOLLOWAY"), " HOLLOWAY");
+  EXPECT_EQ(attr(6, centreColumn(9) + 1), makeAttribute(0, 7));
+  EXPECT_EQ(row(9, 8, 17), " HOLLOWAY ");
+}
+
 }  // namespace
 }  // namespace melvo::testing
