@@ -400,5 +400,40 @@ TEST_F(ColourEditorTest, EscapeDropsTheChanges) {
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 "));
 }
 
+TEST_F(ColourEditorTest, EachItemWritesItsOwnSlotsOnF3) {
+  // Every slot distinct, so a slot written from the wrong item shows.
+  const std::vector<int> slots = {1, 2, 3, 4, 5, 6, 8, 9, 1, 10, 2, 11, 3, 12, 4, 13, 5};
+  struct Item {
+    int foregroundSlot;
+    int backgroundSlot;  // -1: none
+  };
+  const Item items[10] = {{0, -1}, {1, -1}, {2, 3},   {4, 5},   {6, -1},
+                          {7, 8},  {9, 10}, {11, 12}, {13, 14}, {15, 16}};
+  auto line = [](const std::vector<int>& values) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i)
+      text += " " + std::to_string(values[i]) + (i + 1 < values.size() ? " , " : " ");
+    return text;
+  };
+  for (int item = 0; item < 10; ++item) {
+    drive.write("CUSTOM.MLV", settingsBytes("", " 0 ", line(slots)));
+    ScriptedPlatform p(drive.root());
+    p.key("5");
+    for (int i = 0; i < item; ++i) p.extended(kDown);
+    p.extended(kRight);
+    p.extended(kDown);
+    if (items[item].backgroundSlot >= 0) {
+      p.extended(kRight);
+      p.extended(kDown);
+    }
+    p.extended(kF3);
+    EXPECT_THROW(runSettingsProgram(p, {}), ScriptEnded);
+    std::vector<int> expected = slots;
+    --expected[items[item].foregroundSlot];
+    if (items[item].backgroundSlot >= 0) --expected[items[item].backgroundSlot];
+    EXPECT_EQ(drive.read("CUSTOM.MLV"), settingsBytes("", " 0 ", line(expected))) << item;
+  }
+}
+
 }  // namespace
 }  // namespace melvo::testing

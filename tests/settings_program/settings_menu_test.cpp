@@ -109,5 +109,41 @@ TEST_F(TweakrTest, MenuClearsTheColourEditorsZones) {
   EXPECT_TRUE(platform.tones().empty());
 }
 
+TEST_F(TweakrTest, ChangeScreensUseTheMenuAndShadowSlots) {
+  struct Case {
+    const char* keys;
+    int top, left, bottom, right;       // the box
+    int fieldRow, fieldFrom, fieldTo;  // the entry field in 7 on 0; row 0 for none
+  };
+  const Case cases[] = {
+      {"1", 9, 15, 16, 64, 0, 0, 0},
+      {"2", 19, 20, 22, 59, 21, 41, 56},
+      {"3", 19, 20, 22, 59, 21, 32, 54},
+      {"4", 19, 20, 22, 59, 21, 32, 54},
+      {"2X\r", 19, 20, 22, 59, 0, 0, 0},  // the confirmation
+  };
+  const unsigned char menu = makeAttribute(14, 1), shadow = makeAttribute(8, 0), field = makeAttribute(7, 0),
+                      desktop = makeAttribute(3, 0);
+  for (const Case& c : cases) {
+    drive.write("CUSTOM.MLV", settingsBytes("", " 0 ", kOwnColours));
+    ScriptedPlatform p(drive.root());
+    p.type(c.keys);
+    EXPECT_THROW(runSettingsProgram(p, {}), ScriptEnded);
+    ScreenBuffer& screen = p.screen();
+    for (int r = c.top; r <= c.bottom; ++r)
+      for (int col = c.left; col <= c.right; ++col) {
+        bool inField = r == c.fieldRow && col >= c.fieldFrom && col <= c.fieldTo;
+        ASSERT_EQ(screen.at(r, col).attr, inField ? field : menu) << c.keys << " " << r << "," << col;
+      }
+    for (int r = c.top + 1; r <= c.bottom + 1; ++r)
+      for (int col = c.right + 1; col <= c.right + 2; ++col)
+        EXPECT_EQ(screen.at(r, col).attr, shadow) << c.keys << " " << r << "," << col;
+    for (int col = c.left + 2; col <= c.right + 2; ++col)
+      EXPECT_EQ(screen.at(c.bottom + 1, col).attr, shadow) << c.keys << " " << col;
+    EXPECT_EQ(screen.at(c.top, c.right + 1).attr, desktop) << c.keys;
+    EXPECT_EQ(screen.at(c.bottom + 1, c.left + 1).attr, desktop) << c.keys;
+  }
+}
+
 }  // namespace
 }  // namespace melvo::testing
