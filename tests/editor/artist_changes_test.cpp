@@ -192,6 +192,42 @@ TEST_F(ChangesTest, TheRenameQuestion) {
   EXPECT_EQ(textAt(10, 3, verify), verify);
 }
 
+// What stands on the screen while the letter file is being written.
+TEST(ChangesInProgress, TheWorkingRows) {
+  struct Case {
+    const char* typed;
+    int key;
+    const char* answers;
+    std::vector<std::pair<int, std::string>> rows;  // row, text from column 3
+  };
+  const std::vector<Case> cases = {
+      {"", Del, "yY",
+       {{8, "Deleting ABBA's albums and songs."}, {9, std::string(60, ' ')}, {12, std::string(60, ' ')}}},
+      {"ABBA,THE", F2, "y",
+       {{8, "Re-name ABBA,"}, {9, "To      ABBA, THE"},
+        {10, "Verify--is that really what you want to do? (Y/N)  Y"}, {12, "Re-naming--please wait..."},
+        {13, std::string(40, ' ')}}},
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.drive.writeCatalog({{"A", kAbba + kAha}});
+    s.fromAlbumEditor();
+    std::optional<ScreenBuffer> writing;
+    s.platform.failWrite = [&](const std::string&) {
+      if (!writing) writing = s.platform.screen();
+      return false;
+    };
+    s.type(c.typed);
+    s.key(c.key);
+    s.type(c.answers);
+    s.run();
+    ASSERT_TRUE(writing) << c.answers;
+    for (const auto& [r, text] : c.rows)
+      EXPECT_EQ(writing->rowText(r, 3, 2 + static_cast<int>(text.size())), text) << c.answers << " row " << r;
+    EXPECT_EQ(writing->rowText(1), std::string(80, '\xB0')) << c.answers;
+  }
+}
+
 TEST_F(ChangesTest, RenamingWithinALetterChangesOnlyTheHeader) {
   catalog();
   key(Down);  // ADAMS, BRYAN
