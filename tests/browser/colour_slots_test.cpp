@@ -105,5 +105,46 @@ TEST(ColourSlots, PasswordPromptAndExitQuestion) {
                         });
 }
 
+// The list windows: entries in slot 4 on slot 5, the highlight in slot 15
+// on slot 16, the counters in slot 0 on slot 3.
+TEST(ColourSlots, ListWindows) {
+  struct WindowCase {
+    int rights;  // Right presses from BACH, JOHANN SEBASTIAN in the artist list
+    const char* title;
+    int highlightRow;
+    const char* highlighted;
+  };
+  const WindowCase cases[] = {
+      {0, "Artist List", 6, "BACH, JOHANN SEBASTIAN"},
+      {1, "JOHANN SEBASTIAN BACH-albums", 5, "BRANDENBURG"},
+      {2, "JOHANN SEBASTIAN BACH", 5, "AIR"},
+      {3, "JOHANN SEBASTIAN BACH-all songs", 5, "AIR"},
+  };
+  const unsigned char text = makeAttribute(5, 6);
+  const unsigned char highlight = makeAttribute(12, 7);
+  const unsigned char counter = makeAttribute(1, 4);
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    SlotRun melvo(2);
+    melvo.platform.extended(80);
+    for (int i = 0; i < c.rights; ++i) melvo.platform.extended(77);
+    melvo.run();
+    ASSERT_TRUE(melvo.shows(c.title));
+    int length = static_cast<int>(std::string(c.highlighted).size());
+    EXPECT_EQ(melvo.text(c.highlightRow, 5, 4 + length), c.highlighted);
+    int plainRow = c.highlightRow == 5 ? 6 : 5;
+    expectCells(melvo, {
+                           {c.highlightRow, 5, highlight, "highlight start"},
+                           {c.highlightRow, 4 + length, highlight, "highlight end"},
+                           {c.highlightRow, 5 + length, text, "blanks after the highlight"},
+                           {plainRow, 5, text, "another entry"},
+                           {22, 77, text, "list area end"},
+                           {24, 3, counter, "total"},
+                           {24, 66, counter, "position counter"},
+                           {24, 70, counter, "position number"},
+                       });
+  }
+}
+
 }  // namespace
 }  // namespace melvo::testing
