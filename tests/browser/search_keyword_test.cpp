@@ -120,10 +120,9 @@ TEST_P(KeywordSearchBack, GoesToTheArtistList) {
 INSTANTIATE_TEST_SUITE_P(Ways, KeywordSearchBack, ::testing::ValuesIn(backWays()), wayName);
 
 // Matches in one letter file: "Overflow! (500 max)" comes at 500 and more.
-struct KeywordOverflow : BrowserOnDrive, ::testing::WithParamInterface<int> {
-  // As many songs "HIT n" as the parameter says, 200 to an artist.
-  void hits() {
-    int matches = GetParam();
+struct ManyHits : BrowserOnDrive {
+  // As many songs "HIT n" as asked for, 200 to an artist.
+  void hits(int matches) {
     std::string file;
     for (int a = 0; matches > 0; ++a) {
       std::vector<std::pair<std::string, int>> songs;
@@ -132,6 +131,10 @@ struct KeywordOverflow : BrowserOnDrive, ::testing::WithParamInterface<int> {
     }
     catalog({{"F", file}});
   }
+};
+
+struct KeywordOverflow : ManyHits, ::testing::WithParamInterface<int> {
+  void hits() { ManyHits::hits(GetParam()); }
 };
 
 TEST_P(KeywordOverflow, ShowsTheMessageFromFiveHundredMatches) {
@@ -165,6 +168,31 @@ TEST_P(KeywordOverflow, EndReachesTheMatchThatFoundTheStoreFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, KeywordOverflow, ::testing::Values(499, 500, 650));
+
+// PgDn moves 17 on only up to the 484th entry (from there to the 501st);
+// further down it does nothing.
+struct PageDownNearTheEnd : ManyHits, ::testing::WithParamInterface<std::pair<std::vector<int>, int>> {};
+
+TEST_P(PageDownNearTheEnd, StopsMovingPastThe484thEntry) {
+  hits(650);
+  search("HIT/K");
+  platform.wait(3);  // past the overflow message
+  for (int scan : GetParam().first) platform.extended(scan);
+  run();
+  EXPECT_EQ("Current=" + padded(std::to_string(GetParam().second), 5), row(24, 66, 78));
+}
+
+std::vector<int> homeThenPageDowns(int count) {
+  std::vector<int> scans{71};
+  scans.insert(scans.end(), count, 81);
+  return scans;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PageDownNearTheEnd,
+                         ::testing::Values(std::pair<std::vector<int>, int>{{79, 73, 81}, 501},
+                                           std::pair<std::vector<int>, int>{{79, 73, 80, 81}, 485},
+                                           std::pair<std::vector<int>, int>{homeThenPageDowns(29), 494},
+                                           std::pair<std::vector<int>, int>{homeThenPageDowns(30), 494}));
 
 }  // namespace
 }  // namespace melvo::testing
