@@ -76,6 +76,7 @@ struct CompletionCase {
   const char* entry;
   const char* stored;
 };
+void PrintTo(const CompletionCase& c, std::ostream* out) { *out << c.name; }
 
 class PathCompletionTest : public TweakrTest, public ::testing::WithParamInterface<CompletionCase> {};
 
@@ -111,6 +112,7 @@ struct ProgramsCase {
   std::vector<std::string> others;    // plain files put there
   bool taken;
 };
+void PrintTo(const ProgramsCase& c, std::ostream* out) { *out << c.name; }
 
 class ProgramPathTest : public TweakrTest, public ::testing::WithParamInterface<ProgramsCase> {};
 
