@@ -87,7 +87,7 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
   kit.resetMouse();
   kit.showPointer();
   kit.hidePointer();
-  kit.loadSettings(false, true);
+  kit.loadSettings({.clearBeforeMissing = true});
 
   auto artists = std::make_unique<ArtistList>();
   editor.fromEditor = readArtistListFile(kit.platform, kit.settings.programPath, *artists,

@@ -240,12 +240,12 @@ void Kit::fatal(const std::vector<std::string>& lines, bool clearFirst) {
   throw ProgramEnd{Exit::done(1)};
 }
 
-void Kit::loadSettings(bool shortPassword, bool clearBeforeMissing, bool restoresFlags) {
-  SettingsLoad result = loadSettingsFile(platform, shortPassword, settings);
+void Kit::loadSettings(const SettingsStart& start) {
+  SettingsLoad result = loadSettingsFile(platform, start.shortPassword, settings);
   if (result == SettingsLoad::Loaded) return;
-  if (!restoresFlags) keptFlags_ = false;
+  if (!start.restoresShiftFlags) keptFlags_ = false;
   if (result == SettingsLoad::Missing)
-    fatal({"I can't find \\CUSTOM.MLV, program terminated!"}, clearBeforeMissing);
+    fatal({"I can't find \\CUSTOM.MLV, program terminated!"}, start.clearBeforeMissing);
   fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
 }
 

@@ -92,6 +92,13 @@ struct FieldOutcome {
   int code = 0;
 };
 
+// How a program reads CUSTOM.MLV as it starts; each differs a little.
+struct SettingsStart {
+  bool shortPassword = false;       // keep only the password's first 15 characters
+  bool clearBeforeMissing = false;  // clear the screen before "I can't find \CUSTOM.MLV"
+  bool restoresShiftFlags = true;   // put the shift flags back before ending
+};
+
 class Kit {
  public:
   Kit(Platform& platform, ButtonRule buttonRule);
@@ -165,7 +172,7 @@ class Kit {
   // on 0 when asked), shift flags back, end of the program.
   [[noreturn]] void fatal(const std::vector<std::string>& lines, bool clearFirst = false);
   // loadSettings: fills `settings` or ends the program with its message.
-  void loadSettings(bool shortPassword, bool clearBeforeMissing, bool restoresFlags = true);
+  void loadSettings(const SettingsStart& start);
 
   bool pointerHidden() const { return pointerHidden_; }
   unsigned char keptShiftFlags() const { return keptShiftFlags_; }
