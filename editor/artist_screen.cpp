@@ -106,13 +106,13 @@ Go artistScreen(EditorState& state, bool anew) {
       case code::kUp:
         stepUp(state);
         continue;
-      case 30:
+      case kZoneListUp:
         repeatWhileHeld(kit, [&] { stepUp(state); });
         continue;
       case code::kDown:
         stepDown(state);
         continue;
-      case 31:
+      case kZoneListDown:
         repeatWhileHeld(kit, [&] { stepDown(state); });
         continue;
       case code::kHome:
@@ -132,7 +132,7 @@ Go artistScreen(EditorState& state, bool anew) {
         moveTo(state, index, index - top > 15 ? index - 15 : top);
         continue;
       }
-      case 2001: {
+      case kZoneListClick: {
         int row = kit.lastClick.row();
         int index = top + row - kFirstRow;
         if (row < kFirstRow || row >= kFirstRow + kRowsShown || index > last) continue;
