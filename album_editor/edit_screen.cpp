@@ -421,7 +421,14 @@ bool EditScreen::handle(int input, Exit& exit) {
       break;
     case code::kF2:
       kit_.hidePointer();
-      renameAlbum(editor_, [this] { redraw(); });
+      if (renameAlbum(editor_, [this] { redraw(); })) {
+        // Other songs joined the album: start again on its new line.
+        pending_.clear();
+        selectField(false);
+        current_ = 0;
+        first_ = 0;
+        toNewLine();
+      }
       redraw();
       break;
     case code::kF3:
