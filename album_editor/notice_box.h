@@ -11,4 +11,7 @@ namespace melvo {
 
 void showNotice(Kit& kit, const std::vector<std::string>& lines);
 
+// The same box without the prompt, shown for a moment and gone by itself.
+void flashNotice(Kit& kit, const std::vector<std::string>& lines);
+
 }  // namespace melvo
