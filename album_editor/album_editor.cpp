@@ -8,9 +8,9 @@
 #include "album_editor/edit_screen.h"
 #include "album_editor/notice_box.h"
 #include "common/artist_list_file.h"
-#include "common/program_usage.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
+#include "common/program_usage.h"
 
 namespace melvo {
 namespace {

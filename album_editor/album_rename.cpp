@@ -64,13 +64,14 @@ std::optional<std::string> albumField(std::string_view line) {
   return field.value_or("");
 }
 
-// A block's album lines, end line included, with the positions of the
-// two names among them.
+// A block's album lines, end line included, and where the two names
+// stand among them.
 struct AlbumLines {
   std::vector<std::string_view> lines;  // each with its line end
-  bool ended = false;                    // the last line is the end line
-  std::vector<int> fromAt;
-  int toAt = -1;
+  std::vector<bool> isFrom;             // per line: the album `from`
+  bool holdsFrom = false;
+  int toAt = -1;                        // the first line `to`
+  bool ended = false;                   // the last line is the end line
 };
 
 AlbumLines readAlbumLines(Lines& lines, const std::string& from, const std::string& to) {
@@ -83,14 +84,15 @@ AlbumLines readAlbumLines(Lines& lines, const std::string& from, const std::stri
     std::optional<std::string> field = mayMatch || album.find_first_not_of(" \t") == std::string_view::npos
                                            ? albumField(album)
                                            : std::nullopt;
-    int at = static_cast<int>(albums.lines.size());
+    bool isFrom = field && *field == from;
+    if (field && *field == to && albums.toAt < 0) albums.toAt = static_cast<int>(albums.lines.size());
     albums.lines.push_back(whole);
+    albums.isFrom.push_back(isFrom);
+    albums.holdsFrom = albums.holdsFrom || isFrom;
     if (field && field->empty()) {
       albums.ended = true;
       break;
     }
-    if (field && *field == from) albums.fromAt.push_back(at);
-    if (field && *field == to && albums.toAt < 0) albums.toAt = at;
   }
   return albums;
 }
@@ -137,11 +139,11 @@ std::optional<std::string> mergedBlock(std::string_view songs, const AlbumLines&
   }
   std::vector<int> newPosition(count);
   for (int j = 0, gone = 0; j < count; ++j) {
-    bool goes = std::find(albums.fromAt.begin(), albums.fromAt.end(), j) != albums.fromAt.end();
     newPosition[j] = j - gone;
-    if (goes) ++gone;
+    if (albums.isFrom[j]) ++gone;
   }
-  for (int j : albums.fromAt) newPosition[j] = newPosition[albums.toAt];
+  for (int j = 0; j < count; ++j)
+    if (albums.isFrom[j]) newPosition[j] = newPosition[albums.toAt];
 
   std::string out;
   Lines lines(songs);
@@ -166,7 +168,7 @@ std::optional<std::string> mergedBlock(std::string_view songs, const AlbumLines&
     }
   }
   for (int j = 0; j <= count; ++j)
-    if (std::find(albums.fromAt.begin(), albums.fromAt.end(), j) == albums.fromAt.end()) out += albums.lines[j];
+    if (!albums.isFrom[j]) out += albums.lines[j];
   return out;
 }
 
@@ -201,17 +203,15 @@ std::string renameAlbumInText(const std::string& text, const std::string& from,
     AlbumLines albums = readAlbumLines(lines, from, to);
     if (albums.toAt >= 0 && toWasThere != nullptr) *toWasThere = true;
     // An artist that already has the new name keeps one album of it.
-    if (!albums.fromAt.empty() && albums.toAt >= 0 && from != to) {
+    if (albums.holdsFrom && albums.toAt >= 0 && from != to) {
       if (std::optional<std::string> merged = mergedBlock(songs, albums)) {
         out += *merged;
         continue;
       }
     }
     out += songs;
-    for (int j = 0; j < static_cast<int>(albums.lines.size()); ++j) {
-      bool renamed = std::find(albums.fromAt.begin(), albums.fromAt.end(), j) != albums.fromAt.end();
-      out += renamed ? to + "\r\n" : std::string(albums.lines[j]);
-    }
+    for (size_t j = 0; j < albums.lines.size(); ++j)
+      out += albums.isFrom[j] ? to + "\r\n" : std::string(albums.lines[j]);
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "common/program_usage.h"
 #include "editor/album_selection.h"
 #include "editor/artist_screen.h"
 #include "editor/editor.h"
@@ -7,7 +8,6 @@
 #include "editor/quit_mode.h"
 #include "editor/song_list.h"
 #include "editor/start_up.h"
-#include "common/program_usage.h"
 
 namespace melvo {
 namespace {
