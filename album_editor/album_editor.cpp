@@ -116,12 +116,7 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
 
   int found = scanWithBox(editor);
   EditScreen screen(editor);
-  if (found > kAlbumLines) {
-    kit.beep();
-    showNotice(kit, {"This album has " + std::to_string(found) + " songs; only the first " +
-                         std::to_string(kAlbumLines),
-                     "can be shown and edited here."});
-  }
+  noticeOfUnshownSongs(kit, found);
   return screen.run();
 }
 

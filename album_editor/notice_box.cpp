@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "album_editor/album_table.h"
+
 namespace melvo {
 namespace {
 
@@ -40,6 +42,14 @@ void flashNotice(Kit& kit, const std::vector<std::string>& lines) {
   drawNoticeBox(kit, lines, "");
   // Keys typed meanwhile wait for the screen.
   kit.pauseFor(1.5);
+}
+
+void noticeOfUnshownSongs(Kit& kit, int found) {
+  if (found <= kAlbumLines) return;
+  kit.beep();
+  showNotice(kit, {"This album has " + std::to_string(found) + " songs; only the first " +
+                       std::to_string(kAlbumLines),
+                   "can be shown and edited here."});
 }
 
 }  // namespace melvo

@@ -121,8 +121,10 @@ bool renameInFiles(AlbumEditor& editor) {
   if (failed.empty()) {
     editor.album = editor.newName;
     editor.newName.clear();
-    if (toWasThere) scanAlbum(kit.platform, kit.settings.filesPath, editor.letters, editor.album, editor.table, nullptr);
-    return toWasThere;
+    if (!toWasThere) return false;
+    int found = scanAlbum(kit.platform, kit.settings.filesPath, editor.letters, editor.album, editor.table, nullptr);
+    noticeOfUnshownSongs(kit, found);
+    return true;
   }
   // Nothing was renamed; the typed name stays for another try.
   kit.beep();

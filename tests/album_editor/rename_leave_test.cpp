@@ -72,6 +72,25 @@ TEST(RenameTest, EveryLetterFileGetsTheNewName) {
   EXPECT_NE(run.attr(12, 3), run.attr(11, 3));
 }
 
+// Renamed onto a title of 320 songs, the album is read again and says
+// that not all of them can be shown.
+TEST(RenameTest, MergedAlbumTooLargeForTheTableSaysSo) {
+  AlbumRun run;
+  std::string letter;
+  for (int a = 0; a < 4; ++a) {
+    letter += "ARTIST" + std::to_string(a) + ", \r\n";
+    for (int s = 0; s < 80; ++s) letter += "SONG " + std::to_string(a * 100 + s) + ",  0\r\n";
+    letter += "**AL%**\r\nBOX SET\r\n\r\n";
+  }
+  run.drive.writeCatalog({{"A", letter}, {"B", kBeatles}});
+  run.key(kF2);
+  run.platform.type("box set\ry");
+  run.start({"MIX"});
+  EXPECT_EQ(run.platform.beeps(), 1);
+  EXPECT_NE(run.row(11).find("This album has 321 songs; only the first 301"), std::string::npos);
+  EXPECT_EQ(run.file("CATALOG/B"), crlf({"BEATLES, THE", "HELP,  0", "**AL%**", "BOX SET", ""}));
+}
+
 TEST(RenameTest, BlankAtTheEndOfTheNewNameIsNotKept) {
   MixRun run;
   run.key(kF2);
