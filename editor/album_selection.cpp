@@ -56,12 +56,12 @@ Go albumSelection(EditorState& state) {
     int input = kit.waitInput();
     switch (input) {
       case code::kUp:
-      case kZoneListUp:
+      case 30:
         if (open.albumCursor > 0) --open.albumCursor;
         drawList(state);
         continue;
       case code::kDown:
-      case kZoneListDown:
+      case 31:
         if (open.albumCursor + 1 < kMaxAlbums && !open.record.albums[open.albumCursor + 1].empty())
           ++open.albumCursor;
         drawList(state);
@@ -103,7 +103,7 @@ Go albumSelection(EditorState& state) {
         continue;
       case code::kEscape:
         return Go::QuitMode;
-      case kZoneListClick: {
+      case 2001: {
         int row = kit.lastClick.row();
         int slot = open.albumTop + row - kFirstRow;
         if (row < kFirstRow || row >= kFirstRow + kRowsShown || slot >= kMaxAlbums ||

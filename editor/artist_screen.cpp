@@ -106,13 +106,13 @@ Go artistScreen(EditorState& state, bool anew) {
       case code::kUp:
         stepUp(state);
         continue;
-      case kZoneListUp:
+      case 30:
         repeatWhileHeld(kit, [&] { stepUp(state); });
         continue;
       case code::kDown:
         stepDown(state);
         continue;
-      case kZoneListDown:
+      case 31:
         repeatWhileHeld(kit, [&] { stepDown(state); });
         continue;
       case code::kHome:
@@ -132,7 +132,7 @@ Go artistScreen(EditorState& state, bool anew) {
         moveTo(state, index, index - top > 15 ? index - 15 : top);
         continue;
       }
-      case kZoneListClick: {
+      case 2001: {
         int row = kit.lastClick.row();
         int index = top + row - kFirstRow;
         if (row < kFirstRow || row >= kFirstRow + kRowsShown || index > last) continue;

@@ -18,12 +18,6 @@ enum class FrameDepth {
 
 void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth);
 
-// Codes of the frame's zones that stand for no key; the screens read them.
-inline constexpr int kZoneListUp = 30;       // the up arrow on row 2
-inline constexpr int kZoneListDown = 31;     // the down arrow on row 2
-inline constexpr int kZoneListClick = 2001;  // a click on the list
-inline constexpr int kZoneDivider = 2010;    // the song list's divider (one code less and more beside it)
-
 // A text centred on its row in slot 15 on slot 16 (titles and modes).
 void putCentred(Kit& kit, int row, const std::string& text);
 

@@ -174,13 +174,13 @@ Go songList(EditorState& state) {
       case code::kUp:
         cursorUp(state);
         continue;
-      case kZoneListUp:
+      case 30:
         repeatWhileHeld(kit, [&] { cursorUp(state); });
         continue;
       case code::kDown:
         cursorDown(state);
         continue;
-      case kZoneListDown:
+      case 31:
         repeatWhileHeld(kit, [&] { cursorDown(state); });
         continue;
       case code::kHome:
@@ -227,7 +227,7 @@ Go songList(EditorState& state) {
         showEditorHelp(state, "SONG LIST");
         drawScreen(state);
         continue;
-      case kZoneListClick: {
+      case 2001: {
         int row = kit.lastClick.row();
         int slot = open.top + row - kFirstRow;
         if (row < kFirstRow || row >= kFirstRow + kRowsShown || !hasTitle(open, slot)) continue;
@@ -241,7 +241,7 @@ Go songList(EditorState& state) {
         redrawList(state);
         continue;
       }
-      case kZoneDivider:
+      case 2010:
         dragDivider(state);
         continue;
       case code::kEnter:
