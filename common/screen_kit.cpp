@@ -214,12 +214,12 @@ void Kit::beep() { platform.beep(); }
 
 void Kit::toneTicks(int hertz, double ticks) { platform.tone(hertz, ticks / 18.2); }
 
-void Kit::shellToDos(bool fullStop) {
+void Kit::shellToDos(ShellMessage message) {
   hidePointer();
   colour(7, 0);
   clearScreen();
-  printLine(fullStop ? "Type 'exit' to return to the MELVO program."
-                     : "Type 'exit' to return to the MELVO program");
+  printLine(message == ShellMessage::WithFullStop ? "Type 'exit' to return to the MELVO program."
+                                                  : "Type 'exit' to return to the MELVO program");
   platform.present();
   platform.runShell();
   // The message has done its work; it is not printed again when the

@@ -92,6 +92,10 @@ struct FieldOutcome {
   int code = 0;
 };
 
+// The line the shell is announced with: the browser's and tweakr's end
+// without a full stop, the editors' with one.
+enum class ShellMessage { WithoutFullStop, WithFullStop };
+
 // How a program reads CUSTOM.MLV as it starts; each differs a little.
 struct SettingsStart {
   bool shortPassword = false;       // keep only the password's first 15 characters
@@ -166,8 +170,8 @@ class Kit {
   void beep();
   // A tone of `ticks` clock ticks (18.2 a second).
   void toneTicks(int hertz, double ticks);
-  // The shell, with the browser's message (no full stop) or the editors'.
-  void shellToDos(bool fullStop);
+  // The shell, announced by `message`; the caller redraws.
+  void shellToDos(ShellMessage message);
   // Beep, the message lines at the cursor (after clearing the screen in 7
   // on 0 when asked), shift flags back, end of the program.
   [[noreturn]] void fatal(const std::vector<std::string>& lines, bool clearFirst = false);

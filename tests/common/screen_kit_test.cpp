@@ -188,9 +188,9 @@ TEST_F(KitTest, DesktopAndColoursFromSlots) {
 }
 
 TEST_F(KitTest, ShellShowsTheMessageAndRuns) {
-  kit.shellToDos(true);
+  kit.shellToDos(ShellMessage::WithFullStop);
   EXPECT_EQ(platform.screen().rowText(1, 1, 44), "Type 'exit' to return to the MELVO program. ");
-  kit.shellToDos(false);
+  kit.shellToDos(ShellMessage::WithoutFullStop);
   EXPECT_EQ(platform.screen().rowText(1, 1, 44), "Type 'exit' to return to the MELVO program  ");
   EXPECT_EQ(platform.count(Recorded::Kind::Shell), 2);
   EXPECT_TRUE(platform.screen().console().empty());  // not printed again at the end
