@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/catalog.h"
+#include "common/open_catalog.h"
 #include "common/screen_kit.h"
 #include "editor/typed_name.h"
 
@@ -52,6 +53,7 @@ struct EditorState {
   explicit EditorState(Platform& platform) : kit(platform, ButtonRule::Any) {}
 
   Kit kit;
+  std::optional<CatalogFiles> catalog;  // opened at start, before any read
   ArtistList artists;
   LetterTable letters;
   double splashEnd = 0;  // monotonic seconds; 0 when no splash was shown

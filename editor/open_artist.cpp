@@ -26,7 +26,7 @@ Go openArtist(EditorState& state, bool picked) {
       return Go::ArtistScreenKeepName;
     }
   }
-  FindResult found = loadArtist(kit.platform, kit.settings.filesPath, letter, name.mainName,
+  FindResult found = loadArtist(*state.catalog, letter, name.mainName,
                                 name.secondPart, open.record);
   open.record.mainName = name.mainName;
   open.record.secondPart = name.secondPart;

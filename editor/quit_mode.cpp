@@ -31,6 +31,9 @@ Go save(EditorState& state) {
     case SaveResult::Busy:
       warn(kit, 17, 3, std::string(kCatalogBusy) + "--nothing was saved!");
       return Go::SongList;
+    case SaveResult::Undone:
+      warn(kit, 17, 3, "A change another program cut short was undone--nothing was saved!");
+      return Go::SongList;
   }
   return Go::ArtistScreen;
 }

@@ -31,7 +31,7 @@ SaveResult saveOpenArtist(EditorState& state) {
   SaveResult result = SaveResult::Saved;
   bool letterStarted = false;
   CatalogLock lock(platform, files);
-  if (!lock.held()) return SaveResult::Busy;
+  if (!lock.held()) return lock.undidChange() ? SaveResult::Undone : SaveResult::Busy;
   switch (open.status) {
     case ArtistStatus::NewInExistingLetter:
       if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;
