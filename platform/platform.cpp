@@ -159,11 +159,14 @@ bool Platform::replaceFile(const std::string& from, const std::string& to) {
   if (source.empty() || target.empty()) return false;
   // The new file takes the place of the old one as the user had it: its
   // mode, its owner and group where this process may give them, and a
-  // file the user made read-only is not replaced.
+  // file the user made read-only is not replaced. A copy made readable by
+  // its owner only (it holds a secret) stays so.
   struct stat old {};
-  if (stat(target.c_str(), &old) == 0) {
+  struct stat copy {};
+  if (stat(target.c_str(), &old) == 0 && stat(source.c_str(), &copy) == 0) {
     if (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0) return false;
-    chmod(source.c_str(), old.st_mode & 07777);
+    bool ownerOnly = (copy.st_mode & 077) == 0;
+    chmod(source.c_str(), old.st_mode & (ownerOnly ? 0700 : 07777));
     if (chown(source.c_str(), old.st_uid, old.st_gid) != 0 && chown(source.c_str(), -1, old.st_gid) != 0) {
       // Neither may be given: the file stays the writer's own.
     }

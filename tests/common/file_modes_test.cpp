@@ -74,6 +74,8 @@ unsigned modeOf(const std::string& path) {
 
 TEST(FileModes, EveryRewriteKeepsTheModeOfTheFile) {
   for (const Rewrite& rewrite : rewrites()) {
+    // The settings file holds the password: it is never readable by others.
+    bool secret = std::string(rewrite.file) == "CUSTOM.MLV";
     for (unsigned mode : {0600u, 0640u, 0660u}) {
       TestDrive drive;
       drive.writeCatalog({{"B", kB}});
@@ -82,7 +84,7 @@ TEST(FileModes, EveryRewriteKeepsTheModeOfTheFile) {
       ScriptedPlatform platform(drive.root());
       std::string before = drive.read(rewrite.file);
       EXPECT_TRUE(rewrite.run(platform)) << rewrite.name;
-      EXPECT_EQ(modeOf(path), mode) << rewrite.name << std::oct << ", mode " << mode;
+      EXPECT_EQ(modeOf(path), secret ? 0600u : mode) << rewrite.name << std::oct << ", mode " << mode;
       if (std::string(rewrite.name) != "a change undone") {
         EXPECT_NE(drive.read(rewrite.file), before) << rewrite.name;
       }
