@@ -25,6 +25,9 @@ inline constexpr int kDividerRightmost = 65;
 struct OpenArtist {
   ArtistRecord record;
   ArtistStatus status = ArtistStatus::Existing;
+  // The block as it stood on disk when the artist was opened.
+  ArtistRecord loaded;
+  bool loadedFound = false;
   int defaultAlbum = 0;
   int cursor = 0;   // current song slot
   int top = 0;      // song on the first list row

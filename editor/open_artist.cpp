@@ -32,6 +32,8 @@ Go openArtist(EditorState& state, bool picked) {
   open.record.secondPart = name.secondPart;
   if (found == FindResult::Found) {
     open.status = ArtistStatus::Existing;
+    open.loaded = open.record;
+    open.loadedFound = true;
   } else if (!picked) {
     open.status = found == FindResult::NoFile ? ArtistStatus::NewWithNewLetter
                                               : ArtistStatus::NewInExistingLetter;

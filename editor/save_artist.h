@@ -13,6 +13,9 @@ enum class SaveResult {
   Busy,             // another program held the catalog: nothing written
   Undone,           // a change another program cut short was undone first:
                     // nothing written, the work is still in memory
+  ChangedElsewhere, // another program saved the artist since it was opened:
+                    // nothing written, its additions joined the work
+  ChangedTooFull,   // the same, and not all of them fit
 };
 
 // Sorts nothing: the caller has sorted the lists.
