@@ -299,6 +299,9 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
     case Status::Busy:
       lines = {"Another program is writing the catalog;", notDone};
       break;
+    case Status::Undone:
+      lines = {"A change another program cut short was undone first;", notDone};
+      break;
     case Status::Stale:
       lines = {"This artist was changed by another program since you opened it--",
                "the line no longer stands on disk; it is taken off the list."};

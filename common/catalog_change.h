@@ -52,6 +52,8 @@ class CatalogChange {
   CatalogChange& operator=(const CatalogChange&) = delete;
 
   bool held() const { return lock_.held(); }
+  // Not held because a change cut short had to be undone first.
+  bool undidChange() const { return lock_.undidChange(); }
   Platform* platform() const { return &platform_; }
   // Called by every write of the catalog while the change is open; false
   // when the old bytes could not be kept (then the file must not be written).

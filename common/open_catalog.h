@@ -38,6 +38,6 @@ bool holdsDfe(const CatalogFiles& catalog);
 
 // The one line that says a change was undone.
 inline constexpr const char* kChangeUndoneMessage =
-    "A change that was cut short has been undone; the catalog is as it was before it.";
+    "A change that was cut short has been undone: the catalog is as it was before.";
 
 }  // namespace melvo

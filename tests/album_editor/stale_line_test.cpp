@@ -46,5 +46,26 @@ TEST(StaleLine, AChangeOfALineAnotherProgramMovedOffTheAlbumIsNotStored) {
   }
 }
 
+// Another program was killed in the middle of a change to letter file A.
+TEST(StaleLine, AStoreThatFindsACutChangeUndoesItAndSaysSo) {
+  TestDrive drive;
+  drive.writeCatalog({{"A", kAbba + kAsia}});
+  KeyHookPlatform platform(drive.root(), 0, [&] {
+    drive.write("CATALOG/A.OLD", kAbba + kAsia);
+    drive.write("CATALOG/A", kAsia);
+    drive.write("CATALOG/UNDOTMP.MLV", "K A\r\n");
+  });
+  platform.idleLimit = 1;
+  platform.extended(71);
+  platform.type("mia\r\r");
+  try {
+    runAlbumEditor(platform, {"MIX"});
+  } catch (const ScriptEnded&) {
+  }
+  EXPECT_TRUE(platform.showed("A change another program cut short was undone first;"));
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAsia);
+  EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"A", "DFE"}));
+}
+
 }  // namespace
 }  // namespace melvo::testing

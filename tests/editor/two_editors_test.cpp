@@ -58,5 +58,29 @@ TEST(TwoEditors, SavingAgainWritesBothSides) {
   EXPECT_EQ(a.substr(a.find("ASIA, ")), kAsia);
 }
 
+// Another program was killed in the middle of a change to letter file A:
+// its journal and the old bytes are there when this editor saves.
+TEST(TwoEditors, ASaveThatFindsACutChangeUndoesItAndSavesNextTime) {
+  TestDrive drive;
+  drive.writeCatalog({{"A", kAbba + kAsia}});
+  drive.write("RTFA.TMP", "");
+  KeyHookPlatform platform(drive.root(), 15, [&] {
+    drive.write("CATALOG/A.OLD", kAbba + kAsia);
+    drive.write("CATALOG/A", kAsia);
+    drive.write("CATALOG/UNDOTMP.MLV", "K A\r\n");
+  });
+  platform.idleLimit = 5;
+  platform.type("ABBA\rMAMMA MIA\r\x1bY\x1bY");
+  try {
+    runEditor(platform, {});
+  } catch (const ScriptEnded&) {
+  }
+  EXPECT_TRUE(platform.showed("A change another program cut short was undone--nothing was saved!"));
+  // The second save is written over the catalog as it was before the cut change.
+  EXPECT_EQ(drive.read("CATALOG/A"),
+            crlf({"ABBA, ", "MAMMA MIA,  0", "SOS,  1", "WATERLOO,  0", "**AL%**", "ABBA", "WATERLOO", ""}) + kAsia);
+  EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"A", "DFE"}));
+}
+
 }  // namespace
 }  // namespace melvo::testing
