@@ -5,10 +5,15 @@ namespace melvo {
 CatalogFiles startCatalog(Kit& kit) {
   CatalogFiles catalog = openCatalog(kit.platform, kit.settings);
   if (catalog.changeUndone()) {
+    // On the bottom row, where it covers least; the cursor goes back to
+    // where the program's own output goes on.
+    ScreenBuffer& screen = kit.platform.screen();
+    int row = screen.cursorRow();
+    int column = screen.cursorColumn();
     kit.colour(7, 0);
-    // A line of its own, wherever the cursor stood.
-    if (kit.platform.screen().cursorColumn() != 1) kit.printLine();
-    kit.printLine(kChangeUndoneMessage);
+    kit.putChars(kRows, 1, ' ', kColumns);
+    kit.putText(kRows, 1, kChangeUndoneMessage);
+    kit.locate(row, column);
     kit.pauseFor(3);
   }
   return catalog;

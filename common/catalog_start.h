@@ -8,7 +8,7 @@
 namespace melvo {
 
 // Opens the catalog of kit.settings; when a change was undone, says so in
-// one line at the cursor and leaves it standing a moment.
+// one line at the bottom of the screen and leaves it standing a moment.
 CatalogFiles startCatalog(Kit& kit);
 
 }  // namespace melvo
