@@ -54,6 +54,14 @@ std::string throughLinks(const std::string& path) {
   return current;
 }
 
+void syncDirectory(const std::string& directory) {
+  int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    ::close(dir);
+  }
+}
+
 bool isExecutableFile(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
@@ -173,11 +181,7 @@ bool Platform::replaceFile(const std::string& from, const std::string& to) {
   }
   if (std::rename(source.c_str(), target.c_str()) != 0) return false;
   // The rename itself must reach the disk before the change counts as done.
-  int dir = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    ::close(dir);
-  }
+  syncDirectory(directoryOf(target));
   return true;
 }
 
@@ -197,7 +201,11 @@ bool Platform::removeFile(const std::string& dosPath) {
   if (path.empty()) return false;
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-  return ::unlink(path.c_str()) == 0;
+  if (::unlink(path.c_str()) != 0) return false;
+  // Removing the journal is what makes a change stand: it must reach the
+  // disk as the renames do.
+  syncDirectory(directoryOf(path));
+  return true;
 }
 
 bool Platform::fileExists(const std::string& dosPath) const {
