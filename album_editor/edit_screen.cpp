@@ -5,6 +5,7 @@
 #include "album_editor/leaving.h"
 #include "album_editor/notice_box.h"
 #include "album_editor/rename_screen.h"
+#include "common/catalog_change.h"
 #include "common/help_viewer.h"
 
 namespace melvo {
@@ -300,7 +301,7 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
       lines = {"Another program is writing the catalog;", notDone};
       break;
     case Status::Undone:
-      lines = {"A change another program cut short was undone first;", notDone};
+      lines = {std::string(kCutChangeUndone) + " first;", notDone};
       break;
     case Status::Stale:
       lines = {"This artist was changed by another program since you opened it--",

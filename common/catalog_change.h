@@ -71,6 +71,9 @@ class CatalogChange {
   std::vector<std::string> kept_;
 };
 
+// What a writer says when its lock had to undo such a change first.
+inline constexpr const char* kCutChangeUndone = "A change another program cut short was undone";
+
 // The change open on this platform, if any (the writes of the catalog ask).
 CatalogChange* openCatalogChange(Platform& platform);
 

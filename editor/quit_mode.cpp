@@ -1,5 +1,6 @@
 #include "editor/quit_mode.h"
 
+#include "common/catalog_change.h"
 #include "common/settings.h"
 #include "editor/frame.h"
 #include "editor/save_artist.h"
@@ -42,7 +43,7 @@ Go save(EditorState& state) {
                            : "not all its new songs fit beside yours--nothing was saved!");
       return Go::SongList;
     case SaveResult::Undone:
-      warn(kit, 17, 3, "A change another program cut short was undone--nothing was saved!");
+      warn(kit, 17, 3, std::string(kCutChangeUndone) + "--nothing was saved!");
       return Go::SongList;
   }
   return Go::ArtistScreen;
