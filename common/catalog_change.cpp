@@ -63,7 +63,11 @@ CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath, doubl
     : platform_(platform), held_(platform.lockDirectory(filesPath, waitSeconds)) {
   // A journal while no change of ours is open was left by a program that
   // stopped in the middle; until it is undone nothing else is written.
-  if (held_ && openCatalogChange(platform) == nullptr && !undoJournal(platform, filesPath, undid_)) {
+  if (!held_ || openCatalogChange(platform) != nullptr) return;
+  bool found = false;
+  if (undoJournal(platform, filesPath, found)) {
+    undid_ = found;
+  } else {
     platform.unlockDirectory();
     held_ = false;
   }
@@ -126,12 +130,6 @@ bool CatalogChange::commit() {
   committed_ = true;
   for (const std::string& name : kept_) platform_.removeFile(oldCopy(filePath(filesPath_, name)));
   return true;
-}
-
-bool undoInterruptedChange(Platform& platform, const std::string& filesPath) {
-  if (!platform.fileExists(journalPath(filesPath))) return false;
-  CatalogLock lock(platform, filesPath, 0);
-  return lock.undidChange();
 }
 
 bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const std::string& name,

@@ -77,10 +77,6 @@ inline constexpr const char* kCutChangeUndone = "A change another program cut sh
 // The change open on this platform, if any (the writes of the catalog ask).
 CatalogChange* openCatalogChange(Platform& platform);
 
-// Puts back what a change cut short had written, when its program is gone;
-// true when it undid one. openCatalog and every writer's lock do this.
-bool undoInterruptedChange(Platform& platform, const std::string& filesPath);
-
 // Replaces a file of the files path (a letter file, DFE) by `bytes`
 // through NAME.tmp, inside the open change when there is one.
 bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const std::string& name,
