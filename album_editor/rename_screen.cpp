@@ -106,7 +106,9 @@ bool renameInFiles(AlbumEditor& editor) {
   CatalogLock lock(kit.platform, kit.settings.filesPath);
   if (!lock.held()) {
     kit.beep();
-    showNotice(kit, {"Another program is writing the catalog;", "the album keeps its old name."});
+    showNotice(kit, {lock.undidChange() ? std::string(kCutChangeUndone) + " first;"
+                                        : "Another program is writing the catalog;",
+                     "the album keeps its old name."});
     return false;
   }
   bool toWasThere = false;
