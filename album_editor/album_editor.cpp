@@ -72,7 +72,6 @@ int scanWithBox(AlbumEditor& editor) {
                    [&](const std::string& letter) {
                      kit.slots(7, 8);
                      kit.putText(18, 43, letter);
-                     kit.platform.present();
                    });
 }
 

@@ -111,7 +111,6 @@ void renameInFiles(AlbumEditor& editor) {
                          editor.newName, [&](const std::string& letter) {
                            kit.slots(15, 16);
                            kit.putText(4, 41, letter);
-                           kit.platform.present();
                          });
   if (failed.empty()) {
     editor.album = editor.newName;
