@@ -244,8 +244,13 @@ void Kit::loadSettings(bool shortPassword, bool clearBeforeMissing, bool restore
   SettingsLoad result = loadSettingsFile(platform, shortPassword, settings);
   if (result == SettingsLoad::Loaded) return;
   if (!restoresFlags) keptFlags_ = false;
+  // On a first start the drive is most often not made yet: say where the
+  // file was looked for and how to make one.
   if (result == SettingsLoad::Missing)
-    fatal({"I can't find \\CUSTOM.MLV, program terminated!"}, clearBeforeMissing);
+    fatal({"I can't find \\CUSTOM.MLV, program terminated!",
+           "Looked in the drive " + platform.driveRoot() +
+               "; make a drive with tools/setup-drive DIR and set MELVO_DRIVE=DIR."},
+          clearBeforeMissing);
   fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
 }
 

@@ -193,6 +193,7 @@ TEST(StartUpTest, MissingSettingsFile) {
   ASSERT_TRUE(run.exit);
   EXPECT_EQ(run.platform.beeps(), 1);
   EXPECT_EQ(consoleLines(run.platform)[0], "I can't find \\CUSTOM.MLV, program terminated!");
+  EXPECT_EQ(consoleLines(run.platform)[1], "Looked in the drive " + run.drive.root() + "; make a drive with tools/setup-drive DIR and set MELVO_DRIVE=DIR.");
   EXPECT_EQ(run.platform.shiftFlags(), 0x00);
 }
 
