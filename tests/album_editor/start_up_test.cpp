@@ -192,8 +192,9 @@ TEST(StartUpTest, MissingSettingsFile) {
   run.start({"X"});
   ASSERT_TRUE(run.exit);
   EXPECT_EQ(run.platform.beeps(), 1);
-  EXPECT_EQ(consoleLines(run.platform)[0], "I can't find \\CUSTOM.MLV, program terminated!");
-  EXPECT_EQ(consoleLines(run.platform)[1], "Looked in the drive " + run.drive.root() + "; make a drive with tools/setup-drive DIR and set MELVO_DRIVE=DIR.");
+  std::vector<std::string> lines = consoleLines(run.platform);
+  lines.resize(3);
+  EXPECT_EQ(lines, missingSettingsLines(run.drive.root()));
   EXPECT_EQ(run.platform.shiftFlags(), 0x00);
 }
 

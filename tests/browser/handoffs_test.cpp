@@ -254,9 +254,8 @@ TEST(SettingsHandOff, SettingsBrokenByTheChildEndTheProgram) {
   ASSERT_TRUE(melvo.exit);
   // Written where the cursor stood, so it begins on a line of its own.
   std::vector<std::string> lines = melvo.consoleLines();
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "I can't find \\CUSTOM.MLV, program terminated!");
-  EXPECT_EQ(lines.back(), "Looked in the drive " + drive.root() + "; make a drive with tools/setup-drive DIR and set MELVO_DRIVE=DIR.");
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), missingSettingsLines(drive.root()));
   EXPECT_EQ(melvo.platform.shiftFlags(), 0x25);
 }
 

@@ -64,8 +64,7 @@ struct FatalCase {
 TEST(BrowserStartup, FatalMessagesEndTheProgramWithTheFlagsRestored) {
   const FatalCase cases[] = {
       {"no settings file", [](const TestDrive& d) { d.remove("CUSTOM.MLV"); },
-       {"I can't find \\CUSTOM.MLV, program terminated!",
-        "Looked in the drive {drive}; make a drive with tools/setup-drive DIR and set MELVO_DRIVE=DIR."}},
+       missingSettingsLines("{drive}")},
       {"settings end before the start-up mode",
        [](const TestDrive& d) { d.writeSettings({"C:\\CATALOG", "C:\\MELVO", ""}); },
        {"The \\CUSTOM.MLV file was not the correct format, program terminated!"}},

@@ -129,8 +129,7 @@ TEST_F(EditorTest, WithoutSettingsTheProgramEnds) {
   platform.setShiftFlags(0x02);
   run();
   ASSERT_TRUE(exit);
-  EXPECT_EQ(consoleLines(), (std::vector<std::string>{"I can't find \\CUSTOM.MLV, program terminated!",
-                                                      "Looked in the drive " + drive.root() + "; make a drive with tools/setup-drive DIR and set MELVO_DRIVE=DIR."}));
+  EXPECT_EQ(consoleLines(), missingSettingsLines(drive.root()));
   EXPECT_EQ(platform.shiftFlags(), 0x02);
 }
 
