@@ -7,10 +7,10 @@
 #include "album_editor/album_scan.h"
 #include "album_editor/edit_screen.h"
 #include "album_editor/notice_box.h"
-#include "common/typed_titles.h"
 #include "common/artist_list_file.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
+#include "common/typed_titles.h"
 
 namespace melvo {
 namespace {

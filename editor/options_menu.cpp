@@ -1,7 +1,7 @@
 #include "editor/options_menu.h"
 
-#include "common/typed_titles.h"
 #include "common/help_viewer.h"
+#include "common/typed_titles.h"
 #include "editor/frame.h"
 #include "editor/hand_offs.h"
 

@@ -69,8 +69,6 @@ class ScriptedPlatform : public Platform {
   // The first file service whose presented screen shows `text` at row,
   // column; nullptr when none did.
   const FileWork* firstFileWorkShowing(int row, int column, const std::string& text) const;
-  // What the terminal would show now: the screen as last presented.
-  const ScreenBuffer& presentedScreen() const { return presented_; }
 
   // --- settings of the fake world ------------------------------------------
   bool colour = true;
