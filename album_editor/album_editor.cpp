@@ -10,6 +10,7 @@
 #include "common/artist_list_file.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
+#include "common/program_usage.h"
 #include "common/typed_titles.h"
 
 namespace melvo {
@@ -77,6 +78,18 @@ int scanWithBox(AlbumEditor& editor) {
 
 Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
   Kit& kit = editor.kit;
+  // Taken before an album title: no album is named so.
+  if (UsageAsked asked = usageAsked(args); asked != UsageAsked::None) {
+    printUsage(kit.platform,
+               {"varex",
+                "varex 2.1 (MELVO 2.2)",
+                {"varex edits an album of the MELVO catalog whose songs come from many",
+                 "artists; every change is stored at once. katlog starts it (menu 5)."},
+                {{"varex [ALBUM TITLE]", "edits that album (asks for one when none is given)"},
+                 {"varex /?", "the program's information text"}}},
+               asked);
+    return Exit::done();
+  }
   kit.forceCapsLock();
   if (args.size() == 1 && args[0] == "/?") {
     showInformation(kit);
@@ -102,12 +115,7 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
 
   int found = scanWithBox(editor);
   EditScreen screen(editor);
-  if (found > kAlbumLines) {
-    kit.beep();
-    showNotice(kit, {"This album has " + std::to_string(found) + " songs; only the first " +
-                         std::to_string(kAlbumLines),
-                     "can be shown and edited here."});
-  }
+  noticeOfUnshownSongs(kit, found);
   return screen.run();
 }
 

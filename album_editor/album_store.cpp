@@ -81,8 +81,10 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
 
   StoreOutcome outcome{Status::Stored, letter};
   bool startedLetter = false;
+  std::string movedFrom;
   if (found.result == BlockSearch::Found) {
     if (oldIsSameArtist) removeSong(record, old->song, album);
+    movedFrom = otherAlbumOf(record, pair.song, album);
     removeSong(record, pair.song, album);
     if (record.songCount == 0) {
       // No song is left to the artist: the block goes, and the artist
@@ -104,6 +106,8 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   }
   if (!change.commit()) return {Status::WriteFailed, letter};
   if (startedLetter) addNewLetter(files.letters, letter);
+  outcome.movedFrom = movedFrom;
+  outcome.newArtist = found.result != BlockSearch::Found;
   return outcome;
 }
 

@@ -305,6 +305,23 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
   drawWhole();
 }
 
+// A store that took the song off another album, or made an artist, says
+// so for a moment: a slip of the keyboard is seen.
+void EditScreen::announce(const StoreOutcome& outcome, const SongPair& pair) {
+  std::vector<std::string> lines;
+  if (!outcome.movedFrom.empty()) {
+    std::string moved = pair.song + " moved from " + outcome.movedFrom;
+    lines = moved.size() <= 76 ? std::vector<std::string>{moved}
+                               : std::vector<std::string>{pair.song + " moved from", outcome.movedFrom};
+  } else if (outcome.newArtist) {
+    lines = {"New artist " + listName(pair.mainName, pair.secondPart) + " added"};
+  } else {
+    return;
+  }
+  flashNotice(kit_, lines);
+  drawWhole();
+}
+
 void EditScreen::accept() {
   ArtistName artist;
   std::string song;
@@ -348,6 +365,7 @@ void EditScreen::accept() {
     line() = AlbumLine{pair.mainName, pair.secondPart, pair.song};
     selectField(false);
     moveDown();
+    announce(outcome, pair);
   }
   report(outcome, "the song was not stored.");
   pending_.clear();
@@ -421,7 +439,14 @@ bool EditScreen::handle(int input, Exit& exit) {
       break;
     case code::kF2:
       kit_.hidePointer();
-      renameAlbum(editor_, [this] { redraw(); });
+      if (renameAlbum(editor_, [this] { redraw(); })) {
+        // Other songs joined the album: start again on its new line.
+        pending_.clear();
+        selectField(false);
+        current_ = 0;
+        first_ = 0;
+        toNewLine();
+      }
       redraw();
       break;
     case code::kF3:

@@ -43,6 +43,7 @@ class EditScreen {
   void selectField(bool artist);
   void clickField(bool artist);
   void accept();
+  void announce(const StoreOutcome& outcome, const SongPair& pair);
   void deleteLine();
   // Beeps at a refused change; explains the others in a notice box and
   // draws the screen's frame again (the caller draws the list).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "album_editor/album_rename.h"
+#include "album_editor/album_scan.h"
 #include "album_editor/notice_box.h"
 #include "album_editor/typed_text.h"
 #include "common/catalog_change.h"
@@ -86,7 +87,9 @@ bool verified(AlbumEditor& editor) {
   return input == 'Y' || input == 'y';
 }
 
-void renameInFiles(AlbumEditor& editor) {
+// True when the album's lines were read again: the new name was already
+// in the catalog, so the album now holds songs the table did not.
+bool renameInFiles(AlbumEditor& editor) {
   Kit& kit = editor.kit;
   // A blank at the end would not come back from the letter files.
   editor.newName = trimmedEnd(editor.newName);
@@ -104,33 +107,39 @@ void renameInFiles(AlbumEditor& editor) {
   if (!lock.held()) {
     kit.beep();
     showNotice(kit, {"Another program is writing the catalog;", "the album keeps its old name."});
-    return;
+    return false;
   }
+  bool toWasThere = false;
   std::vector<std::string> failed =
       renameAlbumInFiles(kit.platform, kit.settings.filesPath, editor.letters, editor.album,
                          editor.newName, [&](const std::string& letter) {
                            kit.slots(15, 16);
                            kit.putText(4, 41, letter);
-                         });
+                         },
+                         &toWasThere);
   if (failed.empty()) {
     editor.album = editor.newName;
     editor.newName.clear();
-    return;
+    if (!toWasThere) return false;
+    int found = scanAlbum(kit.platform, kit.settings.filesPath, editor.letters, editor.album, editor.table, nullptr);
+    noticeOfUnshownSongs(kit, found);
+    return true;
   }
   // Nothing was renamed; the typed name stays for another try.
   kit.beep();
   showNotice(kit, {"Letter file " + failed[0] + " could not be rewritten;", "the album keeps its old name."});
+  return false;
 }
 
 }  // namespace
 
-void renameAlbum(AlbumEditor& editor, const std::function<void()>& drawEditScreen) {
+bool renameAlbum(AlbumEditor& editor, const std::function<void()>& drawEditScreen) {
   for (;;) {
     drawRenameScreen(editor);
     switch (typeNewName(editor)) {
       case NameEnd::Cancel:
         editor.newName.clear();
-        return;
+        return false;
       case NameEnd::Help:
         editor.kit.hidePointer();
         showHelpTopic(editor.kit, HelpFile::Katlog, "RENAME ALBUM (VAREX)");
@@ -138,8 +147,7 @@ void renameAlbum(AlbumEditor& editor, const std::function<void()>& drawEditScree
         continue;
       case NameEnd::Verify:
         if (!verified(editor)) continue;
-        renameInFiles(editor);
-        return;
+        return renameInFiles(editor);
     }
   }
 }

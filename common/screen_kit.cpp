@@ -248,8 +248,8 @@ void Kit::loadSettings(bool shortPassword, bool clearBeforeMissing, bool restore
   // file was looked for and how to make one.
   if (result == SettingsLoad::Missing)
     fatal({"I can't find \\CUSTOM.MLV, program terminated!",
-           "The drive looked in is " + platform.driveRoot() + " (MELVO_DRIVE).",
-           "Make a drive with tools/setup-drive DIR, then start with MELVO_DRIVE=DIR."},
+           "The drive looked in is " + platform.driveRoot() + " (MELVO_DRIVE names another).",
+           "Make it with: tools/setup-drive " + platform.driveRoot()},
           clearBeforeMissing);
   fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
 }

@@ -107,7 +107,9 @@ void unblockAllSignals() {
 
 }  // namespace
 
-TerminalPlatform::TerminalPlatform() : TerminalPlatform(openTty(), -1, true, termFromEnvironment()) {}
+TerminalPlatform::TerminalPlatform() : TerminalPlatform(openTty(), -1, true, termFromEnvironment()) {
+  consoleFd_ = 1;
+}
 
 TerminalPlatform::TerminalPlatform(int inFd, int outFd, const std::string& term)
     : TerminalPlatform(inFd, outFd, false, term) {}
@@ -115,6 +117,7 @@ TerminalPlatform::TerminalPlatform(int inFd, int outFd, const std::string& term)
 TerminalPlatform::TerminalPlatform(int inFd, int outFd, bool ownsTty, const std::string& term)
     : inFd_(inFd >= 0 ? inFd : 0),
       outFd_(outFd >= 0 ? outFd : (inFd >= 0 ? inFd : 1)),
+      consoleFd_(outFd_),
       ownsTty_(ownsTty && inFd >= 0),
       term_(term),
       linuxConsole_(isLinuxConsole(term)),
@@ -150,6 +153,7 @@ void TerminalPlatform::enterFullScreen() {
   requireTerminal();
   finished_ = false;
   guard_.enter();
+  everFullScreen_ = true;
   repaintDue_ = true;
   checkSize();
 }
@@ -166,7 +170,22 @@ void TerminalPlatform::requireTerminal() {
 
 void TerminalPlatform::leaveFullScreen(bool printConsole) {
   guard_.leave();
-  if (printConsole) send(consoleLines(screen_.console(), colourDisplay(), linuxConsole_));
+  if (!printConsole) return;
+  if (everFullScreen_) {
+    send(consoleLines(screen_.console(), colourDisplay(), linuxConsole_));
+    return;
+  }
+  // Lines alone (an information text, --help) are the program's output:
+  // they go to standard output, in colour only when that is a terminal.
+  bool terminal = isatty(consoleFd_) == 1;
+  std::string lines = consoleLines(screen_.console(), terminal && colourDisplay(), linuxConsole_);
+  if (!terminal) {
+    std::string plain;
+    for (char c : lines)
+      if (c != '\r') plain += c;
+    lines = plain;
+  }
+  writeAll(consoleFd_, lines);
 }
 
 void TerminalPlatform::takeOverAgain(bool wasFullScreen) {

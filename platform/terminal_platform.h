@@ -18,7 +18,8 @@ class TerminalPlatform : public Platform {
  public:
   // /dev/tty, or standard input and output when MELVO_TTY=stdio.
   TerminalPlatform();
-  // A given terminal and TERM value (tests drive a pseudo-terminal).
+  // A given terminal and TERM value (tests drive a pseudo-terminal); lines
+  // printed without a screen go to `outFd` too.
   TerminalPlatform(int inFd, int outFd, const std::string& term);
   ~TerminalPlatform() override;
 
@@ -63,6 +64,8 @@ class TerminalPlatform : public Platform {
 
   int inFd_;
   int outFd_;
+  int consoleFd_;  // where lines printed without a screen go
+  bool everFullScreen_ = false;
   bool ownsTty_;
   std::string term_;
   bool linuxConsole_;

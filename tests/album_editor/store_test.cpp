@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "album_run.h"
+#include "common/screen_kit.h"
 
 namespace melvo::testing {
 namespace {
@@ -287,6 +288,74 @@ TEST(StoreTest, FailedRemovalOfTheOldPairChangesNothing) {
   run.expectUntouched();
   EXPECT_NE(run.row(11).find("Letter file B could not be written;"), std::string::npos);
   EXPECT_NE(run.row(12).find("the song was not stored."), std::string::npos);
+}
+
+
+// Keeps rows 10 to 13 as the screen shows them at each pause: the notices
+// that stand for a moment.
+struct PausePeek : ScriptedPlatform {
+  using ScriptedPlatform::ScriptedPlatform;
+  void pause(double seconds) override {
+    std::vector<std::string> rows;
+    for (int r = 10; r <= 13; ++r) rows.push_back(screen().rowText(r));
+    seen.push_back({seconds, rows});
+    ScriptedPlatform::pause(seconds);
+  }
+  struct Seen {
+    double seconds;
+    std::vector<std::string> rows;
+  };
+  std::vector<Seen> seen;
+};
+
+TEST(StoreTest, MovedSongAndNewArtistAreShownForAMoment) {
+  const std::string longSong(52, 'S');
+  const std::string longAlbum(50, 'L');
+  struct Case {
+    std::string typed;
+    std::vector<std::string> notice;  // none when empty
+  };
+  const Case cases[] = {
+      {"dancing queen\rabba\r", {"DANCING QUEEN moved from ARRIVAL"}},
+      {"rock lobster\rb52s\r", {"New artist B52S added"}},
+      {"space oddity\rbowie, david\r", {"New artist BOWIE, DAVID added"}},
+      {"la grange\rzz top\r", {"New artist ZZ TOP added"}},
+      {"waterloo\rabba\r", {}},
+      {"help\rbeatles, the\r", {}},  // on this album already: the line is refused
+      {longSong + "\rcat\r", {longSong + " moved from", longAlbum}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TestDrive drive;
+    drive.writeCatalog({{"A", kAbba + kAsia},
+                        {"B", kBeatles},
+                        {"C", crlf({"CAT, ", longSong + ",  0", "HIT,  1", "**AL%**", longAlbum, "MIX", ""})}});
+    PausePeek platform(drive.root());
+    platform.idleLimit = 1;
+    platform.type(c.typed);
+    try {
+      runAlbumEditor(platform, {"MIX"});
+    } catch (const ScriptEnded&) {
+    }
+    if (c.notice.empty()) {
+      EXPECT_TRUE(platform.seen.empty());
+      continue;
+    }
+    ASSERT_EQ(platform.seen.size(), 1u);
+    EXPECT_EQ(platform.seen[0].seconds, 1.5);
+    // A single frame around the lines, centred, as the other notices.
+    size_t width = 0;
+    for (const std::string& line : c.notice) width = std::max(width, line.size());
+    size_t left = static_cast<size_t>(centreColumn(static_cast<int>(width) + 4)) - 1;
+    const std::vector<std::string>& rows = platform.seen[0].rows;
+    EXPECT_EQ(rows[0].substr(left, width + 4), "\xDA" + std::string(width + 2, '\xC4') + "\xBF");
+    for (size_t i = 0; i < c.notice.size(); ++i)
+      EXPECT_EQ(rows[1 + i].substr(left, width + 4), "\xB3 " + c.notice[i] + std::string(width - c.notice[i].size(), ' ') + " \xB3");
+    EXPECT_EQ(rows[1 + c.notice.size()].substr(left, 1), "\xC0");
+    // Gone afterwards: the list is whole again.
+    EXPECT_EQ(platform.screen().rowText(11).find('\xC0'), std::string::npos);
+    EXPECT_EQ(platform.screen().rowText(11, 40, 40), "\xB3");
+  }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ cmp -s "$share/catalog/B" "$drive/CATALOG/B" || fail "the drive's catalog is not
 
 # Any argument: the information text, and nothing else happens.
 target=info
-start_session info "$drive" xterm-256color "$drive/MELVO/melvo" --help
+start_session info "$drive" xterm-256color "$drive/MELVO/melvo" information
 wait_ended
 wait_for "MELVO version 2.2"
 wait_for "VAREX.EXE, TWEAKR.COM, CUSTOM.MLV (root directory), and DFE"
@@ -40,6 +40,21 @@ wait_for "Options Menu"
 key 6
 wait_for "COMMAND MODE"
 key Escape
+wait_for "Options Menu"
+leave_browser
+
+# With no argument the installed setup-drive makes the default drive, and
+# the installed programs find it with no MELVO_DRIVE set.
+home="$work/home"
+mkdir -p "$home"
+out="$(env -u MELVO_DRIVE -u XDG_DATA_HOME HOME="$home" "$share/setup-drive" 2>&1)" ||
+  fail "setup-drive without a drive: $out"
+[ -f "$home/.local/share/melvo/CUSTOM.MLV" ] || fail "no default drive in $home/.local/share/melvo"
+[ "$(readlink -f "$home/.local/share/melvo/MELVO/melvo")" = "$(readlink -f "$prefix/bin/melvo")" ] ||
+  fail "the default drive's melvo is not the installed one"
+: > "$home/.local/share/melvo/SKIPTMP.MLV"
+target=home
+start_session home "$work" xterm-256color env -u MELVO_DRIVE -u XDG_DATA_HOME HOME="$home" "$prefix/bin/melvo"
 wait_for "Options Menu"
 leave_browser
 echo "install: ok"

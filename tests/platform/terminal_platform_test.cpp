@@ -47,6 +47,29 @@ TEST(TerminalPlatform, ConsoleLinesAloneLeaveTheTerminalUntouched) {
   EXPECT_EQ(pty.output(), "\x1b[0;93;40mMELVO information\x1b[0m\r\n");
 }
 
+// An information text piped on (melvo X | less) is plain lines.
+TEST(TerminalPlatform, ConsoleLinesToAPipeHaveNoColourCodes) {
+  TestPty pty;
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  {
+    TerminalPlatform platform(pty.slave, pipeEnds[1], "xterm");
+    platform.screen().write("MELVO information", 0x0E);
+    platform.screen().endLine();
+    platform.screen().write("  plain", 0x07);
+    platform.screen().endLine();
+    platform.present();
+  }
+  close(pipeEnds[1]);
+  std::string out;
+  char buffer[256];
+  ssize_t n = 0;
+  while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+  close(pipeEnds[0]);
+  EXPECT_EQ(out, "MELVO information\n  plain\n");
+  EXPECT_EQ(pty.output(), "");
+}
+
 TEST(TerminalPlatform, DrawnScreenEntersOnPresentAndLeavesOnEnd) {
   TestPty pty;
   {

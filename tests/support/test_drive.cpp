@@ -11,8 +11,9 @@ namespace melvo::testing {
 namespace fs = std::filesystem;
 
 std::vector<std::string> missingSettingsLines(const std::string& driveRoot) {
-  return {"I can't find \\CUSTOM.MLV, program terminated!", "The drive looked in is " + driveRoot + " (MELVO_DRIVE).",
-          "Make a drive with tools/setup-drive DIR, then start with MELVO_DRIVE=DIR."};
+  return {"I can't find \\CUSTOM.MLV, program terminated!",
+          "The drive looked in is " + driveRoot + " (MELVO_DRIVE names another).",
+          "Make it with: tools/setup-drive " + driveRoot};
 }
 
 std::string crlf(const std::vector<std::string>& lines) {
