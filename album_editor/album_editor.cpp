@@ -12,6 +12,7 @@
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 #include "common/program_usage.h"
+#include "common/typed_titles.h"
 
 namespace melvo {
 namespace {
@@ -28,19 +29,18 @@ void showInformation(Kit& kit) {
 }
 
 // The album named on the command line: the words joined by single blanks,
-// in upper case. An album line holds one field, so commas and double
-// quotes are left out, as the entry fields leave them out.
+// in upper case, taken as if typed into the album question: only what a
+// stored title may hold is kept (never a comma, nothing but a letter
+// first), and no blank at the end.
 std::string commandLineAlbum(const std::vector<std::string>& args) {
   std::string words;
   for (const std::string& word : args) words += (words.empty() ? "" : " ") + word;
   std::string album;
   for (char c : words) {
-    if (c == ',' || c == '"') continue;
-    album += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    unsigned char ch = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (albumTitleTakes(ch, album.empty())) album += static_cast<char>(ch);
   }
-  size_t first = album.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return album.substr(first, album.find_last_not_of(' ') - first + 1);
+  return trimmedEnd(album);
 }
 
 // DFE in file order (the album editor does not sort it); false when it
@@ -74,7 +74,6 @@ int scanWithBox(AlbumEditor& editor) {
                    [&](const std::string& letter) {
                      kit.slots(7, 8);
                      kit.putText(18, 43, letter);
-                     kit.platform.present();
                    });
 }
 

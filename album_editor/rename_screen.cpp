@@ -117,7 +117,6 @@ bool renameInFiles(AlbumEditor& editor) {
                          editor.newName, [&](const std::string& letter) {
                            kit.slots(15, 16);
                            kit.putText(4, 41, letter);
-                           kit.platform.present();
                          },
                          &toWasThere);
   if (failed.empty()) {

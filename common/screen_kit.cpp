@@ -244,8 +244,13 @@ void Kit::loadSettings(bool shortPassword, bool clearBeforeMissing, bool restore
   SettingsLoad result = loadSettingsFile(platform, shortPassword, settings);
   if (result == SettingsLoad::Loaded) return;
   if (!restoresFlags) keptFlags_ = false;
+  // On a first start the drive is most often not made yet: say where the
+  // file was looked for and how to make one.
   if (result == SettingsLoad::Missing)
-    fatal({"I can't find \\CUSTOM.MLV, program terminated!"}, clearBeforeMissing);
+    fatal({"I can't find \\CUSTOM.MLV, program terminated!",
+           "The drive looked in is " + platform.driveRoot() + " (MELVO_DRIVE names another).",
+           "Make it with: tools/setup-drive " + platform.driveRoot()},
+          clearBeforeMissing);
   fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
 }
 

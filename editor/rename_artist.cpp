@@ -114,6 +114,10 @@ Go renameArtist(EditorState& state) {
   }
   entry = to;
   sortArtistList(state.artists);
+  // The highlight follows the artist to its new place in the list.
+  for (int i = 0; i <= state.artists.lastArtist; ++i)
+    if (state.artists.entries[i].mainName == to.mainName && state.artists.entries[i].secondPart == to.secondPart)
+      state.current = i;
   return Go::ArtistScreen;
 }
 

@@ -119,7 +119,13 @@ std::string Platform::currentDosDirectory() const {
   return "C:\\" + relative;
 }
 
+void Platform::beforeFileWork(const char* service, const std::string& dosPath) {
+  present();
+  noteFileWork(service, dosPath);
+}
+
 std::optional<std::string> Platform::readFile(const std::string& dosPath) {
+  beforeFileWork("read", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return std::nullopt;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -151,6 +157,7 @@ std::optional<std::string> Platform::readFile(const std::string& dosPath) {
 
 bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,
                          bool ownerOnly) {
+  beforeFileWork(mode == WriteMode::Append ? "append" : "write", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
   int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
@@ -162,6 +169,7 @@ bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, W
 }
 
 bool Platform::replaceFile(const std::string& from, const std::string& to) {
+  beforeFileWork("replace", to);
   std::string source = hostPath(from);
   std::string target = throughLinks(hostPath(to));
   if (source.empty() || target.empty()) return false;
@@ -186,6 +194,7 @@ bool Platform::replaceFile(const std::string& from, const std::string& to) {
 }
 
 bool Platform::linkFile(const std::string& existing, const std::string& newName) {
+  beforeFileWork("link", newName);
   std::string source = hostPath(existing);
   std::string target = hostPath(newName);
   if (source.empty() || target.empty()) return false;
@@ -197,6 +206,7 @@ bool Platform::linkFile(const std::string& existing, const std::string& newName)
 }
 
 bool Platform::removeFile(const std::string& dosPath) {
+  beforeFileWork("remove", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
   struct stat info {};
@@ -215,6 +225,7 @@ bool Platform::fileExists(const std::string& dosPath) const {
 }
 
 bool Platform::lockDirectory(const std::string& dosPath, double waitSeconds) {
+  beforeFileWork("lock", dosPath);
   if (lockDepth_ > 0) {
     ++lockDepth_;
     return true;
