@@ -244,8 +244,13 @@ void Kit::loadSettings(const SettingsStart& start) {
   SettingsLoad result = loadSettingsFile(platform, start.shortPassword, settings);
   if (result == SettingsLoad::Loaded) return;
   if (!start.restoresShiftFlags) keptFlags_ = false;
+  // On a first start the drive is most often not made yet: say where the
+  // file was looked for and how to make one.
   if (result == SettingsLoad::Missing)
-    fatal({"I can't find \\CUSTOM.MLV, program terminated!"}, start.clearBeforeMissing);
+    fatal({"I can't find \\CUSTOM.MLV, program terminated!",
+           "The drive looked in is " + platform.driveRoot() + " (MELVO_DRIVE names another).",
+           "Make it with: tools/setup-drive " + platform.driveRoot()},
+          start.clearBeforeMissing);
   fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
 }
 

@@ -1,5 +1,6 @@
 #include "editor/song_list.h"
 
+#include "common/typed_titles.h"
 #include "editor/frame.h"
 #include "editor/held_arrow.h"
 #include "editor/sort_lists.h"
@@ -117,7 +118,8 @@ void cursorDown(EditorState& state) {
 
 void enterTitle(OpenArtist& open) {
   ArtistRecord& record = open.record;
-  std::string title = open.typedTitle;
+  // A blank at the end would not come back from the letter file.
+  std::string title = trimmedEnd(open.typedTitle);
   open.typedTitle.clear();
   if (title.empty() || entryLine(record) == kMaxSongs) return;
   for (int i = 0; i <= open.cursor; ++i)

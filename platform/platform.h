@@ -138,6 +138,13 @@ class Platform {
   // The environment a started program gets: the shift flags are handed on.
   void exportShiftFlags() const;
   void setDriveRoot(std::string root) { driveRoot_ = std::move(root); }
+  // Every file service starts here: the screen is shown first, so that a
+  // text written before file work ("**Saving**", "please wait") is on the
+  // terminal while the work runs, also while a lock is waited for.
+  void beforeFileWork(const char* service, const std::string& dosPath);
+  // Told of every file service after the screen was shown (the scripted
+  // platform keeps what was shown at each).
+  virtual void noteFileWork(const char* /*service*/, const std::string& /*dosPath*/) {}
 
   ScreenBuffer screen_;
 

@@ -112,6 +112,24 @@ MouseState ScriptedPlatform::mouse() {
   return currentMouse;
 }
 
+// --- the presented screen at file work ----------------------------------------
+
+void ScriptedPlatform::present() {
+  if (!screen_.dirty) return;
+  presented_ = screen_;
+  screen_.dirty = false;
+}
+
+void ScriptedPlatform::noteFileWork(const char* service, const std::string& dosPath) {
+  fileWork.push_back(FileWork{service, dosPath, presented_});
+}
+
+const FileWork* ScriptedPlatform::firstFileWorkShowing(int row, int column, const std::string& text) const {
+  for (const FileWork& work : fileWork)
+    if (work.shows(row, column, text)) return &work;
+  return nullptr;
+}
+
 void ScriptedPlatform::resetMouse() {
   pointerShown = false;
   record.push_back(Recorded{Recorded::Kind::MouseReset});
@@ -128,6 +146,7 @@ void ScriptedPlatform::tone(int hertz, double seconds) {
 }
 
 void ScriptedPlatform::pause(double seconds) {
+  present();
   Recorded r{Recorded::Kind::Pause};
   r.seconds = seconds;
   record.push_back(r);

@@ -20,6 +20,17 @@ struct ScriptEnded : std::runtime_error {
   ScriptEnded() : std::runtime_error("script ended") {}
 };
 
+// One file service as the program called it, with the screen the terminal
+// showed at that moment.
+struct FileWork {
+  std::string service;  // "read", "write", "append", "replace", "link", "remove", "lock"
+  std::string dosPath;
+  ScreenBuffer presented;
+  bool shows(int row, int column, const std::string& text) const {
+    return presented.rowText(row, column, column + static_cast<int>(text.size()) - 1) == text;
+  }
+};
+
 struct Recorded {
   enum class Kind { Beep, Tone, Pause, Child, Shell, MouseReset };
   explicit Recorded(Kind k) : kind(k) {}
@@ -53,6 +64,11 @@ class ScriptedPlatform : public Platform {
   std::vector<Recorded> tones() const;
   std::vector<Recorded> children() const;
   double now() const { return now_; }
+  // Every file service in call order, each with the screen presented then.
+  std::vector<FileWork> fileWork;
+  // The first file service whose presented screen shows `text` at row,
+  // column; nullptr when none did.
+  const FileWork* firstFileWorkShowing(int row, int column, const std::string& text) const;
 
   // --- settings of the fake world ------------------------------------------
   bool colour = true;
@@ -67,7 +83,7 @@ class ScriptedPlatform : public Platform {
   double idleLimit = 120;
 
   // --- Platform ---------------------------------------------------------------
-  void present() override {}
+  void present() override;
   void resetMouse() override;
   void showPointer() override { pointerShown = true; }
   void hidePointer() override { pointerShown = false; }
@@ -92,6 +108,7 @@ class ScriptedPlatform : public Platform {
 
  protected:
   std::string readKey() override;
+  void noteFileWork(const char* service, const std::string& dosPath) override;
 
  private:
   struct Step {
@@ -103,6 +120,7 @@ class ScriptedPlatform : public Platform {
   void tick();
   bool passWaits();
 
+  ScreenBuffer presented_;
   std::deque<Step> script_;
   double now_ = 0;
   double waitStarted_ = -1;

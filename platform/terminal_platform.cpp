@@ -150,11 +150,22 @@ void TerminalPlatform::send(const std::string& bytes) { writeAll(outFd_, bytes);
 
 void TerminalPlatform::enterFullScreen() {
   if (guard_.wanted()) return;
+  requireTerminal();
   finished_ = false;
   guard_.enter();
   everFullScreen_ = true;
   repaintDue_ = true;
   checkSize();
+}
+
+// With no terminal at all there is nothing to draw on and nobody to read
+// keys from: one line on standard error, rather than escape codes into a
+// file and an end by hangup.
+void TerminalPlatform::requireTerminal() {
+  if (isatty(inFd_) == 1 && isatty(outFd_) == 1) return;
+  writeAll(2, std::string(program_invocation_short_name) +
+                  ": needs a terminal (/dev/tty, or standard input and output on one)\n");
+  _exit(1);
 }
 
 void TerminalPlatform::leaveFullScreen(bool printConsole) {

@@ -49,6 +49,9 @@ class TerminalPlatform : public Platform {
  private:
   TerminalPlatform(int inFd, int outFd, bool ownsTty, const std::string& term);
   void enterFullScreen();
+  // Ends the program with a line on standard error when there is no
+  // terminal to take over.
+  void requireTerminal();
   // Gives the terminal back; `printConsole` prints the console lines after.
   void leaveFullScreen(bool printConsole);
   void takeOverAgain(bool wasFullScreen);
