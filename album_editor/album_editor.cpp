@@ -100,7 +100,7 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
   kit.resetMouse();
   kit.showPointer();
   kit.hidePointer();
-  kit.loadSettings(false, true);
+  kit.loadSettings({.clearBeforeMissing = true});
 
   CatalogFiles catalog = startCatalog(kit);
   auto artists = std::make_unique<ArtistList>();

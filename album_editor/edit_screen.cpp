@@ -464,7 +464,7 @@ bool EditScreen::handle(int input, Exit& exit) {
       redraw();
       break;
     case code::kF3:
-      kit_.shellToDos(true);
+      kit_.shellToDos(ShellMessage::WithFullStop);
       redraw();
       break;
     case code::kF5:

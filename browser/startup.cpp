@@ -38,7 +38,7 @@ Destination startBrowser(BrowserState& state) {
   kit.forceCapsLock();
   // Pauses are measured on the monotonic clock: no loop calibration.
   kit.resetMouse();
-  kit.loadSettings(true, false);
+  kit.loadSettings({.shortPassword = true});
   state.catalog = startCatalog(kit);
 
   bool waitForLoading = true;

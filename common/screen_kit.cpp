@@ -214,12 +214,12 @@ void Kit::beep() { platform.beep(); }
 
 void Kit::toneTicks(int hertz, double ticks) { platform.tone(hertz, ticks / 18.2); }
 
-void Kit::shellToDos(bool fullStop) {
+void Kit::shellToDos(ShellMessage message) {
   hidePointer();
   colour(7, 0);
   clearScreen();
-  printLine(fullStop ? "Type 'exit' to return to the MELVO program."
-                     : "Type 'exit' to return to the MELVO program");
+  printLine(message == ShellMessage::WithFullStop ? "Type 'exit' to return to the MELVO program."
+                                                  : "Type 'exit' to return to the MELVO program");
   platform.present();
   platform.runShell();
   // The message has done its work; it is not printed again when the
@@ -240,17 +240,17 @@ void Kit::fatal(const std::vector<std::string>& lines, bool clearFirst) {
   throw ProgramEnd{Exit::done(1)};
 }
 
-void Kit::loadSettings(bool shortPassword, bool clearBeforeMissing, bool restoresFlags) {
-  SettingsLoad result = loadSettingsFile(platform, shortPassword, settings);
+void Kit::loadSettings(const SettingsStart& start) {
+  SettingsLoad result = loadSettingsFile(platform, start.shortPassword, settings);
   if (result == SettingsLoad::Loaded) return;
-  if (!restoresFlags) keptFlags_ = false;
+  if (!start.restoresShiftFlags) keptFlags_ = false;
   // On a first start the drive is most often not made yet: say where the
   // file was looked for and how to make one.
   if (result == SettingsLoad::Missing)
     fatal({"I can't find \\CUSTOM.MLV, program terminated!",
            "The drive looked in is " + platform.driveRoot() + " (MELVO_DRIVE names another).",
            "Make it with: tools/setup-drive " + platform.driveRoot()},
-          clearBeforeMissing);
+          start.clearBeforeMissing);
   fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
 }
 

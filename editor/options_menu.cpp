@@ -85,7 +85,7 @@ std::optional<Exit> optionsMenu(EditorState& state) {
         kit.restoreShiftFlags();
         return Exit::done();
       case '2':
-        kit.shellToDos(true);
+        kit.shellToDos(ShellMessage::WithFullStop);
         continue;
       case '3':
         if (std::optional<Exit> exit = handOffToBrowser(state)) return exit;

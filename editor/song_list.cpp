@@ -222,7 +222,7 @@ Go songList(EditorState& state) {
       case code::kEscape:
         return Go::QuitMode;
       case code::kF3:
-        kit.shellToDos(true);
+        kit.shellToDos(ShellMessage::WithFullStop);
         drawScreen(state);
         continue;
       case code::kF5:

@@ -55,7 +55,7 @@ Go startEditor(EditorState& state) {
   kit.forceCapsLock();
   // Pauses run on the monotonic clock, so no loop speed needs measuring.
   kit.resetMouse();
-  kit.loadSettings(false, true);
+  kit.loadSettings({.clearBeforeMissing = true});
   bool fromAlbumEditor = kit.platform.fileExists(kReturnMarker);
   kit.platform.removeFile(kReturnMarker);
   if (!fromAlbumEditor) drawSplash(state);
@@ -74,7 +74,7 @@ Go rebuildArtistList(EditorState& state) {
   state.artists = ArtistList{};
   state.letters = LetterTable{};
   state.open = OpenArtist{};
-  state.kit.loadSettings(false, true);
+  state.kit.loadSettings({.clearBeforeMissing = true});
   loadArtistList(state);
   sortArtistList(state.artists);
   return Go::ArtistScreen;

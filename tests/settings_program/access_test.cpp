@@ -13,6 +13,7 @@ struct AccessCase {
   std::vector<std::string> args;
   bool runs;
 };
+void PrintTo(const AccessCase& c, std::ostream* out) { *out << c.name; }
 
 class AccessTest : public TweakrTest, public ::testing::WithParamInterface<AccessCase> {};
 

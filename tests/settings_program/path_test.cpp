@@ -79,6 +79,7 @@ struct CompletionCase {
   const char* entry;
   const char* stored;
 };
+void PrintTo(const CompletionCase& c, std::ostream* out) { *out << c.name; }
 
 class PathCompletionTest : public TweakrTest, public ::testing::WithParamInterface<CompletionCase> {};
 
@@ -115,6 +116,7 @@ struct ProgramsCase {
   std::vector<std::string> others;    // plain files put there
   bool taken;
 };
+void PrintTo(const ProgramsCase& c, std::ostream* out) { *out << c.name; }
 
 class ProgramPathTest : public TweakrTest, public ::testing::WithParamInterface<ProgramsCase> {};
 
