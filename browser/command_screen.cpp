@@ -61,9 +61,10 @@ void fillZones(Kit& kit) {
 
 void drawCommandScreen(Kit& kit) {
   kit.hidePointer();
-  for (int row : {1, 2, 13, 14, 23, 24, 25}) patternRow(kit, row);
+  // The right shadow of each box starts one row below its top.
+  for (int row : {1, 2, 13, 14, 15, 23, 24, 25}) patternRow(kit, row);
   for (int row = 3; row <= 11; ++row) interiorRow(kit, row);
-  for (int row = 15; row <= 21; ++row) interiorRow(kit, row);
+  for (int row = 16; row <= 21; ++row) interiorRow(kit, row);
   shadowRow(kit, 12);
   shadowRow(kit, 22);
   frame(kit, 2, 11);
