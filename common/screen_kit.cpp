@@ -133,16 +133,11 @@ int Kit::zoneAt(const MouseState& at) const {
 
 int Kit::pollClick() {
   showPointer();
+  watchMouse();
   MouseReading reading = platform.mouse();
-  if (!watchingMouse_) {
-    // Until now only the keyboard was read: what was pressed meanwhile
-    // is gone; a button still held counts as held.
-    reading.press.reset();
-    reading.wheel = 0;
-    watchingMouse_ = true;
-  }
   lastMouse_ = reading.state;
-  wheel_ += reading.wheel;
+  // Notches not yet given are dropped when the wheel turns the other way.
+  if (reading.wheel != 0) wheel_ = (wheel_ < 0) == (reading.wheel < 0) ? wheel_ + reading.wheel : reading.wheel;
   dragging_ = false;
   int code = clickCode(reading);
   if (code != 0 || pendingClick_ || wheel_ == 0) return code;
@@ -214,7 +209,16 @@ int Kit::keyCode(const std::string& key) {
   return 1000 + static_cast<unsigned char>(key.back());
 }
 
+// Until now only the keyboard was read: what was pressed meanwhile is
+// gone; a button still held counts as held.
+void Kit::watchMouse() {
+  if (watchingMouse_) return;
+  platform.watchMouse(true);
+  watchingMouse_ = true;
+}
+
 int Kit::pollInput() {
+  watchMouse();
   std::string key = platform.pollKey();
   fromKeyboard_ = !key.empty();
   if (fromKeyboard_) {
@@ -238,7 +242,7 @@ int Kit::waitInput(double until) {
 }
 
 std::string Kit::pollKey() {
-  platform.clearMouseLatch();
+  platform.watchMouse(false);
   watchingMouse_ = false;
   pendingClick_.reset();
   heldZone_.reset();

@@ -220,6 +220,7 @@ class Kit {
     int index;
     double due;
   };
+  void watchMouse();
   int zoneAt(const MouseState& at) const;
   int clickCode(const MouseReading& reading);
   int repeatCode(int index, bool pressedAnew, bool stillHeld);

@@ -79,9 +79,10 @@ class Platform {
   // The buttons and pointer now, and what was pressed since the last look
   // (which this look forgets). Never waits.
   virtual MouseReading mouse() = 0;
-  // Forgets the presses and wheel notches made so far, as a screen that
-  // reads only the keyboard never sees them.
-  virtual void clearMouseLatch() = 0;
+  // Whether the screen now running reads the mouse. What is pressed or
+  // wheeled while no screen watches is never seen: it is forgotten when
+  // watching starts (the buttons held then count as held).
+  virtual void watchMouse(bool watched) = 0;
 
   // --- waiting --------------------------------------------------------------
   // Shows the screen and sleeps until input may have come, the terminal

@@ -113,6 +113,7 @@ bool ScriptedPlatform::passWaits() {
 
 std::string ScriptedPlatform::readKey() {
   tick();
+  passUnseenMouse();
   if (!passWaits() || script_.empty() || script_.front().kind != Step::Kind::Key) return "";
   std::string key = script_.front().key;
   script_.pop_front();
@@ -146,14 +147,26 @@ MouseReading ScriptedPlatform::mouse() {
   return reading;
 }
 
-void ScriptedPlatform::clearMouseLatch() {
-  // Only what is already due: a scripted wait still holds back what follows it.
+void ScriptedPlatform::passUnseenMouse() {
+  if (mouseWatched_) return;
+  // Only what is due: a scripted wait still holds back what follows it.
   while (!script_.empty() && script_.front().kind == Step::Kind::Mouse) takeMouseStep();
   press_.reset();
   wheel_ = 0;
 }
 
+void ScriptedPlatform::watchMouse(bool watched) {
+  mouseWatched_ = watched;
+  passUnseenMouse();
+  // The first look sees a button that is still held, even when the step
+  // that lets it go comes with that look.
+  press_.reset();
+  if (watched && currentMouse.buttons != 0) press_ = currentMouse;
+  wheel_ = 0;
+}
+
 void ScriptedPlatform::waitForInput(double until) {
+  passUnseenMouse();
   if (passWaits()) {
     if (!script_.empty()) return;  // a key or a mouse step is there
     if (until >= kNoDeadline) throw ScriptEnded("waits for input");
@@ -178,6 +191,7 @@ void ScriptedPlatform::tone(int hertz, double seconds) {
   r.hertz = hertz;
   r.seconds = seconds;
   record.push_back(r);
+  passUnseenMouse();
   now_ += seconds;
 }
 

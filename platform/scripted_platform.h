@@ -80,9 +80,10 @@ class ScriptedPlatform : public Platform {
   void showPointer() override { pointerShown = true; }
   void hidePointer() override { pointerShown = false; }
   MouseReading mouse() override;
-  // Lets the mouse steps at the head of the script happen unseen: a
-  // screen that reads only the keyboard drops the clicks made meanwhile.
-  void clearMouseLatch() override;
+  // While no screen watches the mouse, the mouse steps at the head of the
+  // script happen unseen whenever the program reads the keyboard, waits,
+  // pauses or sounds: clicks made then are lost, as on the real platform.
+  void watchMouse(bool watched) override;
   void waitForInput(double until) override;
   void beep() override;
   void tone(int hertz, double seconds) override;
@@ -122,6 +123,7 @@ class ScriptedPlatform : public Platform {
   bool passWaits();
   bool mouseStepDue();
   void takeMouseStep();
+  void passUnseenMouse();
   // Ends the test once the program has waited too long with nothing left.
   void checkIdle(const char* how);
 
@@ -131,6 +133,7 @@ class ScriptedPlatform : public Platform {
   double lastUse_ = 0;
   std::optional<MouseState> press_;
   int wheel_ = 0;
+  bool mouseWatched_ = true;
 };
 
 }  // namespace melvo

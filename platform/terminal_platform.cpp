@@ -283,6 +283,11 @@ MouseReading TerminalPlatform::mouse() {
   return reading;
 }
 
+void TerminalPlatform::watchMouse(bool watched) {
+  if (watched) readInput(0);  // what came before belongs to the time unwatched
+  clearMouseLatch();
+}
+
 void TerminalPlatform::clearMouseLatch() {
   press_.reset();
   wheel_ = 0;

@@ -27,7 +27,7 @@ class TerminalPlatform : public Platform {
   void showPointer() override;
   void hidePointer() override;
   MouseReading mouse() override;
-  void clearMouseLatch() override;
+  void watchMouse(bool watched) override;
   void waitForInput(double until) override;
   void beep() override;
   void tone(int hertz, double seconds) override;
@@ -56,6 +56,7 @@ class TerminalPlatform : public Platform {
   // Reads what the terminal sent, waiting up to `seconds` for it (no
   // longer than a lone ESC needs to become a key).
   void readInput(double seconds);
+  void clearMouseLatch();
   void dispatch(const std::vector<InputEvent>& events);
   void checkSize();
   int waitForChild(int pid);
