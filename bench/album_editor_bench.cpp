@@ -6,9 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "album_editor/album_rename.h"
 #include "album_editor/album_scan.h"
@@ -22,21 +20,11 @@ using namespace melvo;
 
 const char* const kBenchAlbum = "BENCH MIX";
 
-// The full catalog with one album line in the middle of every letter file
-// renamed to kBenchAlbum: an album of 26 artists, one in each file.
+// The full catalog with an album of 26 artists, one in each file.
 const std::string& benchDrive() {
   static const std::string drive = [] {
-    const std::string& root = bench::fullCatalogDrive();
-    for (const std::string& path : bench::letterFilePaths()) {
-      std::ifstream in(path, std::ios::binary);
-      std::stringstream bytes;
-      bytes << in.rdbuf();
-      std::string text = bytes.str();
-      size_t line = text.find("\r\nALBUM ", text.size() / 2) + 2;
-      text.replace(line, text.find("\r\n", line) - line, kBenchAlbum);
-      std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    }
-    return root;
+    bench::markOneAlbumPerFile(kBenchAlbum);
+    return bench::fullCatalogDrive();
   }();
   return drive;
 }

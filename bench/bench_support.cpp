@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "tools/catalog_generator.h"
 
@@ -45,6 +46,18 @@ std::vector<std::string> letterFilePaths() {
   std::vector<std::string> paths;
   for (char c = 'A'; c <= 'Z'; ++c) paths.push_back(fullCatalogDrive() + "/CATALOG/" + c);
   return paths;
+}
+
+void markOneAlbumPerFile(const std::string& title) {
+  for (const std::string& path : letterFilePaths()) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string text = bytes.str();
+    size_t line = text.find("\r\nALBUM ", text.size() / 2) + 2;
+    text.replace(line, text.find("\r\n", line) - line, title);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  }
 }
 
 double commandSeconds(const std::vector<std::string>& argv, int runs) {

@@ -12,6 +12,9 @@ namespace melvo::bench {
 const std::string& fullCatalogDrive();
 // Host paths of the 26 letter files of that drive.
 std::vector<std::string> letterFilePaths();
+// Renames one album line in the middle of every letter file of that drive
+// to `title`: an album of 26 artists, one in each file.
+void markOneAlbumPerFile(const std::string& title);
 
 // Best of `runs` wall times, in seconds, of a command run directly (no
 // shell) with its output sent to a scratch file.
