@@ -73,7 +73,7 @@ int runSearch(const Case& c) {
   return files;
 }
 
-double bestSearchSeconds(const Case& c, int runs = 5) {
+double bestSearchSeconds(const Case& c, int runs = 20) {
   double best = 1e9;
   for (int run = 0; run < runs; ++run) {
     Clock::time_point start = Clock::now();
