@@ -1,5 +1,6 @@
-// The album editor on a catalog at the full limits: the album scan against
-// `grep -c -F` for the album title over the same files, and the rename over
+// The album editor on a catalog at the full limits: the album scan's CPU
+// time against that of `grep -c -F` for the album title over the same files
+// (its whole process), and the rename over
 // all 26 letter files against copying them and flushing each copy to disk.
 #include <benchmark/benchmark.h>
 
@@ -92,7 +93,7 @@ BENCHMARK(BM_CopyAndFlush)->Unit(benchmark::kMillisecond);
 double grepSeconds(const std::string& title) {
   std::vector<std::string> grep = {"grep", "-c", "-F", title};
   for (const std::string& path : bench::letterFilePaths()) grep.push_back(path);
-  return bench::commandSeconds(grep);
+  return bench::commandCpuSeconds(grep);
 }
 
 }  // namespace
@@ -101,14 +102,14 @@ int main(int argc, char** argv) {
   benchDrive();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  bench::printRatio("album scan", bench::bestSeconds(scanOnce), grepSeconds(kBenchAlbum),
-                    "grep -c -F album title");
+  bench::printRatio("album scan, cpu", bench::bestCpuSeconds(scanOnce), grepSeconds(kBenchAlbum),
+                    "grep -c -F album title, cpu", 1.5);
   // A title that is part of every album line: every hit is looked at.
   scannedAlbum = "ALBUM";
-  bench::printRatio("album scan, title everywhere", bench::bestSeconds(scanOnce), grepSeconds("ALBUM"),
-                    "grep -c -F ALBUM");
+  bench::printRatio("album scan, title everywhere", bench::bestCpuSeconds(scanOnce), grepSeconds("ALBUM"),
+                    "grep -c -F ALBUM, cpu", 1.5);
   bench::printRatio("album rename, 26 files", bench::bestSeconds(renameOnce), bench::bestSeconds(copyOnce),
-                    "copy and flush 26 files");
+                    "copy and flush 26 files", 3);
   benchmark::Shutdown();
   return 0;
 }
