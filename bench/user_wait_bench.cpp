@@ -73,6 +73,15 @@ void report(const std::string& what, const Best& ours, const CommandCost& refere
   std::fflush(stdout);
 }
 
+// The most memory the process has held (its resident set), in MB.
+double peakMegabytes(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+  return -1;
+}
+
 void touch(const std::string& path) { std::ofstream(path, std::ios::binary); }
 
 // melvo from its start to its first screen, with the skip marker (no
@@ -200,6 +209,7 @@ void searches(const std::string& drive) {
     Best ours = timeSearch(melvo, s);
     report(s.what, ours, grepCost(s.text), "grep -c -F \"" + s.text + "\"", 1.5, screen);
   }
+  std::printf("%-34s %.1f MB (VmHWM, after every search)\n", "melvo's peak memory", peakMegabytes(melvo.pid()));
 }
 
 // varex started from the shell with the album: its start, the scan of
