@@ -175,7 +175,8 @@ MELVO_BLOCK_TARGET size_t usualBlockEnd(const char* data, size_t from, size_t si
   return kNone;
 }
 
-const bool kHasBlockSkip = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
+const bool kHasBlockSkip =
+    (__builtin_cpu_init(), __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul"));
 #endif
 
 }  // namespace

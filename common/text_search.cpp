@@ -61,7 +61,8 @@ size_t sse2Find(const char* data, size_t size, std::string_view needle, size_t f
   return scalarFind(data, size, needle, i);
 }
 
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+// Asked once; the cpu data may not be set up yet when this is initialised.
+const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 // searched by the engine and by the plain algorithm over FieldReader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "browser/search_engine.h"
