@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/field_reader.h"
-#include "common/text_search.h"
 #include "album_editor/letter_blocks.h"
 #include "platform/platform.h"
+#include "common/text_search.h"
 
 namespace melvo {
 namespace {
