@@ -1,5 +1,6 @@
 // The scan and the artist-list file read on a catalog at the full limits,
-// against `wc -l` over the same files.
+// against `wc -l` over the same files: CPU time in this process against the
+// CPU time of wc's whole process.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -59,15 +60,15 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   std::vector<std::string> wc = {"wc", "-l"};
   for (const std::string& path : bench::letterFilePaths()) wc.push_back(path);
-  double wcSeconds = bench::commandSeconds(wc);
-  bench::printRatio("scan", bench::bestSeconds(scanOnce), wcSeconds, "wc -l letter files");
+  double wcSeconds = bench::commandCpuSeconds(wc);
+  bench::printRatio("scan, cpu", bench::bestCpuSeconds(scanOnce), wcSeconds, "wc -l letter files, cpu", 1.5);
   std::string listPath = bench::fullCatalogDrive() + "/MELVO/ARTLSTMP.MLV";
   readArtistListOnce();
   ScriptedPlatform platform(bench::fullCatalogDrive());
   platform.writeFile("C:\\MELVO\\ARTLSTMP.MLV", artistListBytes(), WriteMode::Truncate, false);
-  double wcList = bench::commandSeconds({"wc", "-l", listPath});
-  bench::printRatio("artist-list file read", bench::bestSeconds(readArtistListOnce), wcList,
-                    "wc -l ARTLSTMP.MLV");
+  double wcList = bench::commandCpuSeconds({"wc", "-l", listPath});
+  bench::printRatio("artist-list file read, cpu", bench::bestCpuSeconds(readArtistListOnce), wcList,
+                    "wc -l ARTLSTMP.MLV, cpu", 1.5);
   benchmark::Shutdown();
   return 0;
 }
