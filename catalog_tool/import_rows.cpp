@@ -86,7 +86,7 @@ void readJsonRows(std::string_view text, ImportRows& out) {
     ImportRow base;
     base.line = artist.line;
     base.mainName = main->text;
-    if (second) base.secondPart = second->text;
+    if (second && second->type == JsonValue::Type::String) base.secondPart = second->text;
     splitArtistName(base.mainName, base.secondPart);
     if (!albums || albums->items.empty()) {
       out.rows.push_back(base);

@@ -125,7 +125,7 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
   ImportResult result = importRows(platform, filesPath, rows.rows, std::move(rows.refused), dryRun, progress);
   if (!result.error.empty()) return fail(streams, result.error);
   for (const Refusal& refusal : result.refused) streams.err << input << ':' << refusal.line << ": " << refusal.reason << '\n';
-  streams.out << importSummary(result) << (dryRun ? " (dry run: nothing changed)" : "") << '\n';
+  streams.out << importSummary(result) << '\n';
   return result.refused.empty() ? kDone : kReported;
 }
 
