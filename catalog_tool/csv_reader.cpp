@@ -12,12 +12,25 @@ void CsvReader::lineEnd() {
   ++line_;
 }
 
+namespace {
+
+// The end of an unquoted field: the next comma or line end.
+size_t fieldEnd(std::string_view text, size_t pos) {
+  while (pos < text.size() && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n') ++pos;
+  return pos;
+}
+
+}  // namespace
+
+// The strings of `record` are reused, so that a long file costs no
+// allocation per field.
 bool CsvReader::next(CsvRecord& record) {
   if (pos_ >= text_.size()) return false;
   record.line = line_;
-  record.fields.clear();
-  std::string field;
+  size_t count = 0;
   for (;;) {
+    if (record.fields.size() <= count) record.fields.emplace_back();
+    std::string& field = record.fields[count++];
     field.clear();
     if (pos_ < text_.size() && text_[pos_] == '"') {
       ++pos_;
@@ -42,17 +55,15 @@ bool CsvReader::next(CsvRecord& record) {
       }
     }
     // Unquoted text, or what follows a closing quote, up to the separator.
-    size_t end = text_.find_first_of(",\r\n", pos_);
-    if (end == std::string_view::npos) end = text_.size();
+    size_t end = fieldEnd(text_, pos_);
     field.append(text_.substr(pos_, end - pos_));
     pos_ = end;
-    record.fields.push_back(field);
-    if (pos_ >= text_.size()) return true;
-    if (text_[pos_] == ',') {
+    if (pos_ < text_.size() && text_[pos_] == ',') {
       ++pos_;
       continue;
     }
-    lineEnd();
+    if (pos_ < text_.size()) lineEnd();
+    record.fields.resize(count);
     return true;
   }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/progress_bar.h"
@@ -34,9 +33,14 @@ struct MergedArtist {
   bool changed = false;
   std::vector<std::string> albums;
   std::vector<MergedSong> songs;
-  std::unordered_map<std::string, int> albumIndex;   // normalised title
-  std::unordered_set<std::string> songKeys;          // album number + normalised title
+  std::unordered_map<std::string, int> albumIndex;  // normalised title
+  // Songs by a hash of album and normalised title; a hit is compared.
+  std::unordered_multimap<size_t, int> songIndex;
 };
+
+size_t songHash(int album, std::string_view normalTitle) {
+  return std::hash<std::string_view>{}(normalTitle) * 31 + static_cast<size_t>(album + 1);
+}
 
 struct MergeLetter {
   std::string name;
@@ -45,14 +49,30 @@ struct MergeLetter {
   std::vector<int> newArtists;
 };
 
-std::string key(const std::string& a, const std::string& b) { return a + '\n' + b; }
+std::string& key(std::string& out, const std::string& a, const std::string& b) {
+  out.assign(a);
+  out += '\n';
+  return out += b;
+}
 std::string normal(std::string_view text) {
   std::string upper = upperCase(text);
   size_t first = upper.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return upper.substr(first, upper.find_last_not_of(' ') - first + 1);
 }
-std::string songKey(int album, const std::string& title) { return std::to_string(album) + '\n' + normal(title); }
+bool holdsSong(const MergedArtist& artist, int album, const std::string& normalTitle) {
+  auto [from, to] = artist.songIndex.equal_range(songHash(album, normalTitle));
+  for (auto hit = from; hit != to; ++hit) {
+    const MergedSong& song = artist.songs[hit->second];
+    if (song.album == album && (song.title == normalTitle || normal(song.title) == normalTitle)) return true;
+  }
+  return false;
+}
+
+void addSong(MergedArtist& artist, MergedSong song, const std::string& normalTitle) {
+  artist.songIndex.emplace(songHash(song.album, normalTitle), static_cast<int>(artist.songs.size()));
+  artist.songs.push_back(std::move(song));
+}
 
 std::string faultReason(TextFault fault) {
   switch (fault) {
@@ -76,7 +96,7 @@ class Merge {
     // Only the artists the list holds are known to the programs.
     for (auto [l, b] : stored.order) {
       const StoredBlock& block = stored.letters[l].blocks[b];
-      known_.emplace(key(normal(block.mainName), normal(block.secondPart)), std::make_pair(l, b));
+      known_.emplace(key(artistKey_, normal(block.mainName), normal(block.secondPart)), std::make_pair(l, b));
     }
     totalArtists_ = static_cast<int>(stored.order.size());
   }
@@ -105,6 +125,8 @@ class Merge {
   std::unordered_map<std::string, int> merged_;  // artist key -> into artists_
   std::vector<MergedArtist> artists_;
   int totalArtists_ = 0;
+  // Reused for every row.
+  std::string mainName_, secondPart_, album_, song_, artistKey_;
 };
 
 MergedArtist& Merge::loadStored(int l, int b) {
@@ -125,15 +147,17 @@ MergedArtist& Merge::loadStored(int l, int b) {
   for (const SongView& song : view.songs) {
     if (song.title.empty()) continue;
     int album = artist.albums.empty() ? -1 : song.album;
-    artist.songs.push_back(MergedSong{std::string(song.title), album, 0});
-    artist.songKeys.insert(songKey(album, std::string(song.title)));
+    addSong(artist, MergedSong{std::string(song.title), album, 0}, normal(song.title));
   }
   artists_.push_back(std::move(artist));
   return artists_.back();
 }
 
 std::string Merge::take(const ImportRow& row, ImportResult& result) {
-  std::string mainName, secondPart, album, song;
+  std::string& mainName = mainName_;
+  std::string& secondPart = secondPart_;
+  std::string& album = album_;
+  std::string& song = song_;
   for (auto [from, to] : {std::pair{&row.mainName, &mainName}, {&row.secondPart, &secondPart},
                           {&row.album, &album}, {&row.song, &song}}) {
     TextFault fault = catalogText(*from, *to);
@@ -148,7 +172,7 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
   if (song.size() > kSongLimit) return "the song title is longer than 51 characters";
   if (song == kAlbumMarker) return "the song title **AL%** marks the albums in a letter file";
 
-  std::string artistKey = key(mainName, secondPart);
+  const std::string& artistKey = key(artistKey_, mainName, secondPart);
   MergedArtist* artist = nullptr;
   auto merged = merged_.find(artistKey);
   if (merged != merged_.end()) {
@@ -176,7 +200,7 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
       albumNumber = artist ? static_cast<int>(artist->albums.size()) : 0;
     }
   }
-  bool newSong = !song.empty() && !(artist && artist->songKeys.count(songKey(albumNumber, song)));
+  bool newSong = !song.empty() && !(artist && holdsSong(*artist, albumNumber, song));
   if (newSong && artist && artist->songs.size() >= kMaxSongs) return "the artist already has 201 songs";
 
   if (artist == nullptr) {
@@ -200,8 +224,7 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
     ++result.albums;
   }
   if (newSong) {
-    artist->songKeys.insert(songKey(albumNumber, song));
-    artist->songs.push_back(MergedSong{song, albumNumber, row.line});
+    addSong(*artist, MergedSong{song, albumNumber, row.line}, song);
     artist->changed = true;
     ++result.songs;
   }
@@ -217,18 +240,21 @@ void Merge::refuseSongsWithoutAlbum(ImportResult& result) {
         result.refused.push_back({song.line, "a song without an album, for an artist that has albums"});
         --result.songs;
       }
+    // Past the rows: the song index is not asked again.
     artist.songs.erase(std::remove_if(artist.songs.begin(), artist.songs.end(), loose), artist.songs.end());
   }
 }
 
-std::string formatMerged(const MergedArtist& artist) {
+// The block as the editor saves it. The texts move into it: each artist
+// is written once.
+std::string formatMerged(MergedArtist& artist) {
   ArtistRecord record;
   record.mainName = artist.mainName;
   record.secondPart = artist.secondPart;
   for (size_t i = 0; i < artist.songs.size(); ++i)
-    record.songs[i] = Song{artist.songs[i].title, static_cast<int16_t>(std::max(0, artist.songs[i].album))};
+    record.songs[i] = Song{std::move(artist.songs[i].title), static_cast<int16_t>(std::max(0, artist.songs[i].album))};
   record.songCount = static_cast<int>(artist.songs.size());
-  for (size_t j = 0; j < artist.albums.size(); ++j) record.albums[j] = artist.albums[j];
+  for (size_t j = 0; j < artist.albums.size(); ++j) record.albums[j] = std::move(artist.albums[j]);
   record.lastAlbum = static_cast<int>(artist.albums.size()) - 1;
   sortRecordLists(record);
   return formatBlock(record);
@@ -249,8 +275,8 @@ std::string Merge::letterText(const MergeLetter& letter, const std::string& old)
   size_t copied = 0;
   if (letter.stored >= 0) {
     const StoredLetter& stored = stored_.letters[letter.stored];
-    std::vector<const MergedArtist*> replaced(stored.blocks.size(), nullptr);
-    for (const MergedArtist& artist : artists_)
+    std::vector<MergedArtist*> replaced(stored.blocks.size(), nullptr);
+    for (MergedArtist& artist : artists_)
       if (artist.block >= 0 && artist.changed && &letters_[artist.letter] == &letter)
         replaced[artist.block] = &artist;
     for (size_t b = 0; b < stored.blocks.size(); ++b) {
@@ -310,20 +336,20 @@ bool Merge::write(bool& anything) {
 
 }  // namespace
 
-ImportResult importRows(Platform& platform, const std::string& filesPath, const std::vector<ImportRow>& rows,
-                        std::vector<Refusal> refused, bool dryRun, ProgressBar& progress) {
+ImportResult importRows(Platform& platform, const std::string& filesPath, RowSource& rows, bool dryRun,
+                        ProgressBar& progress) {
   ImportResult result;
-  result.refused = std::move(refused);
   StoredCatalog stored;
   if (!readStoredCatalog(platform, filesPath, stored)) {
     result.error = "the catalog has no DFE";
     return result;
   }
   Merge merge(platform, filesPath, stored);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    std::string reason = merge.take(rows[i], result);
-    if (!reason.empty()) result.refused.push_back({rows[i].line, reason});
-    progress.advance(i + 1);
+  ImportRow row;
+  while (rows.next(row, result.refused)) {
+    std::string reason = merge.take(row, result);
+    if (!reason.empty()) result.refused.push_back({row.line, reason});
+    progress.advance(rows.position());
   }
   progress.finish();
   merge.refuseSongsWithoutAlbum(result);

@@ -23,8 +23,8 @@ struct ImportResult {
 };
 
 // `dryRun`: everything but the writing.
-ImportResult importRows(Platform& platform, const std::string& filesPath, const std::vector<ImportRow>& rows,
-                        std::vector<Refusal> refused, bool dryRun, ProgressBar& progress);
+ImportResult importRows(Platform& platform, const std::string& filesPath, RowSource& rows, bool dryRun,
+                        ProgressBar& progress);
 
 // "added 3 artists, 5 albums, 40 songs; 2 rows refused"
 std::string importSummary(const ImportResult& result);

@@ -19,50 +19,18 @@ int columnOf(const std::vector<std::string>& header, const std::string& name) {
   return -1;
 }
 
-void readCsvRows(std::string_view text, ImportFormat format, ImportRows& out) {
-  CsvReader reader(text);
-  CsvRecord record;
-  if (!reader.next(record)) {
-    out.error = "the file is empty";
-    return;
-  }
-  bool discogs = format == ImportFormat::Discogs;
-  int artist = columnOf(record.fields, discogs ? "Artist" : "artist_main");
-  int second = discogs ? -1 : columnOf(record.fields, "artist_second");
-  int album = columnOf(record.fields, discogs ? "Title" : "album");
-  int song = discogs ? -1 : columnOf(record.fields, "song");
-  if (artist < 0 || album < 0 || (!discogs && (second < 0 || song < 0))) {
-    out.error = discogs ? "the header has no Artist and Title columns"
-                        : std::string("the header is not ") + kCsvHeader;
-    return;
-  }
-  size_t width = record.fields.size();
-  while (reader.next(record)) {
-    if (record.fields.size() == 1 && trimmedText(record.fields[0]).empty()) continue;  // a blank line
-    if (record.fields.size() != width) {
-      out.refused.push_back({record.line, "the row has " + std::to_string(record.fields.size()) +
-                                              " fields where the header has " + std::to_string(width)});
-      continue;
-    }
-    ImportRow row;
-    row.line = record.line;
-    row.mainName = std::move(record.fields[artist]);
-    if (second >= 0) row.secondPart = std::move(record.fields[second]);
-    row.album = std::move(record.fields[album]);
-    if (song >= 0) row.song = std::move(record.fields[song]);
-    if (discogs) row.mainName = withoutDiscogsMarks(row.mainName);
-    splitArtistName(row.mainName, row.secondPart);
-    out.rows.push_back(std::move(row));
-  }
-  if (reader.unclosedQuote()) out.refused.push_back({record.line, "a double quote is not closed"});
-}
-
 const JsonValue* textMember(const JsonValue& object, const char* name) {
   const JsonValue* value = object.member(name);
   return value && value->type == JsonValue::Type::String ? value : nullptr;
 }
 
-void readJsonRows(std::string_view text, ImportRows& out) {
+struct JsonRows {
+  std::vector<ImportRow> rows;
+  std::vector<Refusal> refused;
+  std::string error;
+};
+
+void readJsonRows(std::string_view text, JsonRows& out) {
   JsonParse parse = parseJson(text);
   if (!parse.ok) {
     out.error = "not valid JSON (line " + std::to_string(parse.errorLine) + ")";
@@ -134,13 +102,66 @@ ImportFormat detectFormat(std::string_view text) {
   return ImportFormat::Unknown;
 }
 
-ImportRows readImportRows(std::string_view text, ImportFormat format) {
-  ImportRows rows;
-  if (format == ImportFormat::Json)
+RowSource::RowSource(std::string_view text, ImportFormat format)
+    : text_(text), json_(format == ImportFormat::Json), discogs_(format == ImportFormat::Discogs), csv_(text) {
+  if (json_) {
+    JsonRows rows;
     readJsonRows(text, rows);
-  else
-    readCsvRows(text, format, rows);
-  return rows;
+    error_ = std::move(rows.error);
+    jsonRows_ = std::move(rows.rows);
+    jsonRefused_ = std::move(rows.refused);
+    return;
+  }
+  if (!csv_.next(record_)) {
+    error_ = "the file is empty";
+    return;
+  }
+  artist_ = columnOf(record_.fields, discogs_ ? "Artist" : "artist_main");
+  second_ = discogs_ ? -1 : columnOf(record_.fields, "artist_second");
+  album_ = columnOf(record_.fields, discogs_ ? "Title" : "album");
+  song_ = discogs_ ? -1 : columnOf(record_.fields, "song");
+  if (artist_ < 0 || album_ < 0 || (!discogs_ && (second_ < 0 || song_ < 0)))
+    error_ = discogs_ ? "the header has no Artist and Title columns" : std::string("the header is not ") + kCsvHeader;
+  width_ = record_.fields.size();
+}
+
+size_t RowSource::position() const {
+  if (!json_) return csv_.position();
+  return jsonRows_.empty() ? text_.size() : text_.size() * nextJsonRow_ / jsonRows_.size();
+}
+
+bool RowSource::next(ImportRow& row, std::vector<Refusal>& refused) {
+  if (json_) {
+    // Refusals of the file's shape come in line order with the rows.
+    if (nextJsonRow_ == 0) refused.insert(refused.end(), jsonRefused_.begin(), jsonRefused_.end());
+    if (nextJsonRow_ >= jsonRows_.size()) return false;
+    row = std::move(jsonRows_[nextJsonRow_++]);
+    return true;
+  }
+  while (csv_.next(record_)) {
+    if (record_.fields.size() == 1 && trimmedText(record_.fields[0]).empty()) continue;  // a blank line
+    if (record_.fields.size() != width_) {
+      refused.push_back({record_.line, "the row has " + std::to_string(record_.fields.size()) +
+                                           " fields where the header has " + std::to_string(width_)});
+      continue;
+    }
+    // Swapped, so that the next record reuses the row's strings.
+    row.line = record_.line;
+    row.mainName.swap(record_.fields[artist_]);
+    row.secondPart.clear();
+    if (second_ >= 0) row.secondPart.swap(record_.fields[second_]);
+    row.album.swap(record_.fields[album_]);
+    row.song.clear();
+    if (song_ >= 0) row.song.swap(record_.fields[song_]);
+    if (discogs_) row.mainName = withoutDiscogsMarks(row.mainName);
+    splitArtistName(row.mainName, row.secondPart);
+    return true;
+  }
+  if (csv_.unclosedQuote() && !unclosedReported_) {
+    unclosedReported_ = true;
+    refused.push_back({record_.line, "a double quote is not closed"});
+  }
+  return false;
 }
 
 void splitArtistName(std::string& mainName, std::string& secondPart) {

@@ -53,11 +53,12 @@ std::optional<std::string> readInput(const std::string& name, std::istream& in) 
     if (in.bad()) return std::nullopt;
     return text.str();
   }
-  std::ifstream file(name, std::ios::binary);
+  std::ifstream file(name, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
-  text << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return text.str();
+  std::string bytes(static_cast<size_t>(file.tellg()), '\0');
+  file.seekg(0);
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  return bytes;
 }
 
 int runExport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
@@ -117,12 +118,12 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
   if (format == ImportFormat::Unknown) format = detectFormat(*text);
   if (format == ImportFormat::Unknown)
     return fail(streams, input + ": the format is not known from its first line; give --format");
-  ImportRows rows = readImportRows(*text, format);
-  if (!rows.error.empty()) return fail(streams, input + ": " + rows.error);
+  RowSource rows(*text, format);
+  if (!rows.error().empty()) return fail(streams, input + ": " + rows.error());
   std::string filesPath;
   if (!openFilesPath(platform, streams, filesPath)) return kFailed;
-  ProgressBar progress(streams.err, streams.errIsTerminal, rows.rows.size(), "importing");
-  ImportResult result = importRows(platform, filesPath, rows.rows, std::move(rows.refused), dryRun, progress);
+  ProgressBar progress(streams.err, streams.errIsTerminal, rows.size(), "importing", 4 << 20);
+  ImportResult result = importRows(platform, filesPath, rows, dryRun, progress);
   if (!result.error.empty()) return fail(streams, result.error);
   for (const Refusal& refusal : result.refused) streams.err << input << ':' << refusal.line << ": " << refusal.reason << '\n';
   streams.out << importSummary(result) << '\n';

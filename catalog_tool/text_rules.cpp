@@ -68,7 +68,14 @@ TextFault catalogText(std::string_view utf8, std::string& cp437) {
   cp437.clear();
   size_t pos = 0;
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
+  cp437.reserve(utf8.size());
   while (pos < utf8.size()) {
+    unsigned char ascii = static_cast<unsigned char>(utf8[pos]);
+    if (ascii >= 0x20 && ascii < 0x7F) {
+      cp437 += static_cast<char>(kUpper[ascii]);
+      ++pos;
+      continue;
+    }
     long cp = nextCodePoint(utf8, pos);
     if (cp < 0) return TextFault::NotUtf8;
     if (cp < 0x20 || cp == 0x7F) return TextFault::ControlCharacter;
