@@ -3,6 +3,7 @@
 
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/catalog_tool.h"
+#include "catalog_tool/check_catalog.h"
 #include "catalog_tool/export_catalog.h"
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/progress_bar.h"
@@ -28,7 +29,8 @@ int usageError(ToolStreams& streams, const std::string& command, const std::stri
 
 // The files path of \CUSTOM.MLV, with whatever an interrupted change left
 // put right before anything of the catalog is read.
-bool openFilesPath(Platform& platform, ToolStreams& streams, std::string& filesPath) {
+bool openFilesPath(Platform& platform, ToolStreams& streams, std::string& filesPath,
+                   Leftovers* leftovers = nullptr) {
   Settings settings;
   switch (loadSettingsFile(platform, false, settings)) {
     case SettingsLoad::Missing:
@@ -41,6 +43,7 @@ bool openFilesPath(Platform& platform, ToolStreams& streams, std::string& filesP
       break;
   }
   filesPath = settings.filesPath;
+  if (leftovers) *leftovers = findLeftovers(platform, filesPath);
   // The one place to switch to openCatalog once common/ has it.
   undoInterruptedChange(platform, filesPath);
   return true;
@@ -130,6 +133,23 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
   return result.refused.empty() ? kDone : kReported;
 }
 
+int runCheck(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+  bool repair = false;
+  for (const std::string& arg : args) {
+    if (arg != "--repair") return usageError(streams, "check", "check does not take " + arg);
+    repair = true;
+  }
+  std::string filesPath;
+  Leftovers leftovers;
+  if (!openFilesPath(platform, streams, filesPath, &leftovers)) return kFailed;
+  CheckResult result = checkCatalog(platform, filesPath, leftovers, repair);
+  if (!result.error.empty()) return fail(streams, result.error);
+  for (const Finding& finding : result.findings)
+    streams.out << finding.file << ':' << finding.line << ": " << finding.text << (finding.mended ? " (repaired)" : "")
+                << '\n';
+  return result.findings.empty() ? kDone : kReported;
+}
+
 bool wantsHelp(const std::vector<std::string>& args) {
   for (const std::string& arg : args)
     if (arg == "--help" || arg == "-h") return true;
@@ -146,13 +166,15 @@ int runCatalogTool(Platform& platform, const std::vector<std::string>& args, Too
     streams.out << usageText(rest.empty() ? "" : rest[0]);
     return kDone;
   }
-  if (command != "export" && command != "import")
+  if (command != "export" && command != "import" && command != "check")
     return usageError(streams, "", "no command " + command);
   if (wantsHelp(rest)) {
     streams.out << usageText(command);
     return kDone;
   }
-  return command == "export" ? runExport(platform, rest, streams) : runImport(platform, rest, streams);
+  if (command == "export") return runExport(platform, rest, streams);
+  if (command == "import") return runImport(platform, rest, streams);
+  return runCheck(platform, rest, streams);
 }
 
 }  // namespace melvo

@@ -72,7 +72,7 @@ TEST(Export, NoSettingsOrNoDfeIsAnErrorWithOneLine) {
 TEST(Usage, HelpForTheToolAndEachCommand) {
   TestDrive drive;
   for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"export", "--help"},
-                                         {"import", "--help"}, {"help", "import"}}) {
+                                         {"import", "--help"}, {"check", "--help"}, {"help", "import"}}) {
     ToolRun run = runTool(drive, args);
     EXPECT_EQ(run.status, kDone) << args[0];
     EXPECT_EQ(run.out.rfind("usage: melvo-catalog", 0), 0u) << args[0];
