@@ -8,6 +8,7 @@
 #include "album_editor/edit_screen.h"
 #include "album_editor/notice_box.h"
 #include "common/artist_list_file.h"
+#include "common/catalog_start.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 
@@ -43,8 +44,8 @@ std::string commandLineAlbum(const std::vector<std::string>& args) {
 
 // DFE in file order (the album editor does not sort it); false when it
 // cannot be opened.
-bool readLetterList(Kit& kit, LetterTable& letters) {
-  std::optional<std::string> bytes = kit.platform.readFile(filePath(kit.settings.filesPath, "dfe"));
+bool readLetterList(Kit& kit, const CatalogFiles& catalog, LetterTable& letters) {
+  std::optional<std::string> bytes = catalog.platform().readFile(filePath(catalog.path(), "dfe"));
   if (!bytes) return false;
   kit.locate(kit.platform.screen().cursorRow(), 1);
   kit.print("Loading VAREX 2.1. . .");
@@ -89,11 +90,12 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
   kit.hidePointer();
   kit.loadSettings(false, true);
 
+  CatalogFiles catalog = startCatalog(kit);
   auto artists = std::make_unique<ArtistList>();
-  editor.fromEditor = readArtistListFile(kit.platform, kit.settings.programPath, *artists,
+  editor.fromEditor = readArtistListFile(catalog, kit.settings.programPath, *artists,
                                          editor.letters, &editor.album);
   if (!editor.fromEditor) {
-    if (!readLetterList(kit, editor.letters))
+    if (!readLetterList(kit, catalog, editor.letters))
       kit.fatal({kit.settings.filesPath + "\\DFE was not found, it should contain the names of",
                  "existing letter files. Program terminated!"});
     editor.album = commandLineAlbum(args);

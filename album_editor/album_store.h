@@ -34,6 +34,8 @@ struct StoreOutcome {
     ReadFailed,
     WriteFailed,
     Busy,         // another program held the catalog's lock
+    Undone,       // a change another program cut short was undone first
+    Stale,        // the line's pair no longer stands on the album on disk
   };
   Status status = Status::Stored;
   std::string letter;  // the letter file the status speaks of

@@ -299,6 +299,13 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
     case Status::Busy:
       lines = {"Another program is writing the catalog;", notDone};
       break;
+    case Status::Undone:
+      lines = {"A change another program cut short was undone first;", notDone};
+      break;
+    case Status::Stale:
+      lines = {"This artist was changed by another program since you opened it--",
+               "the line no longer stands on disk; it is taken off the list."};
+      break;
   }
   kit_.beep();
   showNotice(kit_, lines);
@@ -349,6 +356,7 @@ void EditScreen::accept() {
     selectField(false);
     moveDown();
   }
+  if (outcome.status == StoreOutcome::Status::Stale) takeLineOff();
   report(outcome, "the song was not stored.");
   pending_.clear();
   settle();
@@ -358,15 +366,20 @@ void EditScreen::deleteLine() {
   SongPair pair{line().mainName, line().secondPart, line().song};
   StoreOutcome outcome = removePair(editor_.files(), editor_.album, pair);
   if (!outcome.stored()) {
+    if (outcome.status == StoreOutcome::Status::Stale) takeLineOff();
     report(outcome, "the line was not deleted.");
     drawList();
     return;
   }
+  takeLineOff();
+  pending_.clear();
+  settle();
+}
+
+void EditScreen::takeLineOff() {
   int last = lastLineInUse(editor_.table);
   line() = editor_.table.lines[last];
   editor_.table.lines[last] = AlbumLine{};
-  pending_.clear();
-  settle();
 }
 
 // --- the loop ---------------------------------------------------------------------

@@ -45,7 +45,7 @@ LetterTable& letters() {
   static LetterTable table = [] {
     ScriptedPlatform platform(benchDrive());
     LetterTable read;
-    readDfe(platform, "C:\\CATALOG", read);
+    readDfe(melvo::openCatalog(platform, "C:\\CATALOG"), read);
     return read;
   }();
   return table;

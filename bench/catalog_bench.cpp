@@ -21,7 +21,7 @@ struct Tables {
 void scanOnce() {
   ScriptedPlatform platform(bench::fullCatalogDrive());
   auto tables = std::make_unique<Tables>();
-  scanCatalog(platform, "C:\\CATALOG", tables->artists, tables->letters);
+  scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), tables->artists, tables->letters);
 }
 
 // Writes the artist-list file of the full catalog once.
@@ -29,7 +29,7 @@ const std::string& artistListBytes() {
   static const std::string bytes = [] {
     ScriptedPlatform platform(bench::fullCatalogDrive());
     auto tables = std::make_unique<Tables>();
-    scanCatalog(platform, "C:\\CATALOG", tables->artists, tables->letters);
+    scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), tables->artists, tables->letters);
     return formatArtistListFile(tables->artists, tables->letters);
   }();
   return bytes;
@@ -39,7 +39,7 @@ void readArtistListOnce() {
   ScriptedPlatform platform(bench::fullCatalogDrive());
   platform.writeFile("C:\\MELVO\\ARTLSTMP.MLV", artistListBytes(), WriteMode::Truncate, false);
   auto tables = std::make_unique<Tables>();
-  readArtistListFile(platform, "C:\\MELVO", tables->artists, tables->letters);
+  readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", tables->artists, tables->letters);
 }
 
 void BM_Scan(benchmark::State& state) {

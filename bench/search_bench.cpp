@@ -64,7 +64,7 @@ const std::vector<Case>& cases() {
 int runSearch(const Case& c) {
   ScriptedPlatform platform(bench::fullCatalogDrive());
   LetterTable letters;
-  if (!readDfe(platform, kFilesPath, letters)) std::abort();
+  if (!readDfe(melvo::openCatalog(platform, kFilesPath), letters)) std::abort();
   static ResultStore results;
   int files = 0;
   SearchHooks hooks{[&](int) { ++files; }, [] { return false; }};

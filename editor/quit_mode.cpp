@@ -8,6 +8,8 @@
 namespace melvo {
 namespace {
 
+constexpr const char* kChangedElsewhere = "This artist was changed by another program since you opened it--";
+
 Go save(EditorState& state) {
   Kit& kit = state.kit;
   kit.colour(23, kit.slot(5));
@@ -19,7 +21,8 @@ Go save(EditorState& state) {
     return Go::SongList;
   }
   sortLists(state.open);
-  switch (saveOpenArtist(state)) {
+  SaveResult result = saveOpenArtist(state);
+  switch (result) {
     case SaveResult::Saved:
       break;
     case SaveResult::SavedAsNewBlock:
@@ -30,6 +33,16 @@ Go save(EditorState& state) {
       return Go::SongList;
     case SaveResult::Busy:
       warn(kit, 17, 3, std::string(kCatalogBusy) + "--nothing was saved!");
+      return Go::SongList;
+    case SaveResult::ChangedElsewhere:
+    case SaveResult::ChangedTooFull:
+      kit.putText(17, 3, kChangedElsewhere);
+      warn(kit, 18, 3, result == SaveResult::ChangedElsewhere
+                           ? "its new songs were added to yours: look them over and save again."
+                           : "not all its new songs fit beside yours--nothing was saved!");
+      return Go::SongList;
+    case SaveResult::Undone:
+      warn(kit, 17, 3, "A change another program cut short was undone--nothing was saved!");
       return Go::SongList;
   }
   return Go::ArtistScreen;

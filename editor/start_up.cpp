@@ -1,6 +1,7 @@
 #include "editor/start_up.h"
 
 #include "common/artist_list_file.h"
+#include "common/catalog_start.h"
 #include "common/letter_files.h"
 #include "editor/options_menu.h"
 
@@ -32,8 +33,9 @@ void drawSplash(EditorState& state) {
 bool loadArtistList(EditorState& state) {
   Kit& kit = state.kit;
   const Settings& settings = kit.settings;
-  if (readArtistListFile(kit.platform, settings.programPath, state.artists, state.letters)) return true;
-  if (scanCatalog(kit.platform, settings.filesPath, state.artists, state.letters) == ScanResult::NoDfe)
+  state.catalog = startCatalog(kit);
+  if (readArtistListFile(*state.catalog, settings.programPath, state.artists, state.letters)) return true;
+  if (scanCatalog(*state.catalog, state.artists, state.letters) == ScanResult::NoDfe)
     kit.fatal({settings.filesPath + "\\DFE was not found, it should contain the names of",
                "existing letter files. Program terminated!"});
   return false;
