@@ -7,14 +7,15 @@
 
 namespace melvo {
 
-bool readStoredCatalog(Platform& platform, const std::string& filesPath, StoredCatalog& catalog) {
+bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
   catalog = StoredCatalog{};
   LetterTable table;
-  if (!readDfe(platform, filesPath, table)) return false;
+  if (!readDfe(files, table)) return false;
+  Platform& platform = files.platform();
   for (int k = 0; k <= table.lastLetter; ++k) {
     StoredLetter letter;
     letter.name = table.slots[k].name;
-    std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter.name));
+    std::optional<std::string> bytes = platform.readFile(filePath(files.path(), letter.name));
     letter.exists = bytes.has_value();
     if (bytes) letter.bytes = std::move(*bytes);
     // A final 1Ah byte is the end of the text, as for the readers.

@@ -12,7 +12,7 @@
 
 namespace melvo {
 
-class Platform;
+class CatalogFiles;
 
 struct StoredBlock {
   std::string mainName;
@@ -38,7 +38,7 @@ struct StoredCatalog {
 };
 
 // False when DFE cannot be read.
-bool readStoredCatalog(Platform& platform, const std::string& filesPath, StoredCatalog& catalog);
+bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog);
 
 // An artist's songs and albums, album numbers made to name an album (or 0
 // when there is none). `scratch` holds the texts when the block's lines

@@ -8,6 +8,7 @@
 #include "catalog_tool/text_rules.h"
 #include "common/block_view.h"
 #include "common/catalog_change.h"
+#include "common/open_catalog.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 #include "platform/platform.h"
@@ -179,7 +180,7 @@ bool mergeRecords(ArtistRecord& into, const ArtistRecord& from) {
 
 class Checker {
  public:
-  Checker(Platform& platform, const std::string& filesPath) : platform_(platform), filesPath_(filesPath) {}
+  explicit Checker(const CatalogFiles& files) : files_(files), platform_(files.platform()), filesPath_(files.path()) {}
 
   std::vector<Finding> findings;
   // The mended bytes of each file that a repair changes.
@@ -195,6 +196,7 @@ class Checker {
   }
   void checkBlock(const std::string& name, Block& block);
 
+  const CatalogFiles& files_;
   Platform& platform_;
   std::string filesPath_;
   // Every artist seen, with where (for "the same artist twice").
@@ -209,7 +211,7 @@ void Checker::checkDfe(LetterTable& letters) {
   if (ends.firstCrOnly) report("DFE", ends.firstCrOnly, "CR-only line ends (from this line on)", true);
   if (ends.openLastLine) report("DFE", ends.openLastLine, "the last line has no line end", true);
   std::string mended = ends.crlf;
-  readDfe(platform_, filesPath_, letters);
+  readDfe(files_, letters);
   int line = 0;
   FieldReader reader(ends.crlf);
   while (std::optional<std::string> text = reader.readLine()) {
@@ -338,22 +340,25 @@ void Checker::checkLetterFile(const std::string& name) {
 Leftovers findLeftovers(Platform& platform, const std::string& filesPath) {
   Leftovers leftovers;
   leftovers.journal = platform.fileExists(filePath(filesPath, kChangeJournal));
+  // The old copies a journal lists are part of the change it undoes.
   for (const std::string& name : catalogNames())
     for (const char* end : {".TMP", ".OLD"})
-      if (platform.fileExists(filePath(filesPath, name + end))) leftovers.files.push_back(name + end);
+      if ((!leftovers.journal || end[1] == 'T') && platform.fileExists(filePath(filesPath, name + end)))
+        leftovers.files.push_back(name + end);
   return leftovers;
 }
 
-CheckResult checkCatalog(Platform& platform, const std::string& filesPath, const Leftovers& leftovers,
-                         bool repair) {
+CheckResult checkCatalog(const CatalogFiles& files, const Leftovers& leftovers, bool repair) {
+  Platform& platform = files.platform();
+  const std::string& filesPath = files.path();
   CheckResult result;
-  Checker checker(platform, filesPath);
+  Checker checker(files);
   auto host = [&](const std::string& name) { return platform.hostPath(filePath(filesPath, name)); };
+  // openCatalog has put these right on the way in.
   if (leftovers.journal)
-    checker.findings.push_back({host(kChangeJournal), 1, "a change was cut short (it has been undone)", true});
+    checker.findings.push_back({host(kChangeJournal), 1, "a change was cut short (it has been undone)", false});
   for (const std::string& name : leftovers.files)
-    if (platform.fileExists(filePath(filesPath, name)))
-      checker.findings.push_back({host(name), 1, "a leftover of an interrupted write", true});
+    checker.findings.push_back({host(name), 1, "a leftover of an interrupted write (it has been removed)", false});
   if (!platform.fileExists(filePath(filesPath, "dfe"))) {
     result.error = "the catalog has no DFE";
     return result;
@@ -379,7 +384,6 @@ CheckResult checkCatalog(Platform& platform, const std::string& filesPath, const
       return result;
     }
   }
-  for (const std::string& name : leftovers.files) platform.removeFile(filePath(filesPath, name));
   return result;
 }
 

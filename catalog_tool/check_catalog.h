@@ -8,6 +8,7 @@
 
 namespace melvo {
 
+class CatalogFiles;
 class Platform;
 
 struct Finding {
@@ -17,8 +18,8 @@ struct Finding {
   bool mended = false;
 };
 
-// Leftovers of interrupted writes, looked for before the recovery that
-// every run starts with.
+// Leftovers of interrupted writes, looked for before openCatalog clears
+// them on the way in.
 struct Leftovers {
   bool journal = false;
   std::vector<std::string> files;  // NAME.TMP and NAME.OLD in the files path
@@ -30,7 +31,6 @@ struct CheckResult {
   std::string error;  // nothing was changed because of it
 };
 
-CheckResult checkCatalog(Platform& platform, const std::string& filesPath, const Leftovers& leftovers,
-                         bool repair);
+CheckResult checkCatalog(const CatalogFiles& files, const Leftovers& leftovers, bool repair);
 
 }  // namespace melvo

@@ -336,15 +336,14 @@ bool Merge::write(bool& anything) {
 
 }  // namespace
 
-ImportResult importRows(Platform& platform, const std::string& filesPath, RowSource& rows, bool dryRun,
-                        ProgressBar& progress) {
+ImportResult importRows(const CatalogFiles& files, RowSource& rows, bool dryRun, ProgressBar& progress) {
   ImportResult result;
   StoredCatalog stored;
-  if (!readStoredCatalog(platform, filesPath, stored)) {
+  if (!readStoredCatalog(files, stored)) {
     result.error = "the catalog has no DFE";
     return result;
   }
-  Merge merge(platform, filesPath, stored);
+  Merge merge(files.platform(), files.path(), stored);
   ImportRow row;
   while (rows.next(row, result.refused)) {
     std::string reason = merge.take(row, result);

@@ -10,7 +10,7 @@
 
 namespace melvo {
 
-class Platform;
+class CatalogFiles;
 class ProgressBar;
 
 struct ImportResult {
@@ -23,7 +23,7 @@ struct ImportResult {
 };
 
 // `dryRun`: everything but the writing.
-ImportResult importRows(Platform& platform, const std::string& filesPath, RowSource& rows, bool dryRun,
+ImportResult importRows(const CatalogFiles& files, RowSource& rows, bool dryRun,
                         ProgressBar& progress);
 
 // "added 3 artists, 5 albums, 40 songs; 2 rows refused"

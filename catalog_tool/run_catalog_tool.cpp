@@ -8,7 +8,7 @@
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
-#include "common/catalog_change.h"
+#include "common/open_catalog.h"
 #include "common/settings.h"
 #include "platform/platform.h"
 
@@ -27,26 +27,26 @@ int usageError(ToolStreams& streams, const std::string& command, const std::stri
   return kFailed;
 }
 
-// The files path of \CUSTOM.MLV, with whatever an interrupted change left
-// put right before anything of the catalog is read.
-bool openFilesPath(Platform& platform, ToolStreams& streams, std::string& filesPath,
-                   Leftovers* leftovers = nullptr) {
+// The catalog of \CUSTOM.MLV's files path, with whatever an interrupted
+// change left put right before anything of it is read.
+std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& streams,
+                                            Leftovers* leftovers = nullptr) {
   Settings settings;
   switch (loadSettingsFile(platform, false, settings)) {
     case SettingsLoad::Missing:
       fail(streams, "I can't find \\CUSTOM.MLV on the drive " + platform.driveRoot() + " (MELVO_DRIVE)");
-      return false;
+      return std::nullopt;
     case SettingsLoad::BadFormat:
       fail(streams, "the \\CUSTOM.MLV file is not in the correct format");
-      return false;
+      return std::nullopt;
     case SettingsLoad::Loaded:
       break;
   }
-  filesPath = settings.filesPath;
-  if (leftovers) *leftovers = findLeftovers(platform, filesPath);
-  // The one place to switch to openCatalog once common/ has it.
-  undoInterruptedChange(platform, filesPath);
-  return true;
+  if (leftovers) *leftovers = findLeftovers(platform, settings.filesPath);
+  CatalogFiles files = openCatalog(platform, settings);
+  // check reports it among its findings.
+  if (files.changeUndone() && !leftovers) streams.err << kTool << kChangeUndoneMessage << '\n';
+  return files;
 }
 
 std::optional<std::string> readInput(const std::string& name, std::istream& in) {
@@ -76,10 +76,10 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
       return usageError(streams, "export", "export does not take " + args[i]);
     }
   }
-  std::string filesPath;
-  if (!openFilesPath(platform, streams, filesPath)) return kFailed;
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams);
+  if (!files) return kFailed;
   StoredCatalog catalog;
-  if (!readStoredCatalog(platform, filesPath, catalog)) return fail(streams, "the catalog has no DFE");
+  if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
   ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   if (output.empty()) {
     if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");
@@ -123,10 +123,10 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
     return fail(streams, input + ": the format is not known from its first line; give --format");
   RowSource rows(*text, format);
   if (!rows.error().empty()) return fail(streams, input + ": " + rows.error());
-  std::string filesPath;
-  if (!openFilesPath(platform, streams, filesPath)) return kFailed;
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams);
+  if (!files) return kFailed;
   ProgressBar progress(streams.err, streams.errIsTerminal, rows.size(), "importing", 4 << 20);
-  ImportResult result = importRows(platform, filesPath, rows, dryRun, progress);
+  ImportResult result = importRows(*files, rows, dryRun, progress);
   if (!result.error.empty()) return fail(streams, result.error);
   for (const Refusal& refusal : result.refused) streams.err << input << ':' << refusal.line << ": " << refusal.reason << '\n';
   streams.out << importSummary(result) << '\n';
@@ -139,10 +139,10 @@ int runCheck(Platform& platform, const std::vector<std::string>& args, ToolStrea
     if (arg != "--repair") return usageError(streams, "check", "check does not take " + arg);
     repair = true;
   }
-  std::string filesPath;
   Leftovers leftovers;
-  if (!openFilesPath(platform, streams, filesPath, &leftovers)) return kFailed;
-  CheckResult result = checkCatalog(platform, filesPath, leftovers, repair);
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, &leftovers);
+  if (!files) return kFailed;
+  CheckResult result = checkCatalog(*files, leftovers, repair);
   if (!result.error.empty()) return fail(streams, result.error);
   for (const Finding& finding : result.findings)
     streams.out << finding.file << ':' << finding.line << ": " << finding.text << (finding.mended ? " (repaired)" : "")

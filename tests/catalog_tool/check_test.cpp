@@ -76,7 +76,8 @@ TEST(Check, EachFindingWithItsFileAndLine) {
         "A:2: LF-only line ends (from this line on)", "B:2: CR-only line ends (from this line on)",
         "C:2: the last line has no line end", "C:2: the last block has no end line"}},
       {"leftovers", {{"DFE", "A\r\n"}, {"A", kAbba}, {"A.tmp", "AB"}, {"B.OLD", "x"}},
-       {"A.tmp:1: a leftover of an interrupted write", "B.OLD:1: a leftover of an interrupted write"}},
+       {"A.TMP:1: a leftover of an interrupted write (it has been removed)",
+        "B.OLD:1: a leftover of an interrupted write (it has been removed)"}},
       {"journal", {{"DFE", "A\r\n"}, {"A", kAdams}, {"A.old", kAbba}, {"UNDOTMP.MLV", "K A\r\n"}},
        {"UNDOTMP.MLV:1: a change was cut short (it has been undone)"}},
   };
@@ -96,6 +97,8 @@ TEST(Check, EachFindingWithItsFileAndLine) {
     if (std::string(test.what) == "journal") {
       EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
       EXPECT_FALSE(drive.exists("CATALOG/UNDOTMP.MLV"));
+    } else if (std::string(test.what) == "leftovers") {
+      EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"A", "DFE"}));
     } else {
       EXPECT_EQ(catalogFiles(drive), before) << test.what;  // check alone writes nothing
     }
@@ -121,13 +124,13 @@ TEST(Check, RepairLeavesACatalogCheckPassesWithEverySong) {
                                 "ABBA, \r\nSOS,  1\r\nMAMMA MIA,  0\r\n**AL%**\r\nARRIVAL\r\nWATERLOO\r\n");
   drive.write("CATALOG/B", "BOWIE, DAVID\r\nHEROES,  0\r\nHEROES,  0\r\n**AL%**\rHEROES\r\r");
   drive.write("CATALOG/C", crlf({"CASH, JOHNNY", "HURT,  0", "**AL%**", "AMERICAN IV", ""}));
-  drive.write("CATALOG/C.TMP", "half");
   std::set<std::string> before = songsOf(drive);
+  drive.write("CATALOG/C.TMP", "half");
   ToolRun repair = runTool(drive, {"check", "--repair"});
   EXPECT_EQ(repair.status, kReported) << repair.err;
   EXPECT_EQ(repair.err, "");
   std::string file = drive.root() + "/CATALOG/";
-  EXPECT_EQ(repair.out, file + "C.TMP:1: a leftover of an interrupted write (repaired)\n" +
+  EXPECT_EQ(repair.out, file + "C.TMP:1: a leftover of an interrupted write (it has been removed)\n" +
                             file + "DFE:1: LF-only line ends (from this line on) (repaired)\n" +
                             file + "DFE:2: the last line has no line end (repaired)\n" +
                             file + "DFE:2: does not name the letter file C, which exists (repaired)\n" +

@@ -13,7 +13,7 @@
 #include <map>
 #include <sstream>
 
-#include "common/catalog_change.h"
+#include "common/open_catalog.h"
 #include "tool_harness.h"
 
 extern char** environ;
@@ -89,12 +89,13 @@ TEST(KillSteps, AnImportKilledAtEveryFileStepLeavesTheCatalogOldOrNew) {
                                drive.root() + "/in.csv"},
                               drive.root());
       killed += WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
-      // The next run puts right what the kill cut short before it reads.
+      // The next run puts right what the kill cut short before it reads,
+      // and leaves no journal, no .TMP and no .OLD.
       ScriptedPlatform next(drive.root());
-      undoInterruptedChange(next, "C:\\CATALOG");
+      openCatalog(next, "C:\\CATALOG");
       auto state = catalogState(drive);
       EXPECT_TRUE(state == before || state == after) << step << " #" << n;
-      EXPECT_FALSE(drive.exists("CATALOG/UNDOTMP.MLV")) << step << " #" << n;
+      EXPECT_EQ(catalogFiles(drive).size(), state.size()) << step << " #" << n;
     }
   }
   EXPECT_GT(killed, 20);
