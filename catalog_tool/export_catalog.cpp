@@ -50,10 +50,13 @@ void appendCsvField(std::string& out, std::string_view cp437) {
   out += '"';
 }
 
-void appendCsvRow(std::string& out, const CsvArtist& artist, int album, std::string_view song) {
+void appendCsvRow(std::string& out, const CsvArtist& artist, int album, const SongView& song) {
   out += artist.prefix;
   out += album < 0 ? std::string_view(",") : std::string_view(artist.albums[album]);
-  appendCsvField(out, song);
+  if (song.ascii)  // a plain line holds no comma or quote either
+    out += song.title;
+  else
+    appendCsvField(out, song.title);
   out += "\r\n";
 }
 
@@ -87,11 +90,11 @@ void appendCsvArtist(std::string& out, const StoredBlock& block, const BlockView
     anySong = true;
     int album = view.albums.empty() ? -1 : song.album;
     if (album >= 0) used[album] = true;
-    appendCsvRow(out, artist, album, song.title);
+    appendCsvRow(out, artist, album, song);
   }
   for (size_t j = 0; j < view.albums.size(); ++j)
-    if (!used[j]) appendCsvRow(out, artist, static_cast<int>(j), "");
-  if (!anySong && view.albums.empty()) appendCsvRow(out, artist, -1, "");
+    if (!used[j]) appendCsvRow(out, artist, static_cast<int>(j), SongView{"", 0, true});
+  if (!anySong && view.albums.empty()) appendCsvRow(out, artist, -1, SongView{"", 0, true});
 }
 
 // An artist without albums keeps its songs in an album without a title.

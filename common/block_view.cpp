@@ -9,39 +9,58 @@
 namespace melvo {
 namespace {
 
-// Bytes the readers treat apart (a line holding one is not plain), and
-// the comma.
-enum : unsigned char { kOrdinary, kSpecial, kComma };
+// What each byte is to a plain line: bytes the readers treat apart (a line
+// holding one is not plain), the comma, the line ends, and bytes outside
+// printable ASCII.
+enum : unsigned char { kOrdinary, kSpecial, kComma, kLineFeed, kReturn, kWide };
 constexpr std::array<unsigned char, 256> kByteKinds = [] {
   std::array<unsigned char, 256> kinds{};
-  kinds['"'] = kinds['\0'] = kinds['\t'] = kinds['\r'] = kSpecial;
+  for (int c = 0; c < 256; ++c) kinds[c] = c < 0x20 || c >= 0x7F ? kWide : kOrdinary;
+  kinds['"'] = kinds['\0'] = kinds['\t'] = kSpecial;
   kinds[','] = kComma;
+  kinds['\n'] = kLineFeed;
+  kinds['\r'] = kReturn;
   return kinds;
 }();
 
-// Lines ended by LF or CR LF, each with the place of its first comma and
-// whether it holds a second one.
+struct PlainLine {
+  std::string_view text;
+  size_t comma = std::string_view::npos;  // the first
+  bool twoCommas = false;
+  bool ascii = true;  // printable ASCII only
+};
+
+// Lines ended by LF or CR LF, in one pass over their bytes.
 class PlainLines {
  public:
   explicit PlainLines(std::string_view text) : text_(text) {}
   // False at the end, or when the line is not plain.
-  bool next(std::string_view& line, size_t& comma, bool& twoCommas) {
+  bool next(PlainLine& line) {
     if (pos_ >= text_.size()) return false;
-    const char* data = text_.data() + pos_;
-    const void* lf = std::memchr(data, '\n', text_.size() - pos_);
-    size_t length = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : text_.size() - pos_;
-    pos_ += length + (lf ? 1 : 0);
-    if (length > 0 && data[length - 1] == '\r') --length;
-    line = std::string_view(data, length);
-    comma = std::string_view::npos;
-    twoCommas = false;
-    for (size_t i = 0; i < length; ++i) {
-      unsigned char kind = kByteKinds[static_cast<unsigned char>(data[i])];
+    const char* data = text_.data();
+    size_t start = pos_, end = pos_, size = text_.size();
+    line.comma = std::string_view::npos;
+    line.twoCommas = false;
+    line.ascii = true;
+    for (; end < size; ++end) {
+      unsigned char kind = kByteKinds[static_cast<unsigned char>(data[end])];
       if (kind == kOrdinary) continue;
+      if (kind == kLineFeed) break;
+      if (kind == kReturn) {
+        if (end + 1 < size && data[end + 1] == '\n') break;
+        return false;  // a lone CR
+      }
       if (kind == kSpecial) return false;
-      if (comma != std::string_view::npos) twoCommas = true;
-      else comma = i;
+      if (kind == kWide) {
+        line.ascii = false;
+      } else if (line.comma != std::string_view::npos) {
+        line.twoCommas = true;
+      } else {
+        line.comma = end - start;
+      }
     }
+    line.text = std::string_view(data + start, end - start);
+    pos_ = end >= size ? size : end + (data[end] == '\r' ? 2 : 1);
     return true;
   }
 
@@ -51,9 +70,10 @@ class PlainLines {
 };
 
 std::string_view trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  size_t first = 0, last = text.size();
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  return text.substr(first, last - first);
 }
 
 // The number after a song's comma: blanks, an optional sign, digits, blanks.
@@ -94,26 +114,25 @@ bool readPlainBlockBody(std::string_view body, BlockView& view) {
   view.songs.clear();
   view.albums.clear();
   PlainLines lines(body);
-  std::string_view line;
-  size_t comma = 0;
-  bool twoCommas = false;
+  PlainLine line;
   bool marker = false;
   while (!marker) {
-    if (!lines.next(line, comma, twoCommas)) return false;
-    std::string_view title = trimmed(line.substr(0, comma));
-    if (title == kAlbumMarker && comma == std::string_view::npos) {
+    if (!lines.next(line)) return false;
+    std::string_view title = trimmed(line.text.substr(0, line.comma));
+    if (title == kAlbumMarker && line.comma == std::string_view::npos) {
       marker = true;
-    } else if (view.songs.size() == kMaxSongs || title.empty() || comma == std::string_view::npos || twoCommas) {
+    } else if (view.songs.size() == kMaxSongs || title.empty() || line.comma == std::string_view::npos ||
+               line.twoCommas) {
       return false;
     } else {
-      SongView song{title, 0};
-      if (!plainNumber(line.substr(comma + 1), song.album)) return false;
+      SongView song{title, 0, line.ascii};
+      if (!plainNumber(line.text.substr(line.comma + 1), song.album)) return false;
       view.songs.push_back(song);
     }
   }
   while (view.albums.size() < kMaxAlbums) {
-    if (!lines.next(line, comma, twoCommas) || comma != std::string_view::npos) return false;
-    std::string_view title = trimmed(line);
+    if (!lines.next(line) || line.comma != std::string_view::npos) return false;
+    std::string_view title = trimmed(line.text);
     if (title.empty()) return true;
     view.albums.push_back(title);
   }

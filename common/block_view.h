@@ -13,6 +13,7 @@ namespace melvo {
 struct SongView {
   std::string_view title;
   int16_t album = 0;
+  bool ascii = false;  // known to hold printable ASCII only
 };
 
 struct BlockView {
