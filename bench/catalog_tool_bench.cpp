@@ -76,18 +76,18 @@ BENCHMARK(BM_ImportIntoEmptyDrive)->Unit(benchmark::kMillisecond)->Iterations(3)
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  // Whole processes, output to a file each: the tool against cat.
+  // Whole processes, output to a file each: the tool's CPU against cat's.
   setenv("MELVO_DRIVE", bench::fullCatalogDrive().c_str(), 1);
   std::vector<std::string> cat = {"cat"};
   for (const std::string& path : bench::letterFilePaths()) cat.push_back(path);
-  bench::printRatio("export (csv)", bench::commandSeconds({toolPath(), "export"}), bench::commandSeconds(cat),
-                    "cat letter files");
+  bench::printRatio("export (csv)", bench::commandCpuSeconds({toolPath(), "export"}),
+                    bench::commandCpuSeconds(cat), "cat letter files", 3.0);
   double best = 1e9;
   for (int run = 0; run < 3; ++run) {
     setenv("MELVO_DRIVE", emptyDrive().c_str(), 1);
-    best = std::min(best, bench::commandSeconds({toolPath(), "import", exportFile()}, 1));
+    best = std::min(best, bench::commandCpuSeconds({toolPath(), "import", exportFile()}, 1));
   }
-  std::printf("%-28s %8.2f ms   (limit 2000 ms)\n", "import into an empty drive", best * 1e3);
+  std::printf("%-28s %8.2f ms   (limit 2000 ms)\n", "import, empty drive (CPU)", best * 1e3);
   fs::remove_all(bench::fullCatalogDrive() + "-empty");
   benchmark::Shutdown();
   return 0;

@@ -118,8 +118,8 @@ class Parser {
       do {
         std::string name;
         if (!string(name) || !take(':')) return false;
-        value.members.emplace_back(std::move(name), JsonValue{});
-        if (!parse(value.members.back().second, depth + 1)) return false;
+        value.members.push_back({std::move(name), JsonValue{}});
+        if (!parse(value.members.back().value, depth + 1)) return false;
       } while (take(','));
       return take('}');
     }
@@ -144,8 +144,8 @@ class Parser {
 }  // namespace
 
 const JsonValue* JsonValue::member(const std::string& name) const {
-  for (const auto& [key, value] : members)
-    if (key == name) return &value;
+  for (const JsonMember& each : members)
+    if (each.name == name) return &each.value;
   return nullptr;
 }
 

@@ -5,19 +5,25 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace melvo {
+
+struct JsonMember;
 
 struct JsonValue {
   enum class Type { Null, Boolean, Number, String, Array, Object } type = Type::Null;
   int line = 0;
   std::string text;  // a string's UTF-8 text, a number's or boolean's spelling
   std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> members;
+  std::vector<JsonMember> members;  // in the order written
   // The member of that name, or nullptr.
   const JsonValue* member(const std::string& name) const;
+};
+
+struct JsonMember {
+  std::string name;
+  JsonValue value;
 };
 
 struct JsonParse {

@@ -12,7 +12,9 @@ class ConsolePlatform : public Platform {
   void resetMouse() override {}
   void showPointer() override {}
   void hidePointer() override {}
-  MouseState mouse() override { return {}; }
+  MouseReading mouse() override { return {}; }
+  void watchMouse(bool) override {}
+  void waitForInput(double) override {}
   void beep() override {}
   void tone(int, double) override {}
   void pause(double seconds) override;

@@ -244,6 +244,9 @@ void TerminalPlatform::readInput(double seconds) {
     unsigned char buffer[512];
     ssize_t n = ::read(inFd_, buffer, sizeof buffer);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+      // Keys read before the first screen (tweakr's start) may find no
+      // terminal at all rather than one that hung up.
+      if (!everFullScreen_) requireTerminal();
       // The terminal hung up: nobody is left to type, so end as a hangup does.
       finish();
       signal(SIGHUP, SIG_DFL);

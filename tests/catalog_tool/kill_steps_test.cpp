@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,7 +26,10 @@ int runProgram(const std::vector<std::string>& args, const std::string& drive) {
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   const char* path = std::getenv("PATH");
-  std::vector<std::string> env{"MELVO_DRIVE=" + drive, std::string("PATH=") + (path ? path : "/usr/bin:/bin")};
+  // A leak check cannot run under ptrace: a sanitizer build's tool would
+  // end with 1 after its work.
+  std::vector<std::string> env{"MELVO_DRIVE=" + drive, std::string("PATH=") + (path ? path : "/usr/bin:/bin"),
+                               "ASAN_OPTIONS=detect_leaks=0"};
   std::vector<char*> envp;
   for (std::string& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
