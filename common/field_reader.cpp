@@ -1,6 +1,9 @@
 #include "common/field_reader.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "common/text_search.h"
 
 namespace melvo {
 
@@ -92,19 +95,16 @@ std::optional<std::string> FieldReader::readLine() {
   return line;
 }
 
-// Looks only for line feeds: the whole catalog passes through here on a
-// scan. A CR that is not part of CR LF stays inside its line.
+// Lines start only after line feeds: a CR that is not part of CR LF stays
+// inside its line. The whole catalog passes through here on a scan.
 bool FieldReader::skipBlock() {
-  const char* data = text_.data();
-  size_t size = text_.size();
-  while (pos_ < size) {
-    size_t start = pos_;
-    const void* found = std::memchr(data + start, '\n', size - start);
-    size_t lf = found ? static_cast<size_t>(static_cast<const char*>(found) - data) : size;
-    pos_ = found ? lf + 1 : size;
-    if (lf == start || (lf == start + 1 && data[start] == '\r')) return true;
+  size_t empty = findEmptyLine(text_, pos_);
+  if (empty == std::string::npos) {
+    pos_ = text_.size();
+    return false;
   }
-  return false;
+  pos_ = std::min(empty + (text_[empty] == '\r' ? 2 : 1), text_.size());
+  return true;
 }
 
 int16_t parseInteger(std::string_view text) {

@@ -1,6 +1,9 @@
 #include "common/letter_files.h"
 
+#include <algorithm>
+
 #include "common/catalog_change.h"
+#include "common/letter_scan.h"
 #include "common/settings.h"
 #include "platform/platform.h"
 
@@ -132,18 +135,15 @@ ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterT
   for (int k = 0; k <= letters.lastLetter; ++k) {
     LetterSlot& slot = letters.slots[k];
     // A letter file that cannot be read holds no artists yet.
-    std::optional<std::string> bytes = platform.readFile(filePath(filesPath, slot.name));
-    if (!bytes) continue;
-    FieldReader reader(std::move(*bytes));
-    int count = 0;
-    while (count < kMaxArtistsPerLetter && next < kMaxArtists && !reader.atEnd()) {
-      std::optional<BlockHeader> header = readHeader(reader);
-      if (!header) break;
-      artists.entries[next++] = ArtistEntry{header->mainName, header->secondPart};
-      ++count;
-      reader.skipBlock();
+    LetterScan scan(artists.entries.data() + next, std::min(kMaxArtistsPerLetter, kMaxArtists - next));
+    if (!platform.readFileInPieces(filePath(filesPath, slot.name),
+                                   [&scan](std::string_view piece) { return scan.take(piece); })) {
+      for (int i = 0; i < scan.count(); ++i) artists.entries[next + i] = ArtistEntry{};
+      continue;
     }
-    slot.count = static_cast<int16_t>(count);
+    scan.finish();
+    slot.count = static_cast<int16_t>(scan.count());
+    next += scan.count();
   }
   artists.lastArtist = next - 1;
   sortArtistList(artists);

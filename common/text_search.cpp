@@ -61,11 +61,65 @@ size_t sse2Find(const char* data, size_t size, std::string_view needle, size_t f
   return scalarFind(data, size, needle, i);
 }
 
+// LFs followed by an empty line (LF, or CR LF), 32 or 16 positions at a
+// time while three loads fit; the empty line's start, or npos with `i` at
+// the first position not yet looked at.
+__attribute__((target("avx2"))) size_t avx2EmptyLine(const char* data, size_t size, size_t& i) {
+  const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+  for (; i + 34 <= size; i += 32) {
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
+    __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 2));
+    __m256i next = _mm256_or_si256(_mm256_cmpeq_epi8(b, lf),
+                                   _mm256_and_si256(_mm256_cmpeq_epi8(b, cr), _mm256_cmpeq_epi8(c, lf)));
+    auto mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, lf), next)));
+    if (mask != 0) return i + static_cast<size_t>(std::countr_zero(mask)) + 1;
+  }
+  return kNone;
+}
+
+size_t sse2EmptyLine(const char* data, size_t size, size_t& i) {
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; i + 18 <= size; i += 16) {
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 2));
+    __m128i next =
+        _mm_or_si128(_mm_cmpeq_epi8(b, lf), _mm_and_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(c, lf)));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, lf), next)));
+    if (mask != 0) return i + static_cast<size_t>(std::countr_zero(mask)) + 1;
+  }
+  return kNone;
+}
+
 // Asked once; the cpu data may not be set up yet when this is initialised.
 const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #endif
 
+// A line that is only its line end; a lone CR counts where it ends the text.
+bool emptyLineAt(const char* data, size_t size, size_t at) {
+  return at < size && (data[at] == '\n' || (data[at] == '\r' && (at + 1 == size || data[at + 1] == '\n')));
+}
+
 }  // namespace
+
+size_t findEmptyLine(std::string_view text, size_t from) {
+  const char* data = text.data();
+  size_t size = text.size();
+  if (from >= size) return kNone;
+  if (emptyLineAt(data, size, from)) return from;
+  size_t i = from;
+#if MELVO_X86
+  size_t found = kHasAvx2 ? avx2EmptyLine(data, size, i) : sse2EmptyLine(data, size, i);
+  if (found != kNone) return found;
+#endif
+  for (;;) {
+    const void* lf = std::memchr(data + i, '\n', size - i);
+    if (lf == nullptr) return kNone;
+    i = static_cast<size_t>(static_cast<const char*>(lf) - data) + 1;
+    if (emptyLineAt(data, size, i)) return i;
+  }
+}
 
 size_t findText(std::string_view text, std::string_view needle, size_t from) {
   if (from > text.size() || needle.size() > text.size() - from) return kNone;
