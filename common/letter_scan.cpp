@@ -1,6 +1,7 @@
 #include "common/letter_scan.h"
 
 #include <cstring>
+#include <utility>
 
 #include "common/field_reader.h"
 #include "common/text_search.h"
@@ -32,11 +33,11 @@ void LetterScan::finish() {
 }
 
 void LetterScan::addHeader() {
-  FieldReader fields(line_);
+  FieldReader fields(std::move(line_));
   out_[count_].mainName = fields.readField().value_or("");
   out_[count_].secondPart = fields.readField().value_or("");
   ++count_;
-  line_.clear();
+  line_.clear();  // moved from: any state, so made empty
   lineStarted_ = false;
 }
 
