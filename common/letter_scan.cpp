@@ -18,10 +18,8 @@ bool LetterScan::take(std::string_view piece) {
     heldEofMarks_ += piece.size();
     return true;
   }
-  if (heldEofMarks_ > 0) {
-    feed(std::string(heldEofMarks_, '\x1a'));
-    heldEofMarks_ = 0;
-  }
+  // Marks held back are text after all: more text follows them.
+  if (heldEofMarks_ > 0) feed(std::string(heldEofMarks_, '\x1a'));
   heldEofMarks_ = piece.size() - text;
   feed(piece.substr(0, text));
   return !full();
