@@ -32,7 +32,7 @@ bool askForAlbum(AlbumEditor& editor) {
   for (;;) {
     kit.drawField(field);
     // Only the keyboard is read here.
-    int input = Kit::keyCode(kit.platform.pollKey());
+    int input = Kit::keyCode(kit.waitKey());
     if (input == 0 || input > 255) continue;
     if (input == code::kEscape) {
       kit.colour(7, 0);

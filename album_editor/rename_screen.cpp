@@ -28,8 +28,8 @@ void drawRenameScreen(AlbumEditor& editor) {
   kit.slots(4, 5);
   for (int row = 8; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
   kit.clearZones();
-  kit.setZonePixels(0, 160, 24, 247, 31, 1, code::kEscape, true);
-  kit.setZonePixels(1, 408, 24, 471, 31, 1, code::kF5, true);
+  kit.setZonePixels(0, 160, 24, 247, 31, 1, code::kEscape, ZoneMode::Click);
+  kit.setZonePixels(1, 408, 24, 471, 31, 1, code::kF5, ZoneMode::Click);
   kit.slots(15, 16);
   kit.putText(1, 31, "Rename album mode.");
   std::string prompt = "Enter the new name for " + editor.album;
@@ -80,8 +80,8 @@ bool verified(AlbumEditor& editor) {
   kit.putText(10, 5, "To     " + editor.newName);
   kit.putText(12, 4, "Verify--is that really what you want to do? (Y/N)");
   kit.clearZones();
-  kit.setZonePixels(0, 384, 88, 391, 95, 1, 'Y', true);
-  kit.setZonePixels(1, 400, 88, 407, 95, 1, 'N', true);
+  kit.setZonePixels(0, 384, 88, 391, 95, 1, 'Y', ZoneMode::Click);
+  kit.setZonePixels(1, 400, 88, 407, 95, 1, 'N', ZoneMode::Click);
   int input = kit.waitInput();
   kit.hidePointer();
   return input == 'Y' || input == 'y';

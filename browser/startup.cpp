@@ -39,18 +39,18 @@ Destination startBrowser(BrowserState& state) {
   kit.resetMouse();
   kit.loadSettings(true, false);
 
-  bool waitForLoading = true;
-  if (platform.removeFile(kSkipMarker)) {
-    waitForLoading = false;
-  } else if (std::optional<std::string> splash =
-                 platform.readFile(filePath(kit.settings.programPath, "DATA.MLV"))) {
-    if (playSplash(state, *splash) == SplashEnd::KeyPressed) waitForLoading = false;
+  bool skipped = platform.removeFile(kSkipMarker);
+  bool splashCut = false;
+  if (!skipped) {
+    if (std::optional<std::string> splash = platform.readFile(filePath(kit.settings.programPath, "DATA.MLV")))
+      splashCut = playSplash(state, *splash) == SplashEnd::KeyPressed;
   }
-  double loadingEnd = platform.monotonicSeconds() + (waitForLoading ? kLoadingSeconds : 0);
+  double loadingEnd = platform.monotonicSeconds() + (skipped || splashCut ? 0 : kLoadingSeconds);
 
   buildArtistList(state);
-  while (platform.monotonicSeconds() < loadingEnd)
-    if (!platform.pollKey().empty()) break;
+  // The wait takes one key even when a key cut the splash short and the
+  // five seconds with it; a start after the editor has no wait at all.
+  if (!skipped) kit.waitKey(loadingEnd);
   return firstScreen(kit.settings.startupMode);
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/artist_changes.h"
 #include "editor/frame.h"
-#include "editor/held_arrow.h"
 #include "editor/options_menu.h"
 
 namespace melvo {
@@ -104,16 +103,12 @@ Go artistScreen(EditorState& state, bool anew) {
         if (listed) return Go::OpenCurrent;
         continue;
       case code::kUp:
+      case 30:  // the arrow zone, stepping as a held key
         stepUp(state);
         continue;
-      case 30:
-        repeatWhileHeld(kit, [&] { stepUp(state); });
-        continue;
       case code::kDown:
-        stepDown(state);
-        continue;
       case 31:
-        repeatWhileHeld(kit, [&] { stepDown(state); });
+        stepDown(state);
         continue;
       case code::kHome:
         moveTo(state, 0, 0);

@@ -1,7 +1,6 @@
 #include "editor/song_list.h"
 
 #include "editor/frame.h"
-#include "editor/held_arrow.h"
 #include "editor/sort_lists.h"
 
 namespace melvo {
@@ -152,7 +151,7 @@ void moveDivider(EditorState& state, int step) {
 // column until the button is let go.
 void dragDivider(EditorState& state) {
   for (;;) {
-    MouseState mouse = state.kit.platform.mouse();
+    MouseState mouse = state.kit.waitMouseChange();
     if (mouse.buttons == 0) return;
     int row = mouse.y / 8 + 1;
     int column = mouse.x / 8 + 1;
@@ -172,16 +171,12 @@ Go songList(EditorState& state) {
     int input = kit.waitInput();
     switch (input) {
       case code::kUp:
+      case 30:  // the arrow zone, stepping as a held key
         cursorUp(state);
         continue;
-      case 30:
-        repeatWhileHeld(kit, [&] { cursorUp(state); });
-        continue;
       case code::kDown:
-        cursorDown(state);
-        continue;
       case 31:
-        repeatWhileHeld(kit, [&] { cursorDown(state); });
+        cursorDown(state);
         continue;
       case code::kHome:
         open.cursor = 0;

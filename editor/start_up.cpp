@@ -41,9 +41,8 @@ bool loadArtistList(EditorState& state) {
 
 // The rest of the splash's five seconds; a key ends it sooner.
 void waitForSplash(EditorState& state) {
-  Platform& platform = state.kit.platform;
-  while (platform.monotonicSeconds() < state.splashEnd)
-    if (!platform.pollKey().empty()) return;
+  Kit& kit = state.kit;
+  if (kit.platform.monotonicSeconds() < state.splashEnd) kit.waitKey(state.splashEnd);
 }
 
 }  // namespace

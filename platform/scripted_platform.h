@@ -15,9 +15,12 @@
 namespace melvo {
 
 // Thrown when the program keeps waiting after the script has been used up,
-// so that a test can look at the screen the program rests on.
+// so that a test can look at the screen the program rests on. Every way of
+// waiting throws it in the end (a wait without a deadline at once), so a
+// script that has run out never hangs a test.
 struct ScriptEnded : std::runtime_error {
-  ScriptEnded() : std::runtime_error("script ended") {}
+  explicit ScriptEnded(const std::string& how = "waits for input")
+      : std::runtime_error("script ended: the program " + how + " after the last scripted step") {}
 };
 
 struct Recorded {
@@ -43,6 +46,11 @@ class ScriptedPlatform : public Platform {
   void move(int row, int column);          // with the buttons still held
   void release();
   void click(int row, int column, int buttons = 1);  // press and release on one cell
+  // Press and release on one cell, both arriving before the program next
+  // looks at the mouse (a quick click while it was busy).
+  void quickClick(int row, int column, int buttons = 1);
+  // Notches of the wheel (negative up, positive down), arriving together.
+  void wheel(int notches);
   void wait(double seconds);               // no input before this much time passed
   bool scriptDone() const { return script_.empty(); }
 
@@ -71,7 +79,11 @@ class ScriptedPlatform : public Platform {
   void resetMouse() override;
   void showPointer() override { pointerShown = true; }
   void hidePointer() override { pointerShown = false; }
-  MouseState mouse() override;
+  MouseReading mouse() override;
+  // Lets the mouse steps at the head of the script happen unseen: a
+  // screen that reads only the keyboard drops the clicks made meanwhile.
+  void clearMouseLatch() override;
+  void waitForInput(double until) override;
   void beep() override;
   void tone(int hertz, double seconds) override;
   void pause(double seconds) override;
@@ -95,18 +107,30 @@ class ScriptedPlatform : public Platform {
 
  private:
   struct Step {
-    enum class Kind { Key, Mouse, Wait } kind;
+    enum class Kind { Key, Mouse, Wait };
+    Kind kind = Kind::Key;
     std::string key;
     MouseState mouse;
     double seconds = 0;
+    std::optional<MouseState> press;  // a press that came before `mouse`
+    int wheel = 0;
   };
+  void pushMouse(const MouseState& state, std::optional<MouseState> press = std::nullopt, int wheel = 0);
+  // The buttons and pointer once the script so far has happened.
+  MouseState scriptedMouse() const;
   void tick();
   bool passWaits();
+  bool mouseStepDue();
+  void takeMouseStep();
+  // Ends the test once the program has waited too long with nothing left.
+  void checkIdle(const char* how);
 
   std::deque<Step> script_;
   double now_ = 0;
   double waitStarted_ = -1;
   double lastUse_ = 0;
+  std::optional<MouseState> press_;
+  int wheel_ = 0;
 };
 
 }  // namespace melvo

@@ -2,7 +2,7 @@
 // POSIX terminal, and programs started without a shell.
 #pragma once
 
-#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,9 @@ class TerminalPlatform : public Platform {
   void resetMouse() override;
   void showPointer() override;
   void hidePointer() override;
-  MouseState mouse() override;
+  MouseReading mouse() override;
+  void clearMouseLatch() override;
+  void waitForInput(double until) override;
   void beep() override;
   void tone(int hertz, double seconds) override;
   void pause(double seconds) override;
@@ -52,7 +54,8 @@ class TerminalPlatform : public Platform {
   // Gives the terminal back; `printConsole` prints the console lines after.
   void leaveFullScreen(bool printConsole);
   void takeOverAgain(bool wasFullScreen);
-  // Reads what the terminal sent, waiting up to `seconds` for it.
+  // Reads what the terminal sent, waiting up to `seconds` for it (no
+  // longer than a lone ESC needs to become a key).
   void readInput(double seconds);
   void dispatch(const std::vector<InputEvent>& events);
   void checkSize();
@@ -73,8 +76,14 @@ class TerminalPlatform : public Platform {
   bool tooSmall_ = false;
   bool finished_ = false;
   KeyQueue keys_;
-  std::deque<InputEvent> mouseReports_;
+  // The mouse as a driver keeps it: the state now, the first press since
+  // the last look and the wheel's notches since then.
   MouseState mouse_;
+  std::optional<MouseState> press_;
+  int wheel_ = 0;
+  // When the terminal was last read: bytes a look finds waiting without
+  // having waited for them came after it.
+  double lastLook_ = 0;
   double lastToneEnd_ = -1;
 };
 

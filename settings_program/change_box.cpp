@@ -37,7 +37,7 @@ std::optional<std::string> readEntry(Kit& kit, int row, int column, int width, s
   field.masked = masked;
   kit.drawField(field);
   for (;;) {
-    int input = Kit::keyCode(kit.platform.pollKey());
+    int input = Kit::keyCode(kit.waitKey());
     if (input == 0) continue;
     if (input == code::kEscape) return std::nullopt;
     if (input == code::kEnter) return field.text;

@@ -66,9 +66,9 @@ TEST_F(KitTest, WaitReleaseNeedsTheReleaseOnTheSameCell) {
   EXPECT_EQ(next(), -1);
 }
 
-TEST_F(KitTest, HeldButtonOnARepeatingZoneRepeats) {
+TEST_F(KitTest, HeldButtonOnADragZoneGivesItsCodeOnEveryPoll) {
   kit.clearZones();
-  kit.setZone(0, 25, 33, 25, 33, 30, false);
+  kit.setZone(0, 25, 33, 25, 33, 30, ZoneMode::Drag);
   platform.press(25, 33);
   EXPECT_EQ(kit.pollInput(), 30);
   EXPECT_EQ(kit.pollInput(), 30);
