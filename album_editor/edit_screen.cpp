@@ -5,6 +5,7 @@
 #include "album_editor/leaving.h"
 #include "album_editor/notice_box.h"
 #include "album_editor/rename_screen.h"
+#include "common/box_text.h"
 #include "common/help_viewer.h"
 
 namespace melvo {
@@ -20,18 +21,9 @@ constexpr int kDividerLeft = 2, kDividerLine = 3, kDividerRight = 4;
 constexpr int kFieldRight = 28, kFieldLeft = 29, kListUp = 30, kListDown = 31;
 constexpr int kSongColumn = 2001, kArtistColumn = 2002;
 
-std::string glyphText(unsigned char ch) { return std::string(1, static_cast<char>(ch)); }
-
-// Cut to `width`, or padded with blanks to it.
-std::string fitted(const std::string& text, size_t width) {
-  std::string shown = text.substr(0, width);
-  shown.resize(width, ' ');
-  return shown;
-}
-
 // A value after a field label: padded to `width`, and never past column 78.
 std::string fieldValue(const std::string& text, size_t width) {
-  return fitted(text, std::clamp<size_t>(text.size(), width, 69));
+  return fitTo(text, std::clamp<size_t>(text.size(), width, 69));
 }
 
 // The zones that do not move with the divider: x and y bounds and code.
@@ -71,9 +63,9 @@ void EditScreen::setZones() {
 void EditScreen::drawWhole() {
   kit_.hidePointer();
   MenuBar(kit_, 1)
-      .filler(10).key(glyphText(glyph::kUp)).label("/").key(glyphText(glyph::kDown))
+      .filler(10).key(chars(glyph::kUp)).label("/").key(chars(glyph::kDown))
       .label("  move list").filler(7).key("F2").label("  rename album").filler(7)
-      .key(glyphText(glyph::kLeft)).label("/").key(glyphText(glyph::kRight))
+      .key(chars(glyph::kLeft)).label("/").key(chars(glyph::kRight))
       .label(" change fields").filler(9);
   for (int row = 2; row <= 3; ++row) {
     kit_.slotOnBlack(1);
@@ -86,22 +78,20 @@ void EditScreen::drawWhole() {
       .filler(7).key("ESC").label("   Quit").filler(5).key("F3").label("   Shell to DOS").filler(6)
       .key("< >").label("  move line").filler(5).key("F5").label("   help").filler(7);
 
-  const std::string across = std::string(78, static_cast<char>(glyph::kDHorizontal));
   kit_.slots(2, 3);
-  kit_.putText(5, 1, glyphText(glyph::kDTopLeft) + across + glyphText(glyph::kDTopRight));
-  kit_.putText(6, 1, glyphText(glyph::kDVertical));
-  kit_.putText(6, 80, glyphText(glyph::kDVertical));
-  kit_.putText(7, 1, glyphText(glyph::kJoinLeft) + std::string(78, static_cast<char>(glyph::kHorizontal)) +
-                         glyphText(glyph::kJoinRight));
+  kit_.putText(5, 1, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 78, glyph::kDTopRight));
+  kit_.putText(6, 1, chars(glyph::kDVertical));
+  kit_.putText(6, 80, chars(glyph::kDVertical));
+  kit_.putText(7, 1, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 78, glyph::kJoinRight));
   for (int row = kFirstListRow; row < kFirstListRow + kListRows; ++row) {
     kit_.slots(2, 3);
-    kit_.putText(row, 1, glyphText(glyph::kDVertical));
-    kit_.putText(row, 80, glyphText(glyph::kDVertical));
+    kit_.putText(row, 1, chars(glyph::kDVertical));
+    kit_.putText(row, 80, chars(glyph::kDVertical));
     kit_.slots(4, 5);
     kit_.putChars(row, 2, ' ', 78);
   }
   kit_.slots(2, 3);
-  kit_.putText(25, 1, glyphText(glyph::kDBottomLeft) + across + glyphText(glyph::kDBottomRight));
+  kit_.putText(25, 1, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 78, glyph::kDBottomRight));
 
   kit_.slots(0, 3);
   kit_.putChars(6, 2, ' ', 78);
@@ -115,11 +105,9 @@ void EditScreen::drawDivider() {
   int d = divider_;
   kit_.slots(2, 3);
   for (int row = kFirstListRow; row < kFirstListRow + kListRows; ++row)
-    kit_.putText(row, d, glyphText(glyph::kVertical));
-  kit_.putText(7, d - 1, glyphText(glyph::kHorizontal) + glyphText(glyph::kTeeDown) +
-                             glyphText(glyph::kHorizontal));
-  kit_.putText(25, d - 1, glyphText(glyph::kDHorizontal) + glyphText(glyph::kDTeeUp) +
-                              glyphText(glyph::kDHorizontal));
+    kit_.putText(row, d, chars(glyph::kVertical));
+  kit_.putText(7, d - 1, boxRow(glyph::kHorizontal, chars(glyph::kTeeDown), glyph::kHorizontal));
+  kit_.putText(25, d - 1, boxRow(glyph::kDHorizontal, chars(glyph::kDTeeUp), glyph::kDHorizontal));
 }
 
 void EditScreen::drawListRow(int row, int lineIndex) {
@@ -131,8 +119,8 @@ void EditScreen::drawListRow(int row, int lineIndex) {
     artist = artistShown(editor_.table.lines[lineIndex]);
   }
   kit_.slots(4, 5);
-  kit_.putText(row, 3, song.size() > d - 4 ? song.substr(0, d - 4) + " " : fitted(song, d - 3));
-  kit_.putText(row, divider_ + 1, " " + fitted(artist, 77 - d));
+  kit_.putText(row, 3, song.size() > d - 4 ? song.substr(0, d - 4) + " " : fitTo(song, d - 3));
+  kit_.putText(row, divider_ + 1, " " + fitTo(artist, 77 - d));
 }
 
 void EditScreen::drawLabels() {

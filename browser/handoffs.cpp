@@ -1,6 +1,6 @@
 #include "browser/handoffs.h"
 
-#include "browser/box_text.h"
+#include "common/box_text.h"
 #include "browser/message_box.h"
 #include "common/artist_list_file.h"
 #include "common/letter_files.h"

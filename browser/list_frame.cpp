@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "browser/text_format.h"
+#include "common/box_text.h"
 
 namespace melvo::browser {
 namespace {

@@ -1,6 +1,6 @@
 #include "browser/message_box.h"
 
-#include "browser/box_text.h"
+#include "common/box_text.h"
 
 namespace melvo::browser {
 

@@ -1,5 +1,5 @@
 // The options menu: six numbered choices, each backed by a click zone.
-#include "browser/box_text.h"
+#include "common/box_text.h"
 #include "browser/handoffs.h"
 #include "browser/password_prompt.h"
 #include "browser/screens.h"

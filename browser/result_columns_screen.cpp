@@ -8,7 +8,7 @@
 #include "browser/result_screens.h"
 #include "browser/search_engine.h"
 #include "browser/search_forward.h"
-#include "browser/text_format.h"
+#include "common/box_text.h"
 #include "common/help_viewer.h"
 
 namespace melvo::browser {

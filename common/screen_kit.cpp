@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/box_text.h"
+
 namespace melvo {
 
 Kit::Kit(Platform& p, ButtonRule buttonRule) : platform(p), buttonRule_(buttonRule) {}
@@ -56,14 +58,11 @@ void Kit::drawBox(int top, int left, int bottom, int right, BoxLines lines) {
   unsigned char h = single ? glyph::kHorizontal : glyph::kDHorizontal;
   unsigned char v = single ? glyph::kVertical : glyph::kDVertical;
   int inner = right - left - 1;
-  std::string edge(inner > 0 ? inner : 0, static_cast<char>(h));
-  std::string blank(inner > 0 ? inner : 0, ' ');
-  auto c = [](unsigned char ch) { return std::string(1, static_cast<char>(ch)); };
-  putText(top, left, c(single ? glyph::kTopLeft : glyph::kDTopLeft) + edge +
-                         c(single ? glyph::kTopRight : glyph::kDTopRight));
-  for (int row = top + 1; row < bottom; ++row) putText(row, left, c(v) + blank + c(v));
-  putText(bottom, left, c(single ? glyph::kBottomLeft : glyph::kDBottomLeft) + edge +
-                            c(single ? glyph::kBottomRight : glyph::kDBottomRight));
+  putText(top, left, boxRow(single ? glyph::kTopLeft : glyph::kDTopLeft, h, inner,
+                            single ? glyph::kTopRight : glyph::kDTopRight));
+  for (int row = top + 1; row < bottom; ++row) putText(row, left, boxRow(v, ' ', inner, v));
+  putText(bottom, left, boxRow(single ? glyph::kBottomLeft : glyph::kDBottomLeft, h, inner,
+                               single ? glyph::kBottomRight : glyph::kDBottomRight));
 }
 
 void Kit::drawShadow(int top, int left, int bottom, int right) {

@@ -1,11 +1,10 @@
 #include "editor/frame.h"
 
+#include "common/box_text.h"
 #include "common/help_viewer.h"
 
 namespace melvo {
 namespace {
-
-std::string one(unsigned char ch) { return std::string(1, static_cast<char>(ch)); }
 
 // Row 4 of the artist list and the album selection.
 void quitRow(EditorState& state) {
@@ -31,7 +30,7 @@ void artistListMenus(EditorState& state) {
   Kit& kit = state.kit;
   kit.slots(15, 16);
   kit.putText(1, 27, "Enter artist name to edit.");
-  MenuBar(kit, 2).filler(5).key(one(glyph::kUp)).label("/").key(one(glyph::kDown)).label(" move list")
+  MenuBar(kit, 2).filler(5).key(chars(glyph::kUp)).label("/").key(chars(glyph::kDown)).label(" move list")
       .filler(3).key("F1").label(" options menu").filler(3).key("F2").label(" rename artist")
       .filler(3).key("DEL").label(" delete artist").filler(5);
   quitRow(state);
@@ -63,7 +62,7 @@ void songListMenus(EditorState& state) {
   Kit& kit = state.kit;
   const OpenArtist& open = state.open;
   putCentred(kit, 1, "Default album is " + defaultAlbumTitle(open));
-  MenuBar(kit, 2).filler(2).key(one(glyph::kUp)).label("/").key(one(glyph::kDown)).label(" select")
+  MenuBar(kit, 2).filler(2).key(chars(glyph::kUp)).label("/").key(chars(glyph::kDown)).label(" select")
       .filler(2).key("F1").label(" associate with default album").filler(2).key("F2")
       .label(" sort lists").filler(2).key("DEL").label(" delete song").filler(3);
   MenuBar(kit, 4).filler(3).key("ESC").label("   quit").filler(3).key("F3").label("   shell to DOS")
@@ -89,23 +88,19 @@ void songListMenus(EditorState& state) {
 void box(EditorState& state, ScreenKind kind) {
   Kit& kit = state.kit;
   kit.slots(2, 3);
-  kit.putText(5, 1, one(glyph::kDTopLeft) + std::string(78, static_cast<char>(glyph::kDHorizontal)) +
-                        one(glyph::kDTopRight));
+  kit.putText(5, 1, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 78, glyph::kDTopRight));
   for (int row = 6; row <= 24; ++row) {
     kit.slots(2, 3);
-    kit.putText(row, 1, one(glyph::kDVertical));
-    kit.putText(row, 80, one(glyph::kDVertical));
+    kit.putText(row, 1, chars(glyph::kDVertical));
+    kit.putText(row, 80, chars(glyph::kDVertical));
   }
   kit.slots(2, 3);
-  kit.putText(25, 1, one(glyph::kDBottomLeft) +
-                         std::string(78, static_cast<char>(glyph::kDHorizontal)) +
-                         one(glyph::kDBottomRight));
+  kit.putText(25, 1, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 78, glyph::kDBottomRight));
   kit.slots(4, 5);
   for (int row = 6; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
   if (kind == ScreenKind::AlbumSelection || kind == ScreenKind::SongList) {
     kit.slots(2, 3);
-    kit.putText(7, 1, one(glyph::kJoinLeft) + std::string(78, static_cast<char>(glyph::kHorizontal)) +
-                          one(glyph::kJoinRight));
+    kit.putText(7, 1, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 78, glyph::kJoinRight));
     std::string name = naturalName(state.open.record.mainName, state.open.record.secondPart);
     kit.slots(0, 3);
     kit.putText(6, centreColumn(static_cast<int>(name.size())), name);

@@ -1,5 +1,6 @@
 #include "editor/song_list.h"
 
+#include "common/box_text.h"
 #include "editor/frame.h"
 #include "editor/sort_lists.h"
 
@@ -41,10 +42,8 @@ void drawDivider(EditorState& state) {
   int d = state.open.divider;
   kit.slots(2, 3);
   for (int row = kFirstRow; row <= 24; ++row) kit.putChars(row, d, glyph::kVertical, 1);
-  kit.putText(7, d - 1, std::string{static_cast<char>(glyph::kHorizontal), static_cast<char>(glyph::kTeeDown),
-                                    static_cast<char>(glyph::kHorizontal)});
-  kit.putText(25, d - 1, std::string{static_cast<char>(glyph::kDHorizontal), static_cast<char>(glyph::kDTeeUp),
-                                     static_cast<char>(glyph::kDHorizontal)});
+  kit.putText(7, d - 1, boxRow(glyph::kHorizontal, chars(glyph::kTeeDown), glyph::kHorizontal));
+  kit.putText(25, d - 1, boxRow(glyph::kDHorizontal, chars(glyph::kDTeeUp), glyph::kDHorizontal));
 }
 
 void drawList(EditorState& state) {

@@ -1,6 +1,7 @@
 #include "editor/start_up.h"
 
 #include "common/artist_list_file.h"
+#include "common/box_text.h"
 #include "common/letter_files.h"
 #include "editor/options_menu.h"
 
@@ -15,13 +16,13 @@ void drawSplash(EditorState& state) {
   kit.desktop(1);
   kit.colour(0, 4);
   for (int row = 9; row <= 16; ++row) kit.putChars(row, 20, ' ', 40);
-  const std::string blocks(2, static_cast<char>(glyph::kFullBlock));
-  kit.putText(9, 20, "\xDA" + std::string(39, static_cast<char>(glyph::kHorizontal)) + "\xBF");
+  const std::string blocks = chars(glyph::kFullBlock, 2);
+  kit.putText(9, 20, boxEdge(glyph::kTopLeft, 39, glyph::kTopRight));
   for (int row = 10; row <= 15; ++row) {
-    kit.putText(row, 20, "\xB3");
-    kit.putText(row, 60, "\xB3" + blocks);
+    kit.putText(row, 20, chars(glyph::kVertical));
+    kit.putText(row, 60, chars(glyph::kVertical) + blocks);
   }
-  kit.putText(16, 20, "\xC0" + std::string(39, static_cast<char>(glyph::kHorizontal)) + "\xD9" + blocks);
+  kit.putText(16, 20, boxEdge(glyph::kBottomLeft, 39, glyph::kBottomRight) + blocks);
   kit.putChars(17, 22, glyph::kFullBlock, 41);
   state.splashEnd = kit.platform.monotonicSeconds() + kSplashSeconds;
   kit.putText(11, 31, "KATLOG version 9.4");

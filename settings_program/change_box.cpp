@@ -1,6 +1,6 @@
 #include "settings_program/change_box.h"
 
-#include "settings_program/box_text.h"
+#include "settings_program/titled_box.h"
 
 namespace melvo {
 namespace {
@@ -22,8 +22,8 @@ void drawChangeBox(Kit& kit, const std::string& upper, const std::string& lower)
   kit.hidePointer();
   kit.slots(7, 8);
   kit.putText(kTop, kLeft, boxEdge(glyph::kTopLeft, kInner, glyph::kTopRight));
-  kit.putText(kTop + 1, kLeft, boxRow(upper, kInner));
-  kit.putText(kTop + 2, kLeft, boxRow(lower, kInner));
+  kit.putText(kTop + 1, kLeft, sidedRow(upper, kInner));
+  kit.putText(kTop + 2, kLeft, sidedRow(lower, kInner));
   kit.putText(kTop + 3, kLeft, boxEdge(glyph::kBottomLeft, kInner, glyph::kBottomRight));
 }
 

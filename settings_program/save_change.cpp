@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings_program/box_text.h"
+#include "settings_program/titled_box.h"
 
 namespace melvo {
 namespace {
@@ -18,7 +18,7 @@ void reportNotSaved(Kit& kit) {
   kit.drawShadow(11, left, 13, left + inner + 1);
   kit.slots(7, 8);
   kit.putText(11, left, boxEdge(glyph::kTopLeft, inner, glyph::kTopRight));
-  kit.putText(12, left, boxRow(text, inner));
+  kit.putText(12, left, sidedRow(text, inner));
   kit.putText(13, left, boxEdge(glyph::kBottomLeft, inner, glyph::kBottomRight));
   // Any key, or a click anywhere, takes the message away.
   kit.clearZones();
