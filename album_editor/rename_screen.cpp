@@ -8,6 +8,7 @@
 #include "album_editor/typed_text.h"
 #include "common/catalog_change.h"
 #include "common/help_viewer.h"
+#include "common/yes_no_question.h"
 
 namespace melvo {
 namespace {
@@ -79,12 +80,7 @@ bool verified(AlbumEditor& editor) {
   kit.putText(9, 5, upTo("Rename " + editor.album, 5, 79));
   kit.putText(10, 5, "To     " + editor.newName);
   kit.putText(12, 4, "Verify--is that really what you want to do? (Y/N)");
-  kit.clearZones();
-  kit.setZonePixels(0, 384, 88, 391, 95, 1, 'Y', ZoneMode::Click);
-  kit.setZonePixels(1, 400, 88, 407, 95, 1, 'N', ZoneMode::Click);
-  int input = kit.waitInput();
-  kit.hidePointer();
-  return input == 'Y' || input == 'y';
+  return askYesNo(kit, yesNoSpotsOnRow(12, 49));
 }
 
 // True when the album's lines were read again: the new name was already

@@ -151,12 +151,6 @@ void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth) {
   box(state, kind);
 }
 
-void yesNoZones(Kit& kit, int yTop, int yBottom, int yesColumn) {
-  kit.clearZones();
-  kit.setZonePixels(0, 8 * (yesColumn - 1), yTop, 8 * yesColumn - 1, yBottom, 1, 'Y', ZoneMode::Click);
-  kit.setZonePixels(1, 8 * (yesColumn + 1), yTop, 8 * (yesColumn + 2) - 1, yBottom, 1, 'N', ZoneMode::Click);
-}
-
 void warn(Kit& kit, int row, int column, const std::string& text) {
   kit.beep();
   kit.putText(row, column, text);

@@ -105,14 +105,9 @@ std::optional<Exit> optionsMenu(EditorState& state) {
 
 std::optional<Exit> returnToMelvo(EditorState& state) {
   Kit& kit = state.kit;
-  kit.hidePointer();
-  yesNoZones(kit, 13, 47);
-  kit.slots(7, 8);
-  kit.drawBox(11, 27, 15, 52, BoxLines::Single);
-  kit.putText(13, 27, "\xB3 Return to MELVO? (Y/N) \xB3");
-  kit.drawShadow(11, 27, 15, 52);
-  int answer = kit.waitInput();
-  if (isYes(answer)) return handOffToBrowser(state);
+  static const QuestionBox kReturn{11, 27, 15, 52, BoxLines::Single, 13, 28, " Return to MELVO? (Y/N) ",
+                                   yesNoSpotsOnRow(13, 47)};
+  if (askInBox(kit, kReturn)) return handOffToBrowser(state);
   kit.colour(7, 0);
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "settings_program/change_box.h"
 
+#include "common/yes_no_question.h"
 #include "settings_program/titled_box.h"
 
 namespace melvo {
@@ -61,12 +62,7 @@ bool confirmed(Kit& kit, const std::string& text) {
   kit.putChars(kTop + 2, kLeft + 1, ' ', kInner);
   kit.putText(kTop + 1, 22, text);
   kit.putText(kTop + 2, 30, "Is this correct? (Y/N)");
-  kit.clearZones();
-  kit.setZone(0, 21, 48, 21, 48, 'Y');
-  kit.setZone(1, 21, 50, 21, 50, 'N');
-  int input = kit.waitInput();
-  kit.hidePointer();
-  return input == 'Y' || input == 'y';
+  return askYesNo(kit, yesNoSpotsOnRow(21, 48));
 }
 
 }  // namespace melvo
