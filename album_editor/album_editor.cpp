@@ -8,9 +8,11 @@
 #include "album_editor/edit_screen.h"
 #include "album_editor/notice_box.h"
 #include "common/artist_list_file.h"
+#include "common/catalog_start.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 #include "common/program_usage.h"
+#include "common/typed_titles.h"
 
 namespace melvo {
 namespace {
@@ -27,25 +29,24 @@ void showInformation(Kit& kit) {
 }
 
 // The album named on the command line: the words joined by single blanks,
-// in upper case. An album line holds one field, so commas and double
-// quotes are left out, as the entry fields leave them out.
+// in upper case, taken as if typed into the album question: only what a
+// stored title may hold is kept (never a comma, nothing but a letter
+// first), and no blank at the end.
 std::string commandLineAlbum(const std::vector<std::string>& args) {
   std::string words;
   for (const std::string& word : args) words += (words.empty() ? "" : " ") + word;
   std::string album;
   for (char c : words) {
-    if (c == ',' || c == '"') continue;
-    album += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    unsigned char ch = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (albumTitleTakes(ch, album.empty())) album += static_cast<char>(ch);
   }
-  size_t first = album.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return album.substr(first, album.find_last_not_of(' ') - first + 1);
+  return trimmedEnd(album);
 }
 
 // DFE in file order (the album editor does not sort it); false when it
 // cannot be opened.
-bool readLetterList(Kit& kit, LetterTable& letters) {
-  std::optional<std::string> bytes = kit.platform.readFile(filePath(kit.settings.filesPath, "dfe"));
+bool readLetterList(Kit& kit, const CatalogFiles& catalog, LetterTable& letters) {
+  std::optional<std::string> bytes = catalog.platform().readFile(filePath(catalog.path(), "dfe"));
   if (!bytes) return false;
   kit.locate(kit.platform.screen().cursorRow(), 1);
   kit.print("Loading VAREX 2.1. . .");
@@ -73,7 +74,6 @@ int scanWithBox(AlbumEditor& editor) {
                    [&](const std::string& letter) {
                      kit.slots(7, 8);
                      kit.putText(18, 43, letter);
-                     kit.platform.present();
                    });
 }
 
@@ -100,13 +100,14 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
   kit.resetMouse();
   kit.showPointer();
   kit.hidePointer();
-  kit.loadSettings(false, true);
+  kit.loadSettings({.clearBeforeMissing = true});
 
+  CatalogFiles catalog = startCatalog(kit);
   auto artists = std::make_unique<ArtistList>();
-  editor.fromEditor = readArtistListFile(kit.platform, kit.settings.programPath, *artists,
+  editor.fromEditor = readArtistListFile(catalog, kit.settings.programPath, *artists,
                                          editor.letters, &editor.album);
   if (!editor.fromEditor) {
-    if (!readLetterList(kit, editor.letters))
+    if (!readLetterList(kit, catalog, editor.letters))
       kit.fatal({kit.settings.filesPath + "\\DFE was not found, it should contain the names of",
                  "existing letter files. Program terminated!"});
     editor.album = commandLineAlbum(args);

@@ -2,6 +2,7 @@
 
 #include "album_editor/artist_songs.h"
 #include "album_editor/letter_blocks.h"
+#include "album_editor/stale_line.h"
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "platform/platform.h"
@@ -72,7 +73,9 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   std::string letter = letterOf(pair.mainName);
   // Every file the change writes changes with the others, or none does.
   CatalogChange change(files.platform, files.filesPath);
-  if (!change.held()) return {Status::Busy, letter};
+  if (!change.held()) return {change.undidChange() ? Status::Undone : Status::Busy, letter};
+  // Another program's save since the scan is never undone unseen.
+  if (old != nullptr && !standsOnAlbum(files, album, *old)) return {Status::Stale, letterOf(old->mainName)};
   ArtistRecord record;
   LetterBlock found = findArtistBlock(files.platform, files.filesPath, letter, pair.mainName,
                                       pair.secondPart, record);
@@ -113,7 +116,8 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
 
 StoreOutcome removePair(AlbumFiles files, const std::string& album, const SongPair& pair) {
   CatalogLock lock(files.platform, files.filesPath);
-  if (!lock.held()) return {Status::Busy, letterOf(pair.mainName)};
+  if (!lock.held()) return {lock.undidChange() ? Status::Undone : Status::Busy, letterOf(pair.mainName)};
+  if (!standsOnAlbum(files, album, pair)) return {Status::Stale, letterOf(pair.mainName)};
   return {takeOut(files, album, pair), letterOf(pair.mainName)};
 }
 

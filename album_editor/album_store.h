@@ -35,6 +35,8 @@ struct StoreOutcome {
     ReadFailed,
     WriteFailed,
     Busy,         // another program held the catalog's lock
+    Undone,       // a change another program cut short was undone first
+    Stale,        // the line's pair no longer stands on the album on disk
   };
   StoreOutcome(Status status = Status::Stored, std::string letter = "")
       : status(status), letter(std::move(letter)) {}

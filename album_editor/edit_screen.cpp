@@ -6,6 +6,7 @@
 #include "album_editor/notice_box.h"
 #include "album_editor/rename_screen.h"
 #include "common/box_text.h"
+#include "common/catalog_change.h"
 #include "common/help_viewer.h"
 
 namespace melvo {
@@ -287,6 +288,13 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
     case Status::Busy:
       lines = {"Another program is writing the catalog;", notDone};
       break;
+    case Status::Undone:
+      lines = {std::string(kCutChangeUndone) + " first;", notDone};
+      break;
+    case Status::Stale:
+      lines = {"This artist was changed by another program since you opened it--",
+               "the line no longer stands on disk; it is taken off the list."};
+      break;
   }
   kit_.beep();
   showNotice(kit_, lines);
@@ -355,6 +363,7 @@ void EditScreen::accept() {
     moveDown();
     announce(outcome, pair);
   }
+  if (outcome.status == StoreOutcome::Status::Stale) takeLineOff();
   report(outcome, "the song was not stored.");
   pending_.clear();
   settle();
@@ -364,15 +373,20 @@ void EditScreen::deleteLine() {
   SongPair pair{line().mainName, line().secondPart, line().song};
   StoreOutcome outcome = removePair(editor_.files(), editor_.album, pair);
   if (!outcome.stored()) {
+    if (outcome.status == StoreOutcome::Status::Stale) takeLineOff();
     report(outcome, "the line was not deleted.");
     drawList();
     return;
   }
+  takeLineOff();
+  pending_.clear();
+  settle();
+}
+
+void EditScreen::takeLineOff() {
   int last = lastLineInUse(editor_.table);
   line() = editor_.table.lines[last];
   editor_.table.lines[last] = AlbumLine{};
-  pending_.clear();
-  settle();
 }
 
 // --- the loop ---------------------------------------------------------------------
@@ -438,7 +452,7 @@ bool EditScreen::handle(int input, Exit& exit) {
       redraw();
       break;
     case code::kF3:
-      kit_.shellToDos(true);
+      kit_.shellToDos(ShellMessage::WithFullStop);
       redraw();
       break;
     case code::kF5:

@@ -48,6 +48,7 @@ class EditScreen {
   // Beeps at a refused change; explains the others in a notice box and
   // draws the screen's frame again (the caller draws the list).
   void report(const StoreOutcome& outcome, const std::string& notDone);
+  void takeLineOff();
   // Handles one input; true when the user has left the program.
   bool handle(int input, Exit& exit);
 

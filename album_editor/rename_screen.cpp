@@ -102,7 +102,9 @@ bool renameInFiles(AlbumEditor& editor) {
   CatalogLock lock(kit.platform, kit.settings.filesPath);
   if (!lock.held()) {
     kit.beep();
-    showNotice(kit, {"Another program is writing the catalog;", "the album keeps its old name."});
+    showNotice(kit, {lock.undidChange() ? std::string(kCutChangeUndone) + " first;"
+                                        : "Another program is writing the catalog;",
+                     "the album keeps its old name."});
     return false;
   }
   bool toWasThere = false;
@@ -111,7 +113,6 @@ bool renameInFiles(AlbumEditor& editor) {
                          editor.newName, [&](const std::string& letter) {
                            kit.slots(15, 16);
                            kit.putText(4, 41, letter);
-                           kit.platform.present();
                          },
                          &toWasThere);
   if (failed.empty()) {

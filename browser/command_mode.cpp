@@ -86,7 +86,7 @@ Outcome handleExtended(BrowserState& state, int input) {
   switch (input) {
     case code::kF1: return Destination::artistList();
     case code::kF2:
-      kit.shellToDos(false);
+      kit.shellToDos(ShellMessage::WithoutFullStop);
       drawCommandScreen(kit);
       return std::nullopt;
     case code::kF3: return Destination::to(Kind::OptionsMenu);

@@ -52,7 +52,7 @@ void runSettingsHandOff(BrowserState& state) {
   if (!program.empty() && kit.platform.runChild(program, {}, kit.settings.password) < 0)
     showNotice(state, "Can't start " + programDosPath(state, "TWEAKR.COM"));
   kit.resetMouse();
-  kit.loadSettings(true, false);
+  kit.loadSettings({.shortPassword = true});
 }
 
 }  // namespace melvo::browser

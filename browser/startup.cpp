@@ -4,6 +4,7 @@
 #include "browser/screens.h"
 
 #include "common/artist_list_file.h"
+#include "common/catalog_start.h"
 #include "common/letter_files.h"
 
 namespace melvo::browser {
@@ -15,8 +16,8 @@ constexpr double kLoadingSeconds = 5;
 void buildArtistList(BrowserState& state) {
   Kit& kit = state.kit;
   const Settings& settings = kit.settings;
-  if (readArtistListFile(kit.platform, settings.programPath, state.artists, state.letters)) return;
-  if (scanCatalog(kit.platform, settings.filesPath, state.artists, state.letters) == ScanResult::NoDfe)
+  if (readArtistListFile(*state.catalog, settings.programPath, state.artists, state.letters)) return;
+  if (scanCatalog(*state.catalog, state.artists, state.letters) == ScanResult::NoDfe)
     kit.fatal({settings.filesPath + "\\DFE was not found, it should contain the names of",
                "existing letter files. Program terminated!"});
 }
@@ -37,7 +38,8 @@ Destination startBrowser(BrowserState& state) {
   kit.forceCapsLock();
   // Pauses are measured on the monotonic clock: no loop calibration.
   kit.resetMouse();
-  kit.loadSettings(true, false);
+  kit.loadSettings({.shortPassword = true});
+  state.catalog = startCatalog(kit);
 
   bool skipped = platform.removeFile(kSkipMarker);
   bool splashCut = false;

@@ -102,7 +102,9 @@ std::string formatBlock(const ArtistRecord& record) {
   return text + "\r\n";
 }
 
-bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters) {
+bool readDfe(const CatalogFiles& catalog, LetterTable& letters) {
+  Platform& platform = catalog.platform();
+  const std::string& filesPath = catalog.path();
   letters = LetterTable{};
   std::optional<std::string> bytes = platform.readFile(filePath(filesPath, "dfe"));
   if (!bytes) return false;
@@ -121,11 +123,11 @@ bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& lett
   return true;
 }
 
-ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistList& artists,
-                       LetterTable& letters) {
+ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters) {
+  Platform& platform = catalog.platform();
+  const std::string& filesPath = catalog.path();
   artists = ArtistList{};
-  undoInterruptedChange(platform, filesPath);
-  if (!readDfe(platform, filesPath, letters)) return ScanResult::NoDfe;
+  if (!readDfe(catalog, letters)) return ScanResult::NoDfe;
   int next = 0;
   for (int k = 0; k <= letters.lastLetter; ++k) {
     LetterSlot& slot = letters.slots[k];
@@ -148,8 +150,10 @@ ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistL
   return ScanResult::Done;
 }
 
-FindResult loadArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+FindResult loadArtist(const CatalogFiles& catalog, const std::string& letter,
                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record) {
+  Platform& platform = catalog.platform();
+  const std::string& filesPath = catalog.path();
   std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
   if (!bytes) return FindResult::NoFile;
   FieldReader reader(std::move(*bytes));
@@ -241,16 +245,25 @@ bool listsName(const std::string& dfe, const std::string& name) {
   return false;
 }
 
-}  // namespace
-
 // Both rewrite the whole file through its copy: an append cut short
 // would leave half a block.
+bool appendToFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+                  const std::string& block) {
+  std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
+  return old && replaceCatalogFile(platform, filesPath, letter, withAppended(*old, block, true));
+}
+
+}  // namespace
+
 bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
                  const std::string& block) {
   CatalogLock lock(platform, filesPath);
   if (!lock.held()) return false;
-  std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
-  return old && replaceCatalogFile(platform, filesPath, letter, withAppended(*old, block, true));
+  // A letter file never comes into being without its DFE line, whatever
+  // the caller's letter table says.
+  if (!platform.fileExists(filePath(filesPath, letter)))
+    return startLetterFile(platform, filesPath, letter, block);
+  return appendToFile(platform, filesPath, letter, block);
 }
 
 bool startLetterFile(Platform& platform, const std::string& filesPath, const std::string& letter,
@@ -260,7 +273,7 @@ bool startLetterFile(Platform& platform, const std::string& filesPath, const std
   CatalogChange change(platform, filesPath);
   if (!change.held()) return false;
   std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
-  if (!dfe || !appendBlock(platform, filesPath, letter, block)) return false;
+  if (!dfe || !appendToFile(platform, filesPath, letter, block)) return false;
   if (!listsName(*dfe, letter) &&
       !replaceCatalogFile(platform, filesPath, "dfe", withAppended(*dfe, letter + "\r\n", false)))
     return false;

@@ -7,6 +7,7 @@
 
 #include "common/catalog.h"
 #include "common/field_reader.h"
+#include "common/open_catalog.h"
 
 namespace melvo {
 
@@ -38,16 +39,15 @@ std::string formatBlock(const ArtistRecord& record);
 std::string songLine(const Song& song);
 
 // Reads DFE into the table (sorted); false when DFE cannot be opened.
-bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters);
+bool readDfe(const CatalogFiles& catalog, LetterTable& letters);
 
 enum class ScanResult { Done, NoDfe };
 // Builds the artist list from DFE and the letter files and sorts it.
-ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistList& artists,
-                       LetterTable& letters);
+ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters);
 
 enum class FindResult { Found, NotFound, NoFile };
 // Loads the block of (mainName, secondPart) from its letter file.
-FindResult loadArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+FindResult loadArtist(const CatalogFiles& catalog, const std::string& letter,
                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record);
 
 enum class RewriteResult { Done, NotFound, Failed };

@@ -132,16 +132,11 @@ int Kit::zoneAt(const MouseState& at) const {
 
 int Kit::pollClick() {
   showPointer();
+  watchMouse();
   MouseReading reading = platform.mouse();
-  if (!watchingMouse_) {
-    // Until now only the keyboard was read: what was pressed meanwhile
-    // is gone; a button still held counts as held.
-    reading.press.reset();
-    reading.wheel = 0;
-    watchingMouse_ = true;
-  }
   lastMouse_ = reading.state;
-  wheel_ += reading.wheel;
+  // Notches not yet given are dropped when the wheel turns the other way.
+  if (reading.wheel != 0) wheel_ = (wheel_ < 0) == (reading.wheel < 0) ? wheel_ + reading.wheel : reading.wheel;
   dragging_ = false;
   int code = clickCode(reading);
   if (code != 0 || pendingClick_ || wheel_ == 0) return code;
@@ -213,7 +208,16 @@ int Kit::keyCode(const std::string& key) {
   return 1000 + static_cast<unsigned char>(key.back());
 }
 
+// Until now only the keyboard was read: what was pressed meanwhile is
+// gone; a button still held counts as held.
+void Kit::watchMouse() {
+  if (watchingMouse_) return;
+  platform.watchMouse(true);
+  watchingMouse_ = true;
+}
+
 int Kit::pollInput() {
+  watchMouse();
   std::string key = platform.pollKey();
   fromKeyboard_ = !key.empty();
   if (fromKeyboard_) {
@@ -237,7 +241,7 @@ int Kit::waitInput(double until) {
 }
 
 std::string Kit::pollKey() {
-  platform.clearMouseLatch();
+  platform.watchMouse(false);
   watchingMouse_ = false;
   pendingClick_.reset();
   heldZone_.reset();
@@ -321,12 +325,12 @@ void Kit::beep() { platform.beep(); }
 
 void Kit::toneTicks(int hertz, double ticks) { platform.tone(hertz, ticks / 18.2); }
 
-void Kit::shellToDos(bool fullStop) {
+void Kit::shellToDos(ShellMessage message) {
   hidePointer();
   colour(7, 0);
   clearScreen();
-  printLine(fullStop ? "Type 'exit' to return to the MELVO program."
-                     : "Type 'exit' to return to the MELVO program");
+  printLine(message == ShellMessage::WithFullStop ? "Type 'exit' to return to the MELVO program."
+                                                  : "Type 'exit' to return to the MELVO program");
   platform.present();
   platform.runShell();
   // The message has done its work; it is not printed again when the
@@ -347,12 +351,17 @@ void Kit::fatal(const std::vector<std::string>& lines, bool clearFirst) {
   throw ProgramEnd{Exit::done(1)};
 }
 
-void Kit::loadSettings(bool shortPassword, bool clearBeforeMissing, bool restoresFlags) {
-  SettingsLoad result = loadSettingsFile(platform, shortPassword, settings);
+void Kit::loadSettings(const SettingsStart& start) {
+  SettingsLoad result = loadSettingsFile(platform, start.shortPassword, settings);
   if (result == SettingsLoad::Loaded) return;
-  if (!restoresFlags) keptFlags_ = false;
+  if (!start.restoresShiftFlags) keptFlags_ = false;
+  // On a first start the drive is most often not made yet: say where the
+  // file was looked for and how to make one.
   if (result == SettingsLoad::Missing)
-    fatal({"I can't find \\CUSTOM.MLV, program terminated!"}, clearBeforeMissing);
+    fatal({"I can't find \\CUSTOM.MLV, program terminated!",
+           "The drive looked in is " + platform.driveRoot() + " (MELVO_DRIVE names another).",
+           "Make it with: tools/setup-drive " + platform.driveRoot()},
+          start.clearBeforeMissing);
   fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
 }
 

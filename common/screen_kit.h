@@ -107,6 +107,17 @@ struct FieldOutcome {
   int code = 0;
 };
 
+// The line the shell is announced with: the browser's and tweakr's end
+// without a full stop, the editors' with one.
+enum class ShellMessage { WithoutFullStop, WithFullStop };
+
+// How a program reads CUSTOM.MLV as it starts; each differs a little.
+struct SettingsStart {
+  bool shortPassword = false;       // keep only the password's first 15 characters
+  bool clearBeforeMissing = false;  // clear the screen before "I can't find \CUSTOM.MLV"
+  bool restoresShiftFlags = true;   // put the shift flags back before ending
+};
+
 class Kit {
  public:
   Kit(Platform& platform, ButtonRule buttonRule);
@@ -197,13 +208,13 @@ class Kit {
   void beep();
   // A tone of `ticks` clock ticks (18.2 a second).
   void toneTicks(int hertz, double ticks);
-  // The shell, with the browser's message (no full stop) or the editors'.
-  void shellToDos(bool fullStop);
+  // The shell, announced by `message`; the caller redraws.
+  void shellToDos(ShellMessage message);
   // Beep, the message lines at the cursor (after clearing the screen in 7
   // on 0 when asked), shift flags back, end of the program.
   [[noreturn]] void fatal(const std::vector<std::string>& lines, bool clearFirst = false);
   // loadSettings: fills `settings` or ends the program with its message.
-  void loadSettings(bool shortPassword, bool clearBeforeMissing, bool restoresFlags = true);
+  void loadSettings(const SettingsStart& start);
 
   bool pointerHidden() const { return pointerHidden_; }
   unsigned char keptShiftFlags() const { return keptShiftFlags_; }
@@ -220,6 +231,7 @@ class Kit {
     int index;
     double due;
   };
+  void watchMouse();
   int zoneAt(const MouseState& at) const;
   int clickCode(const MouseReading& reading);
   int repeatCode(int index, bool pressedAnew, bool stillHeld);

@@ -156,7 +156,7 @@ Go artistScreen(EditorState& state, bool anew) {
         }
         return renameArtist(state);
       case code::kF3:
-        kit.shellToDos(true);
+        kit.shellToDos(ShellMessage::WithFullStop);
         drawScreen(state);
         continue;
       case code::kF5:

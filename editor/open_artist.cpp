@@ -26,12 +26,14 @@ Go openArtist(EditorState& state, bool picked) {
       return Go::ArtistScreenKeepName;
     }
   }
-  FindResult found = loadArtist(kit.platform, kit.settings.filesPath, letter, name.mainName,
+  FindResult found = loadArtist(*state.catalog, letter, name.mainName,
                                 name.secondPart, open.record);
   open.record.mainName = name.mainName;
   open.record.secondPart = name.secondPart;
   if (found == FindResult::Found) {
     open.status = ArtistStatus::Existing;
+    open.loaded = open.record;
+    open.loadedFound = true;
   } else if (!picked) {
     open.status = found == FindResult::NoFile ? ArtistStatus::NewWithNewLetter
                                               : ArtistStatus::NewInExistingLetter;

@@ -1,6 +1,7 @@
 #include "editor/song_list.h"
 
 #include "common/box_text.h"
+#include "common/typed_titles.h"
 #include "editor/frame.h"
 #include "editor/sort_lists.h"
 
@@ -115,7 +116,8 @@ void cursorDown(EditorState& state) {
 
 void enterTitle(OpenArtist& open) {
   ArtistRecord& record = open.record;
-  std::string title = open.typedTitle;
+  // A blank at the end would not come back from the letter file.
+  std::string title = trimmedEnd(open.typedTitle);
   open.typedTitle.clear();
   if (title.empty() || entryLine(record) == kMaxSongs) return;
   for (int i = 0; i <= open.cursor; ++i)
@@ -214,7 +216,7 @@ Go songList(EditorState& state) {
       case code::kEscape:
         return Go::QuitMode;
       case code::kF3:
-        kit.shellToDos(true);
+        kit.shellToDos(ShellMessage::WithFullStop);
         drawScreen(state);
         continue;
       case code::kF5:

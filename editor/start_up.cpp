@@ -2,6 +2,7 @@
 
 #include "common/artist_list_file.h"
 #include "common/box_text.h"
+#include "common/catalog_start.h"
 #include "common/letter_files.h"
 #include "editor/options_menu.h"
 
@@ -33,8 +34,9 @@ void drawSplash(EditorState& state) {
 bool loadArtistList(EditorState& state) {
   Kit& kit = state.kit;
   const Settings& settings = kit.settings;
-  if (readArtistListFile(kit.platform, settings.programPath, state.artists, state.letters)) return true;
-  if (scanCatalog(kit.platform, settings.filesPath, state.artists, state.letters) == ScanResult::NoDfe)
+  state.catalog = startCatalog(kit);
+  if (readArtistListFile(*state.catalog, settings.programPath, state.artists, state.letters)) return true;
+  if (scanCatalog(*state.catalog, state.artists, state.letters) == ScanResult::NoDfe)
     kit.fatal({settings.filesPath + "\\DFE was not found, it should contain the names of",
                "existing letter files. Program terminated!"});
   return false;
@@ -53,7 +55,7 @@ Go startEditor(EditorState& state) {
   kit.forceCapsLock();
   // Pauses run on the monotonic clock, so no loop speed needs measuring.
   kit.resetMouse();
-  kit.loadSettings(false, true);
+  kit.loadSettings({.clearBeforeMissing = true});
   bool fromAlbumEditor = kit.platform.fileExists(kReturnMarker);
   kit.platform.removeFile(kReturnMarker);
   if (!fromAlbumEditor) drawSplash(state);
@@ -72,7 +74,7 @@ Go rebuildArtistList(EditorState& state) {
   state.artists = ArtistList{};
   state.letters = LetterTable{};
   state.open = OpenArtist{};
-  state.kit.loadSettings(false, true);
+  state.kit.loadSettings({.clearBeforeMissing = true});
   loadArtistList(state);
   sortArtistList(state.artists);
   return Go::ArtistScreen;

@@ -79,9 +79,10 @@ class Platform {
   // The buttons and pointer now, and what was pressed since the last look
   // (which this look forgets). Never waits.
   virtual MouseReading mouse() = 0;
-  // Forgets the presses and wheel notches made so far, as a screen that
-  // reads only the keyboard never sees them.
-  virtual void clearMouseLatch() = 0;
+  // Whether the screen now running reads the mouse. What is pressed or
+  // wheeled while no screen watches is never seen: it is forgotten when
+  // watching starts (the buttons held then count as held).
+  virtual void watchMouse(bool watched) = 0;
 
   // --- waiting --------------------------------------------------------------
   // Shows the screen and sleeps until input may have come, the terminal
@@ -164,6 +165,13 @@ class Platform {
   // The environment a started program gets: the shift flags are handed on.
   void exportShiftFlags() const;
   void setDriveRoot(std::string root) { driveRoot_ = std::move(root); }
+  // Every file service starts here: the screen is shown first, so that a
+  // text written before file work ("**Saving**", "please wait") is on the
+  // terminal while the work runs, also while a lock is waited for.
+  void beforeFileWork(const char* service, const std::string& dosPath);
+  // Told of every file service after the screen was shown (the scripted
+  // platform keeps what was shown at each).
+  virtual void noteFileWork(const char* /*service*/, const std::string& /*dosPath*/) {}
 
   ScreenBuffer screen_;
 

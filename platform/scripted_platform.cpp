@@ -113,6 +113,7 @@ bool ScriptedPlatform::passWaits() {
 
 std::string ScriptedPlatform::readKey() {
   tick();
+  passUnseenMouse();
   if (!passWaits() || script_.empty() || script_.front().kind != Step::Kind::Key) return "";
   std::string key = script_.front().key;
   script_.pop_front();
@@ -146,14 +147,26 @@ MouseReading ScriptedPlatform::mouse() {
   return reading;
 }
 
-void ScriptedPlatform::clearMouseLatch() {
-  // Only what is already due: a scripted wait still holds back what follows it.
+void ScriptedPlatform::passUnseenMouse() {
+  if (mouseWatched_) return;
+  // Only what is due: a scripted wait still holds back what follows it.
   while (!script_.empty() && script_.front().kind == Step::Kind::Mouse) takeMouseStep();
   press_.reset();
   wheel_ = 0;
 }
 
+void ScriptedPlatform::watchMouse(bool watched) {
+  mouseWatched_ = watched;
+  passUnseenMouse();
+  // The first look sees a button that is still held, even when the step
+  // that lets it go comes with that look.
+  press_.reset();
+  if (watched && currentMouse.buttons != 0) press_ = currentMouse;
+  wheel_ = 0;
+}
+
 void ScriptedPlatform::waitForInput(double until) {
+  passUnseenMouse();
   if (passWaits()) {
     if (!script_.empty()) return;  // a key or a mouse step is there
     if (until >= kNoDeadline) throw ScriptEnded("waits for input");
@@ -164,6 +177,24 @@ void ScriptedPlatform::waitForInput(double until) {
   // A scripted wait: time runs on to its end or the deadline.
   double due = waitStarted_ + script_.front().seconds;
   now_ = std::max(now_, std::min(due, until));
+}
+
+// --- the presented screen at file work ----------------------------------------
+
+void ScriptedPlatform::present() {
+  if (!screen_.dirty) return;
+  presented_ = screen_;
+  screen_.dirty = false;
+}
+
+void ScriptedPlatform::noteFileWork(const char* service, const std::string& dosPath) {
+  fileWork.push_back(FileWork{service, dosPath, presented_});
+}
+
+const FileWork* ScriptedPlatform::firstFileWorkShowing(int row, int column, const std::string& text) const {
+  for (const FileWork& work : fileWork)
+    if (work.shows(row, column, text)) return &work;
+  return nullptr;
 }
 
 void ScriptedPlatform::resetMouse() {
@@ -178,10 +209,12 @@ void ScriptedPlatform::tone(int hertz, double seconds) {
   r.hertz = hertz;
   r.seconds = seconds;
   record.push_back(r);
+  passUnseenMouse();
   now_ += seconds;
 }
 
 void ScriptedPlatform::pause(double seconds) {
+  present();
   Recorded r{Recorded::Kind::Pause};
   r.seconds = seconds;
   record.push_back(r);

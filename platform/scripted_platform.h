@@ -23,6 +23,17 @@ struct ScriptEnded : std::runtime_error {
       : std::runtime_error("script ended: the program " + how + " after the last scripted step") {}
 };
 
+// One file service as the program called it, with the screen the terminal
+// showed at that moment.
+struct FileWork {
+  std::string service;  // "read", "write", "append", "replace", "link", "remove", "lock"
+  std::string dosPath;
+  ScreenBuffer presented;
+  bool shows(int row, int column, const std::string& text) const {
+    return presented.rowText(row, column, column + static_cast<int>(text.size()) - 1) == text;
+  }
+};
+
 struct Recorded {
   enum class Kind { Beep, Tone, Pause, Child, Shell, MouseReset };
   explicit Recorded(Kind k) : kind(k) {}
@@ -61,6 +72,11 @@ class ScriptedPlatform : public Platform {
   std::vector<Recorded> tones() const;
   std::vector<Recorded> children() const;
   double now() const { return now_; }
+  // Every file service in call order, each with the screen presented then.
+  std::vector<FileWork> fileWork;
+  // The first file service whose presented screen shows `text` at row,
+  // column; nullptr when none did.
+  const FileWork* firstFileWorkShowing(int row, int column, const std::string& text) const;
 
   // --- settings of the fake world ------------------------------------------
   bool colour = true;
@@ -75,14 +91,15 @@ class ScriptedPlatform : public Platform {
   double idleLimit = 120;
 
   // --- Platform ---------------------------------------------------------------
-  void present() override {}
+  void present() override;
   void resetMouse() override;
   void showPointer() override { pointerShown = true; }
   void hidePointer() override { pointerShown = false; }
   MouseReading mouse() override;
-  // Lets the mouse steps at the head of the script happen unseen: a
-  // screen that reads only the keyboard drops the clicks made meanwhile.
-  void clearMouseLatch() override;
+  // While no screen watches the mouse, the mouse steps at the head of the
+  // script happen unseen whenever the program reads the keyboard, waits,
+  // pauses or sounds: clicks made then are lost, as on the real platform.
+  void watchMouse(bool watched) override;
   void waitForInput(double until) override;
   void beep() override;
   void tone(int hertz, double seconds) override;
@@ -104,6 +121,7 @@ class ScriptedPlatform : public Platform {
 
  protected:
   std::string readKey() override;
+  void noteFileWork(const char* service, const std::string& dosPath) override;
 
  private:
   struct Step {
@@ -122,15 +140,18 @@ class ScriptedPlatform : public Platform {
   bool passWaits();
   bool mouseStepDue();
   void takeMouseStep();
+  void passUnseenMouse();
   // Ends the test once the program has waited too long with nothing left.
   void checkIdle(const char* how);
 
+  ScreenBuffer presented_;
   std::deque<Step> script_;
   double now_ = 0;
   double waitStarted_ = -1;
   double lastUse_ = 0;
   std::optional<MouseState> press_;
   int wheel_ = 0;
+  bool mouseWatched_ = true;
 };
 
 }  // namespace melvo

@@ -150,11 +150,22 @@ void TerminalPlatform::send(const std::string& bytes) { writeAll(outFd_, bytes);
 
 void TerminalPlatform::enterFullScreen() {
   if (guard_.wanted()) return;
+  requireTerminal();
   finished_ = false;
   guard_.enter();
   everFullScreen_ = true;
   repaintDue_ = true;
   checkSize();
+}
+
+// With no terminal at all there is nothing to draw on and nobody to read
+// keys from: one line on standard error, rather than escape codes into a
+// file and an end by hangup.
+void TerminalPlatform::requireTerminal() {
+  if (isatty(inFd_) == 1 && isatty(outFd_) == 1) return;
+  writeAll(2, std::string(program_invocation_short_name) +
+                  ": needs a terminal (/dev/tty, or standard input and output on one)\n");
+  _exit(1);
 }
 
 void TerminalPlatform::leaveFullScreen(bool printConsole) {
@@ -233,6 +244,9 @@ void TerminalPlatform::readInput(double seconds) {
     unsigned char buffer[512];
     ssize_t n = ::read(inFd_, buffer, sizeof buffer);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+      // Keys read before the first screen (tweakr's start) may find no
+      // terminal at all rather than one that hung up.
+      if (!everFullScreen_) requireTerminal();
       // The terminal hung up: nobody is left to type, so end as a hangup does.
       finish();
       signal(SIGHUP, SIG_DFL);
@@ -300,6 +314,11 @@ MouseReading TerminalPlatform::mouse() {
   MouseReading reading{mouse_, press_, wheel_};
   clearMouseLatch();
   return reading;
+}
+
+void TerminalPlatform::watchMouse(bool watched) {
+  if (watched) readInput(0);  // what came before belongs to the time unwatched
+  clearMouseLatch();
 }
 
 void TerminalPlatform::clearMouseLatch() {

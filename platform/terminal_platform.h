@@ -28,7 +28,7 @@ class TerminalPlatform : public Platform {
   void showPointer() override;
   void hidePointer() override;
   MouseReading mouse() override;
-  void clearMouseLatch() override;
+  void watchMouse(bool watched) override;
   void waitForInput(double until) override;
   void beep() override;
   void tone(int hertz, double seconds) override;
@@ -51,12 +51,16 @@ class TerminalPlatform : public Platform {
  private:
   TerminalPlatform(int inFd, int outFd, bool ownsTty, const std::string& term);
   void enterFullScreen();
+  // Ends the program with a line on standard error when there is no
+  // terminal to take over.
+  void requireTerminal();
   // Gives the terminal back; `printConsole` prints the console lines after.
   void leaveFullScreen(bool printConsole);
   void takeOverAgain(bool wasFullScreen);
   // Reads what the terminal sent, waiting up to `seconds` for it (no
   // longer than a lone ESC needs to become a key).
   void readInput(double seconds);
+  void clearMouseLatch();
   void dispatch(const std::vector<InputEvent>& events);
   void checkSize();
   int waitForChild(int pid);

@@ -25,7 +25,7 @@ Exit runSettingsProgram(Platform& platform, const std::vector<std::string>& args
   Kit kit(platform, ButtonRule::Exact);
   try {
     kit.resetMouse();
-    kit.loadSettings(true, false, false);
+    kit.loadSettings({.shortPassword = true, .restoresShiftFlags = false});
     if (!accessGranted(argument, kit.settings.password))
       kit.fatal({"This program is used internally by MELVO 2.2."});
     for (;;) {

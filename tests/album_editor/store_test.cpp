@@ -230,6 +230,20 @@ TEST(StoreTest, PairThatAnotherLineHasIsNotStored) {
   EXPECT_EQ(run.row(3, 10, 14), "     ");
 }
 
+// A blank at the end of a typed title is not part of it: the letter file
+// would give the title back without it.
+TEST(StoreTest, BlanksAtTheEndOfASongTitleAreNotStored) {
+  MixRun same;
+  same.platform.type("sos  \rabba\r");
+  same.start();
+  same.expectUntouched();
+  EXPECT_EQ(same.listed(3), " | ");
+  MixRun stored;
+  stored.platform.type("rock lobster \rb52s\r");
+  stored.start();
+  EXPECT_EQ(stored.file("CATALOG/B"), kBeatles + crlf({"B52S, ", "ROCK LOBSTER, 0", "**AL%**", "MIX", ""}));
+}
+
 TEST(StoreTest, MainNameThatDoesNotBeginWithALetterIsRefused) {
   for (const char* artist : {"abc  1x\r", "abc  \r"}) {
     MixRun run;

@@ -146,8 +146,9 @@ TEST(TerminalPlatform, TheMouseIsAStateWithThePressSinceTheLastLook) {
   // A keyboard-only screen forgets what was pressed meanwhile.
   pty.type("\x1b[<2;80;25m\x1b[<0;1;1M\x1b[<0;1;1m\x1b[<65;1;1M");
   usleep(20000);
+  platform.watchMouse(false);
   EXPECT_EQ(platform.pollKey(), "");
-  platform.clearMouseLatch();
+  platform.watchMouse(true);
   reading = platform.mouse();
   EXPECT_EQ(reading.state, (MouseState{0, 0, 0}));
   EXPECT_FALSE(reading.press);
@@ -157,6 +158,29 @@ TEST(TerminalPlatform, TheMouseIsAStateWithThePressSinceTheLastLook) {
   EXPECT_EQ(platform.mouse().state.buttons, 1);
   platform.resetMouse();
   EXPECT_EQ(platform.mouse().state.buttons, 0);
+}
+
+// A poll never waits, so a lone ESC that came while the program was busy
+// must be a key at the first look that finds it, however short.
+TEST(TerminalPlatform, ALoneEscapeThatHasWaitedIsSeenByTheNextPoll) {
+  TestPty pty;
+  TerminalPlatform platform(pty.slave, pty.slave, "xterm");
+  platform.pollKey();
+  pty.type("\x1b");
+  usleep(60000);  // busy reading a slow letter file
+  EXPECT_EQ(platform.pollKey(), "\x1b");
+  EXPECT_EQ(platform.pollKey(), "");
+  // A sequence typed meanwhile stays a sequence.
+  pty.type("\x1b[B");
+  usleep(60000);
+  EXPECT_EQ(platform.pollKey(), std::string("\0P", 2));
+  // Typed while the program waits: the wait ends once it is a key.
+  pty.type("\x1b");
+  platform.waitForInput(platform.monotonicSeconds() + 5);
+  if (platform.pollKey().empty()) {
+    platform.waitForInput(platform.monotonicSeconds() + 5);
+    EXPECT_EQ(platform.pollKey(), "\x1b");
+  }
 }
 
 TEST(TerminalPlatform, LinuxConsoleHasNoMouseAndBoldBrights) {

@@ -113,7 +113,7 @@ TEST(SetupDrive, MakesADriveTheProgramsStartIn) {
   EXPECT_EQ(settings.colourSlot, kDefaultColours);
   auto artists = std::make_unique<ArtistList>();
   LetterTable letters;
-  ASSERT_EQ(scanCatalog(platform, settings.filesPath, *artists, letters), ScanResult::Done);
+  ASSERT_EQ(scanCatalog(melvo::openCatalog(platform, settings.filesPath), *artists, letters), ScanResult::Done);
   EXPECT_GE(artists->lastArtist + 1, 40);
   // The names the programs start each other by.
   for (const auto& [dosName, link] : std::vector<std::pair<std::string, std::string>>{
@@ -138,7 +138,7 @@ TEST(SetupDrive, EmptyCatalogHasAnEmptyDfe) {
   ScriptedPlatform platform(s.drive);
   auto artists = std::make_unique<ArtistList>();
   LetterTable letters;
-  EXPECT_EQ(scanCatalog(platform, "C:\\CATALOG", *artists, letters), ScanResult::Done);
+  EXPECT_EQ(scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), *artists, letters), ScanResult::Done);
   EXPECT_EQ(artists->lastArtist, -1);
 }
 
