@@ -3,7 +3,7 @@
 #include "common/help_viewer.h"
 #include "common/typed_titles.h"
 #include "editor/frame.h"
-#include "editor/hand_offs.h"
+#include "editor/handoffs.h"
 
 namespace melvo {
 namespace {

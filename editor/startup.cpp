@@ -1,4 +1,4 @@
-#include "editor/start_up.h"
+#include "editor/startup.h"
 
 #include "common/artist_list_file.h"
 #include "common/box_text.h"
