@@ -51,14 +51,14 @@ EditScreen::EditScreen(AlbumEditor& editor) : editor_(editor), kit_(editor.kit) 
 void EditScreen::setZones() {
   int d = divider_;
   kit_.clearZones();
-  kit_.setZonePixels(0, 8 * d - 17, 48, 8 * d - 10, 200, 1, kDividerLeft, ZoneMode::Drag);
-  kit_.setZonePixels(1, 8 * d - 9, 48, 8 * d - 2, 200, 1, kDividerLine, ZoneMode::Drag);
-  kit_.setZonePixels(2, 8 * d - 1, 48, 8 * d + 6, 200, 1, kDividerRight, ZoneMode::Drag);
+  kit_.setZonePixels(0, 8 * d - 17, 48, 8 * d - 10, 200, kDividerLeft, ZoneMode::Drag);
+  kit_.setZonePixels(1, 8 * d - 9, 48, 8 * d - 2, 200, kDividerLine, ZoneMode::Drag);
+  kit_.setZonePixels(2, 8 * d - 1, 48, 8 * d + 6, 200, kDividerRight, ZoneMode::Drag);
   int index = 3;
   for (const FixedZone& zone : kFixedZones)
-    kit_.setZonePixels(index++, zone.xLeft, zone.yTop, zone.xRight, zone.yBottom, 1, zone.code, ZoneMode::Click);
-  kit_.setZonePixels(13, 8, 56, 8 * d - 18, 191, 1, kSongColumn, ZoneMode::Click);
-  kit_.setZonePixels(14, 8 * d + 8, 56, 631, 191, 1, kArtistColumn, ZoneMode::Click);
+    kit_.setZonePixels(index++, zone.xLeft, zone.yTop, zone.xRight, zone.yBottom, zone.code);
+  kit_.setZonePixels(13, 8, 56, 8 * d - 18, 191, kSongColumn);
+  kit_.setZonePixels(14, 8 * d + 8, 56, 631, 191, kArtistColumn);
 }
 
 void EditScreen::drawWhole() {

@@ -29,8 +29,8 @@ void drawRenameScreen(AlbumEditor& editor) {
   kit.slots(4, 5);
   for (int row = 8; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
   kit.clearZones();
-  kit.setZonePixels(0, 160, 24, 247, 31, 1, code::kEscape, ZoneMode::Click);
-  kit.setZonePixels(1, 408, 24, 471, 31, 1, code::kF5, ZoneMode::Click);
+  kit.setZonePixels(0, 160, 24, 247, 31, code::kEscape);
+  kit.setZonePixels(1, 408, 24, 471, 31, code::kF5);
   kit.slots(15, 16);
   kit.putText(1, 31, "Rename album mode.");
   std::string prompt = "Enter the new name for " + editor.album;

@@ -73,20 +73,20 @@ void fillZones(Kit& kit, ScreenKind kind) {
   kit.clearZones();
   int zone = 0;
   if (hasDivider(kind)) {
-    kit.setZonePixels(zone++, 304, 24, 311, 183, 1, kCodeLeftOfDivider, ZoneMode::Drag);
-    kit.setZonePixels(zone++, 312, 24, 319, 183, 1, kCodeDivider, ZoneMode::Drag);
-    kit.setZonePixels(zone++, 320, 24, 327, 183, 1, kCodeRightOfDivider, ZoneMode::Drag);
+    kit.setZonePixels(zone++, 304, 24, 311, 183, kCodeLeftOfDivider, ZoneMode::Drag);
+    kit.setZonePixels(zone++, 312, 24, 319, 183, kCodeDivider, ZoneMode::Drag);
+    kit.setZonePixels(zone++, 320, 24, 327, 183, kCodeRightOfDivider, ZoneMode::Drag);
   }
-  kit.setZonePixels(zone++, 16, 192, 79, 200, 1, code::kEscape, ZoneMode::Click);
-  kit.setZonePixels(zone++, 104, 192, 159, 200, 1, code::kF1, ZoneMode::Click);
-  kit.setZonePixels(zone++, 183, 192, 231, 200, 1, code::kF2, ZoneMode::Click);
-  kit.setZonePixels(zone++, 256, 192, 263, 200, 1, kCodeArrowUp, ZoneMode::Repeat);
-  kit.setZonePixels(zone++, 272, 192, 279, 200, 1, kCodeArrowDown, ZoneMode::Repeat);
-  kit.setZonePixels(zone++, 384, 192, 495, 200, 1, kCodeBack, ZoneMode::Click);
-  kit.setZonePixels(zone++, 527, 192, 623, 200, 1, kCodeForward, ZoneMode::Click);
-  kit.setZonePixels(zone++, 32, 32, 183, 175, 1, kCodeListClick, ZoneMode::Click);
-  kit.setZonePixels(zone++, 32, 32, 183, 175, 2, kCodeListClick, ZoneMode::Click);
-  if (kind == ScreenKind::AlbumList) kit.setZonePixels(zone, 208, 184, 416, 191, 1, code::kEnter, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 16, 192, 79, 200, code::kEscape);
+  kit.setZonePixels(zone++, 104, 192, 159, 200, code::kF1);
+  kit.setZonePixels(zone++, 183, 192, 231, 200, code::kF2);
+  kit.setZonePixels(zone++, 256, 192, 263, 200, kCodeArrowUp, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 272, 192, 279, 200, kCodeArrowDown, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 384, 192, 495, 200, kCodeBack);
+  kit.setZonePixels(zone++, 527, 192, 623, 200, kCodeForward);
+  kit.setZonePixels(zone++, 32, 32, 183, 175, kCodeListClick);
+  kit.setZonePixels(zone++, 32, 32, 183, 175, kCodeListClick, ZoneMode::Click, 2);
+  if (kind == ScreenKind::AlbumList) kit.setZonePixels(zone, 208, 184, 416, 191, code::kEnter, ZoneMode::Repeat);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::
   kit.putText(row + 1, 2, boxRow(glyph::kBottomLeft, glyph::kHorizontal, kTextWidth, glyph::kBottomRight));
 
   kit.clearZones();
-  kit.setZonePixels(0, 0, 8 * (row - 1), 640, 8 * row - 1, 1, code::kEscape, ZoneMode::Click);
+  kit.setZonePixels(0, 0, 8 * (row - 1), 640, 8 * row - 1, code::kEscape);
 
   if (row + 1 < kRows) kit.drawShadow(1, 2, row + 1, 79);
 }
@@ -116,9 +116,9 @@ int drawIndex(Kit& kit, const std::vector<std::string>& names) {
   kit.drawPatternShadow(3, 20, bottom, 60);
 
   kit.clearZones();
-  kit.setZonePixels(0, 360, 24, 447, 31, 1, code::kEscape, ZoneMode::Click);
+  kit.setZonePixels(0, 360, 24, 447, 31, code::kEscape);
   for (int k = 0; k < std::min(listed, kIndexZones); ++k)
-    kit.setZonePixels(k + 1, 152, 8 * (k + 5), 479, 8 * (k + 5) + 7, 1, 'A' + k, ZoneMode::Click);
+    kit.setZonePixels(k + 1, 152, 8 * (k + 5), 479, 8 * (k + 5) + 7, 'A' + k);
   return listed;
 }
 

@@ -86,8 +86,8 @@ void Kit::drawPatternShadow(int top, int left, int bottom, int right) {
 
 void Kit::clearZones() { zones.fill(HotZone{}); }
 
-void Kit::setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int button, int code,
-                        ZoneMode mode) {
+void Kit::setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int code, ZoneMode mode,
+                        int button) {
   if (index < 0 || index >= kHotZones) return;
   zones[index] = HotZone{static_cast<int16_t>(xLeft),  static_cast<int16_t>(yTop),
                          static_cast<int16_t>(xRight), static_cast<int16_t>(yBottom),
@@ -97,8 +97,7 @@ void Kit::setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom,
 
 void Kit::setZone(int index, int row1, int column1, int row2, int column2, int code, ZoneMode mode,
                   int button) {
-  setZonePixels(index, 8 * (column1 - 1), 8 * (row1 - 1), 8 * column2 - 1, 8 * row2 - 1, button, code,
-                mode);
+  setZonePixels(index, 8 * (column1 - 1), 8 * (row1 - 1), 8 * column2 - 1, 8 * row2 - 1, code, mode, button);
 }
 
 void Kit::resetMouse() {

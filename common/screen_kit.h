@@ -160,8 +160,10 @@ class Kit {
   // keys or the mouse, so the rules about waiting, clicks and repeats live
   // here alone.
   void clearZones();
-  void setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int button, int code,
-                     ZoneMode mode);
+  // Both take the zone's place first, then what it gives, how, and for
+  // which button. A zone over pixels:
+  void setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int code,
+                     ZoneMode mode = ZoneMode::Click, int button = 1);
   // A zone over columns c1-c2 of rows r1-r2.
   void setZone(int index, int row1, int column1, int row2, int column2, int code,
                ZoneMode mode = ZoneMode::Click, int button = 1);

@@ -13,8 +13,8 @@ int waitYesNo(Kit& kit, const YesNoSpots& spots) {
   kit.clearZones();
   const PixelArea& yes = spots.yes;
   const PixelArea& no = spots.no;
-  kit.setZonePixels(0, yes.xLeft, yes.yTop, yes.xRight, yes.yBottom, 1, 'Y', ZoneMode::Click);
-  kit.setZonePixels(1, no.xLeft, no.yTop, no.xRight, no.yBottom, 1, 'N', ZoneMode::Click);
+  kit.setZonePixels(0, yes.xLeft, yes.yTop, yes.xRight, yes.yBottom, 'Y');
+  kit.setZonePixels(1, no.xLeft, no.yTop, no.xRight, no.yBottom, 'N');
   int input = kit.waitInput();
   kit.hidePointer();
   return input;
