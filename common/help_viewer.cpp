@@ -6,6 +6,7 @@
 
 #include "common/box_text.h"
 #include "common/field_reader.h"
+#include "common/notice.h"
 
 namespace melvo {
 namespace {
@@ -49,7 +50,8 @@ std::optional<std::vector<std::string>> topicLines(const std::string& fileText, 
   return lines;
 }
 
-void drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::string>& lines) {
+// Returns the row of its "press any key" line.
+int drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::string>& lines) {
   const std::string side = chars(glyph::kVertical);
 
   kit.slots(7, 8);
@@ -80,10 +82,8 @@ void drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::
   kit.slots(13, 14);
   kit.putText(row + 1, 2, boxRow(glyph::kBottomLeft, glyph::kHorizontal, kTextWidth, glyph::kBottomRight));
 
-  kit.clearZones();
-  kit.setZonePixels(0, 0, 8 * (row - 1), 640, 8 * row - 1, code::kEscape);
-
   if (row + 1 < kRows) kit.drawShadow(1, 2, row + 1, 79);
+  return row;
 }
 
 std::vector<std::string> indexNames(const std::string& fileText) {
@@ -136,8 +136,8 @@ void showHelpTopic(Kit& kit, HelpFile file, const std::string& topic) {
     kit.beep();
     return;
   }
-  drawTopicWindow(kit, topic, *lines);
-  kit.waitInput();  // any key, or a click on a zone of the table
+  int promptRow = drawTopicWindow(kit, topic, *lines);
+  waitAnyInput(kit, {0, 8 * (promptRow - 1), 640, 8 * promptRow - 1}, code::kEscape);
 }
 
 void chooseHelpTopic(Kit& kit, HelpFile file) {

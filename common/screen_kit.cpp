@@ -95,9 +95,13 @@ void Kit::setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom,
                          static_cast<int16_t>(mode == ZoneMode::Click ? 1 : 0), mode == ZoneMode::Repeat};
 }
 
+void Kit::setZone(int index, const PixelArea& area, int code, ZoneMode mode, int button) {
+  setZonePixels(index, area.xLeft, area.yTop, area.xRight, area.yBottom, code, mode, button);
+}
+
 void Kit::setZone(int index, int row1, int column1, int row2, int column2, int code, ZoneMode mode,
                   int button) {
-  setZonePixels(index, 8 * (column1 - 1), 8 * (row1 - 1), 8 * column2 - 1, 8 * row2 - 1, code, mode, button);
+  setZone(index, cellArea(row1, column1, row2, column2), code, mode, button);
 }
 
 void Kit::resetMouse() {

@@ -66,6 +66,15 @@ struct HotZone {
   }
 };
 inline constexpr int kHotZones = 21;
+
+// A rectangle of mouse pixels.
+struct PixelArea {
+  int xLeft, yTop, xRight, yBottom;
+};
+// The pixels of columns c1-c2 of rows r1-r2.
+inline PixelArea cellArea(int row1, int column1, int row2, int column2) {
+  return {8 * (column1 - 1), 8 * (row1 - 1), 8 * column2 - 1, 8 * row2 - 1};
+}
 using HotZoneTable = std::array<HotZone, kHotZones>;
 
 // The browser and the settings program need the zone's button exactly;
@@ -164,6 +173,7 @@ class Kit {
   // which button. A zone over pixels:
   void setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int code,
                      ZoneMode mode = ZoneMode::Click, int button = 1);
+  void setZone(int index, const PixelArea& area, int code, ZoneMode mode = ZoneMode::Click, int button = 1);
   // A zone over columns c1-c2 of rows r1-r2.
   void setZone(int index, int row1, int column1, int row2, int column2, int code,
                ZoneMode mode = ZoneMode::Click, int button = 1);

@@ -11,10 +11,8 @@ YesNoSpots yesNoSpotsOnRow(int row, int yesColumn) { return yesNoSpots(8 * (row 
 
 int waitYesNo(Kit& kit, const YesNoSpots& spots) {
   kit.clearZones();
-  const PixelArea& yes = spots.yes;
-  const PixelArea& no = spots.no;
-  kit.setZonePixels(0, yes.xLeft, yes.yTop, yes.xRight, yes.yBottom, 'Y');
-  kit.setZonePixels(1, no.xLeft, no.yTop, no.xRight, no.yBottom, 'N');
+  kit.setZone(0, spots.yes, 'Y');
+  kit.setZone(1, spots.no, 'N');
   int input = kit.waitInput();
   kit.hidePointer();
   return input;

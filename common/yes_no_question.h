@@ -6,11 +6,6 @@
 
 namespace melvo {
 
-// A rectangle of mouse pixels.
-struct PixelArea {
-  int xLeft, yTop, xRight, yBottom;
-};
-
 // Where the question's "Y" and "N" take clicks.
 struct YesNoSpots {
   PixelArea yes, no;
