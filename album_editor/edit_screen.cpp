@@ -14,13 +14,15 @@ namespace {
 
 constexpr int kFirstListRow = 8;
 constexpr int kListRows = 17;
-constexpr int kLeftmostDivider = 25;
-constexpr int kRightmostDivider = 65;
 
 // Codes of the screen's own zones besides the keys they stand for.
 constexpr int kDividerLeft = 2, kDividerLine = 3, kDividerRight = 4;
 constexpr int kFieldRight = 28, kFieldLeft = 29, kListUp = 30, kListDown = 31;
 constexpr int kSongColumn = 2001, kArtistColumn = 2002;
+
+// Its zones lie a pixel left of its columns.
+constexpr DividerPlace kDivider{kFirstListRow, kFirstListRow + kListRows - 1, 7, 25, 0, 48, 200, -1,
+                                kDividerLeft, kDividerLine, kDividerRight, 25, 65, 40};
 
 // A value after a field label: padded to `width`, and never past column 78.
 std::string fieldValue(const std::string& text, size_t width) {
@@ -40,7 +42,8 @@ constexpr FixedZone kFixedZones[] = {
 
 }  // namespace
 
-EditScreen::EditScreen(AlbumEditor& editor) : editor_(editor), kit_(editor.kit) {
+EditScreen::EditScreen(AlbumEditor& editor)
+    : editor_(editor), kit_(editor.kit), divider_(dividerAtStart(kDivider)) {
   int newLine = newLineIndex(editor_.table);
   if (newLine < kAlbumLines) current_ = newLine;
   stay();
@@ -49,11 +52,9 @@ EditScreen::EditScreen(AlbumEditor& editor) : editor_(editor), kit_(editor.kit) 
 // --- drawing -----------------------------------------------------------------
 
 void EditScreen::setZones() {
-  int d = divider_;
+  int d = divider_.column;
   kit_.clearZones();
-  kit_.setZonePixels(0, 8 * d - 17, 48, 8 * d - 10, 200, kDividerLeft, ZoneMode::Drag);
-  kit_.setZonePixels(1, 8 * d - 9, 48, 8 * d - 2, 200, kDividerLine, ZoneMode::Drag);
-  kit_.setZonePixels(2, 8 * d - 1, 48, 8 * d + 6, 200, kDividerRight, ZoneMode::Drag);
+  setDividerZones(kit_, kDivider, d);
   int index = 3;
   for (const FixedZone& zone : kFixedZones)
     kit_.setZonePixels(index++, zone.xLeft, zone.yTop, zone.xRight, zone.yBottom, zone.code);
@@ -98,21 +99,12 @@ void EditScreen::drawWhole() {
   kit_.putChars(6, 2, ' ', 78);
   std::string title = editor_.album.substr(0, 78);
   kit_.putText(6, std::max(2, centreColumn(static_cast<int>(title.size()))), title);
-  drawDivider();
+  drawDivider(kit_, kDivider, divider_.column);
   setZones();
 }
 
-void EditScreen::drawDivider() {
-  int d = divider_;
-  kit_.slots(2, 3);
-  for (int row = kFirstListRow; row < kFirstListRow + kListRows; ++row)
-    kit_.putText(row, d, chars(glyph::kVertical));
-  kit_.putText(7, d - 1, boxRow(glyph::kHorizontal, chars(glyph::kTeeDown), glyph::kHorizontal));
-  kit_.putText(25, d - 1, boxRow(glyph::kDHorizontal, chars(glyph::kDTeeUp), glyph::kDHorizontal));
-}
-
 void EditScreen::drawListRow(int row, int lineIndex) {
-  size_t d = static_cast<size_t>(divider_);
+  size_t d = static_cast<size_t>(divider_.column);
   std::string song;
   std::string artist;
   if (lineIndex <= kLastAlbumLine) {
@@ -121,7 +113,7 @@ void EditScreen::drawListRow(int row, int lineIndex) {
   }
   kit_.slots(4, 5);
   kit_.putText(row, 3, song.size() > d - 4 ? song.substr(0, d - 4) + " " : fitTo(song, d - 3));
-  kit_.putText(row, divider_ + 1, " " + fitTo(artist, 77 - d));
+  kit_.putText(row, divider_.column + 1, " " + fitTo(artist, 77 - d));
 }
 
 void EditScreen::drawLabels() {
@@ -143,13 +135,13 @@ void EditScreen::drawList() {
   kit_.hidePointer();
   kit_.platform.screen().setCursorVisible(false);
   for (int i = 0; i < kListRows; ++i) drawListRow(kFirstListRow + i, first_ + i);
-  size_t d = static_cast<size_t>(divider_);
+  size_t d = static_cast<size_t>(divider_.column);
   int row = current_ - first_ + kFirstListRow;
   kit_.slots(15, 16);
   if (!artistField_) {
     kit_.putText(row, 3, line().hasSong() ? line().song.substr(0, d - 4) : std::string(20, ' '));
   } else {
-    kit_.putText(row, divider_ + 2, artistShown(line()).substr(0, 76 - d));
+    kit_.putText(row, divider_.column + 2, artistShown(line()).substr(0, 76 - d));
   }
   drawLabels();
 }
@@ -239,12 +231,9 @@ void EditScreen::clickArtistColumn() {
   settle();
 }
 
-void EditScreen::moveDivider(int step) {
-  int to = divider_ + step;
-  if (to < kLeftmostDivider || to > kRightmostDivider) return;
-  divider_ = to;
+void EditScreen::dividerMoved() {
   kit_.hidePointer();
-  drawDivider();
+  drawDivider(kit_, kDivider, divider_.column);
   setZones();
   drawList();
 }
@@ -392,16 +381,16 @@ void EditScreen::takeLineOff() {
 // --- the loop ---------------------------------------------------------------------
 
 bool EditScreen::handle(int input, Exit& exit) {
-  bool wasDragging = dragging_;
-  dragging_ = false;
+  switch (dividerInput(kit_, kDivider, divider_, input)) {
+    case DividerOutcome::Moved:
+      dividerMoved();
+      return false;
+    case DividerOutcome::Taken:
+      return false;
+    case DividerOutcome::Other:
+      break;
+  }
   switch (input) {
-    case kDividerLine:
-      dragging_ = true;
-      break;
-    case kDividerLeft:
-    case kDividerRight:
-      if (wasDragging) moveDivider(input == kDividerLeft ? -1 : 1);
-      break;
     case code::kUp:
     case kListUp:
       moveUp();
@@ -459,10 +448,6 @@ bool EditScreen::handle(int input, Exit& exit) {
       kit_.hidePointer();
       showHelpTopic(kit_, HelpFile::Katlog, "ALBUM EDITOR");
       redraw();
-      break;
-    case '<':
-    case '>':
-      moveDivider(input == '<' ? -1 : 1);
       break;
     case code::kEscape:
       if (std::optional<Exit> left = leaveAlbumEditor(editor_)) {

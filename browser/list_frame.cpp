@@ -73,9 +73,8 @@ void fillZones(Kit& kit, ScreenKind kind) {
   kit.clearZones();
   int zone = 0;
   if (hasDivider(kind)) {
-    kit.setZonePixels(zone++, 304, 24, 311, 183, kCodeLeftOfDivider, ZoneMode::Drag);
-    kit.setZonePixels(zone++, 312, 24, 319, 183, kCodeDivider, ZoneMode::Drag);
-    kit.setZonePixels(zone++, 320, 24, 327, 183, kCodeRightOfDivider, ZoneMode::Drag);
+    setDividerZones(kit, kResultsDivider, kResultsDivider.start);
+    zone += 3;
   }
   kit.setZonePixels(zone++, 16, 192, 79, 200, code::kEscape);
   kit.setZonePixels(zone++, 104, 192, 159, 200, code::kF1);

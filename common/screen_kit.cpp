@@ -141,6 +141,7 @@ int Kit::pollClick() {
   // Notches not yet given are dropped when the wheel turns the other way.
   if (reading.wheel != 0) wheel_ = (wheel_ < 0) == (reading.wheel < 0) ? wheel_ + reading.wheel : reading.wheel;
   dragging_ = false;
+  dragHeld_ = false;
   int code = clickCode(reading);
   if (code != 0 || pendingClick_ || wheel_ == 0) return code;
   // The wheel scrolls as Up and Down do, a notch a look.
@@ -180,6 +181,7 @@ int Kit::clickCode(const MouseReading& reading) {
     case ZoneMode::Drag:
       heldZone_.reset();
       dragging_ = now.buttons != 0;
+      dragHeld_ = !reading.press;
       draggedZone_ = index;
       draggedAt_ = platform.monotonicSeconds();
       return zone.code;
@@ -249,6 +251,7 @@ std::string Kit::pollKey() {
   pendingClick_.reset();
   heldZone_.reset();
   dragging_ = false;
+  dragHeld_ = false;
   wheel_ = 0;
   return platform.pollKey();
 }
@@ -258,17 +261,6 @@ std::string Kit::waitKey(double until) {
     std::string key = pollKey();
     if (!key.empty() || platform.monotonicSeconds() >= until) return key;
     platform.waitForInput(until);
-  }
-}
-
-MouseState Kit::waitMouseChange() {
-  for (;;) {
-    MouseReading reading = platform.mouse();
-    if (reading.press || !(reading.state == lastMouse_)) {
-      lastMouse_ = reading.state;
-      return reading.state;
-    }
-    platform.waitForInput(kNoDeadline);
   }
 }
 

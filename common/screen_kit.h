@@ -191,14 +191,14 @@ class Kit {
   // Whether the last code of pollInput came from the keyboard (else from a
   // zone or the wheel).
   bool inputFromKeyboard() const { return fromKeyboard_; }
+  // Whether the last code came from a Drag zone under a button held since
+  // an earlier look (not pressed anew there).
+  bool dragHeld() const { return dragHeld_; }
   // For screens that read only the keyboard: the mouse is not looked at,
   // and a click made meanwhile is gone, as it was on the PC. pollKey never
   // waits; waitKey waits for a key, "" when `until` comes first.
   std::string pollKey();
   std::string waitKey(double until = kNoDeadline);
-  // While a button is held: sleeps until the buttons or the pointer change
-  // and gives them.
-  MouseState waitMouseChange();
   // The input code of a key as pollKey gives it (0 for none).
   static int keyCode(const std::string& key);
 
@@ -255,6 +255,7 @@ class Kit {
   // after keyboard-only reads takes the buttons as they are then.
   bool watchingMouse_ = false;
   bool dragging_ = false;  // the last code was a Drag zone's, the button still held
+  bool dragHeld_ = false;
   int draggedZone_ = -1;
   double draggedAt_ = 0;
   int wheel_ = 0;  // notches not yet given as Up or Down

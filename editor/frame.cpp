@@ -77,11 +77,7 @@ void songListMenus(EditorState& state) {
   kit.setZone(6, 2, 15, 2, 45, code::kF1);
   kit.setZone(7, 2, 48, 2, 60, code::kF2);
   kit.setZone(8, 2, 63, 2, 77, code::kDel);
-  // The divider's zones come before the list's, which they lie on.
-  for (int i = 0; i < 3; ++i) {
-    int column = open.divider - 1 + i;
-    kit.setZone(9 + i, 4, column, 23, column, 2009 + i, ZoneMode::Drag);
-  }
+  setDividerZones(kit, kSongListDivider, open.divider.column);
   listZones(kit, 12);
 }
 

@@ -38,20 +38,11 @@ std::string albumCell(const std::string& album, int divider) {
   return " " + text;
 }
 
-void drawDivider(EditorState& state) {
-  Kit& kit = state.kit;
-  int d = state.open.divider;
-  kit.slots(2, 3);
-  for (int row = kFirstRow; row <= 24; ++row) kit.putChars(row, d, glyph::kVertical, 1);
-  kit.putText(7, d - 1, boxRow(glyph::kHorizontal, chars(glyph::kTeeDown), glyph::kHorizontal));
-  kit.putText(25, d - 1, boxRow(glyph::kDHorizontal, chars(glyph::kDTeeUp), glyph::kDHorizontal));
-}
-
 void drawList(EditorState& state) {
   Kit& kit = state.kit;
   OpenArtist& open = state.open;
   const ArtistRecord& record = open.record;
-  int d = open.divider;
+  int d = open.divider.column;
   kit.slots(4, 5);
   for (int i = 0; i < kRowsShown; ++i) {
     int slot = open.top + i;
@@ -85,7 +76,7 @@ void drawPrompt(EditorState& state) {
 void drawScreen(EditorState& state) {
   keepCursorShown(state.open);
   drawFrame(state, ScreenKind::SongList, FrameDepth::Full);
-  drawDivider(state);
+  drawDivider(state.kit, kSongListDivider, state.open.divider.column);
   drawList(state);
   drawPrompt(state);
 }
@@ -141,27 +132,6 @@ void nextAlbum(OpenArtist& open) {
   song.album = static_cast<int16_t>(song.album + 1 < albums ? song.album + 1 : 0);
 }
 
-void moveDivider(EditorState& state, int step) {
-  int& d = state.open.divider;
-  if ((step < 0 && d <= kDividerLeftmost) || (step > 0 && d >= kDividerRightmost)) return;
-  d += step;
-  drawScreen(state);
-}
-
-// The button holds the divider: it follows the pointer onto a neighbour
-// column until the button is let go.
-void dragDivider(EditorState& state) {
-  for (;;) {
-    MouseState mouse = state.kit.waitMouseChange();
-    if (mouse.buttons == 0) return;
-    int row = mouse.y / 8 + 1;
-    int column = mouse.x / 8 + 1;
-    if (row < 4 || row > 23) continue;
-    if (column == state.open.divider - 1) moveDivider(state, -1);
-    if (column == state.open.divider + 1) moveDivider(state, 1);
-  }
-}
-
 }  // namespace
 
 Go songList(EditorState& state) {
@@ -170,6 +140,15 @@ Go songList(EditorState& state) {
   drawScreen(state);
   for (;;) {
     int input = kit.waitInput();
+    switch (dividerInput(kit, kSongListDivider, open.divider, input)) {
+      case DividerOutcome::Moved:
+        drawScreen(state);
+        continue;
+      case DividerOutcome::Taken:
+        continue;
+      case DividerOutcome::Other:
+        break;
+    }
     switch (input) {
       case code::kUp:
       case 30:  // the arrow zone, stepping as a held key
@@ -237,9 +216,6 @@ Go songList(EditorState& state) {
         redrawList(state);
         continue;
       }
-      case 2010:
-        dragDivider(state);
-        continue;
       case code::kEnter:
         enterTitle(open);
         redrawList(state);
@@ -247,12 +223,6 @@ Go songList(EditorState& state) {
       case code::kBackspace:
         if (!open.typedTitle.empty()) open.typedTitle.pop_back();
         drawPrompt(state);
-        continue;
-      case '<':
-        moveDivider(state, -1);
-        continue;
-      case '>':
-        moveDivider(state, 1);
         continue;
       default:
         break;
