@@ -8,6 +8,7 @@
 #include "common/box_text.h"
 #include "common/catalog_change.h"
 #include "common/help_viewer.h"
+#include "common/typed_titles.h"
 
 namespace melvo {
 namespace {

@@ -8,6 +8,7 @@
 #include "album_editor/typed_text.h"
 #include "common/catalog_change.h"
 #include "common/help_viewer.h"
+#include "common/typed_titles.h"
 #include "common/yes_no_question.h"
 
 namespace melvo {
