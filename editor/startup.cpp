@@ -1,9 +1,8 @@
 #include "editor/startup.h"
 
-#include "common/artist_list_file.h"
 #include "common/box_text.h"
 #include "common/catalog_start.h"
-#include "common/letter_files.h"
+#include "common/program_start.h"
 #include "editor/options_menu.h"
 
 namespace melvo {
@@ -32,14 +31,8 @@ void drawSplash(EditorState& state) {
 
 // The hand-off file when there is one (true), else a scan.
 bool loadArtistList(EditorState& state) {
-  Kit& kit = state.kit;
-  const Settings& settings = kit.settings;
-  state.catalog = startCatalog(kit);
-  if (readArtistListFile(*state.catalog, settings.programPath, state.artists, state.letters)) return true;
-  if (scanCatalog(*state.catalog, state.artists, state.letters) == ScanResult::NoDfe)
-    kit.fatal({settings.filesPath + "\\DFE was not found, it should contain the names of",
-               "existing letter files. Program terminated!"});
-  return false;
+  state.catalog = startCatalog(state.kit);
+  return loadArtistList(state.kit, *state.catalog, state.artists, state.letters);
 }
 
 // The rest of the splash's five seconds; a key ends it sooner.
@@ -52,10 +45,7 @@ void waitForSplash(EditorState& state) {
 
 Go startEditor(EditorState& state) {
   Kit& kit = state.kit;
-  kit.forceCapsLock();
-  // Pauses run on the monotonic clock, so no loop speed needs measuring.
-  kit.resetMouse();
-  kit.loadSettings({.clearBeforeMissing = true});
+  startProgram(kit, {.capsLock = true, .flicksPointer = false, .settings = {.clearBeforeMissing = true}});
   bool fromAlbumEditor = kit.platform.fileExists(kReturnMarker);
   kit.platform.removeFile(kReturnMarker);
   if (!fromAlbumEditor) drawSplash(state);
