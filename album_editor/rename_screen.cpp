@@ -49,29 +49,23 @@ NameEnd typeNewName(AlbumEditor& editor) {
   field.row = 3;
   field.column = 3;
   field.width = 76;
+  field.limit = kNameLimit;
+  field.enterNeedsText = true;
+  field.text = name;
+  // A letter first; never two blanks in a row, and no comma: album lines
+  // hold one field.
+  field.accepts = [&field](unsigned char c) {
+    const std::string& text = field.text;
+    if (c >= 'A' && c <= 'Z') return true;
+    if (text.empty()) return false;
+    return (c >= '0' && c <= '9') || c == '.' || (c == ' ' && text.back() != ' ');
+  };
   for (;;) {
-    field.text = name;
-    kit.drawField(field);
-    int input = kit.waitInput();
-    if (input == code::kEscape) return NameEnd::Cancel;
-    if (input == code::kF5) return NameEnd::Help;
-    if (input > 255) continue;
-    char ch = static_cast<char>(input >= 'a' && input <= 'z' ? input - 'a' + 'A' : input);
-    bool letter = ch >= 'A' && ch <= 'Z';
-    if (!letter && name.empty()) continue;
-    if (ch == code::kEnter) return NameEnd::Verify;
-    if (ch == code::kBackspace) {
-      name.pop_back();
-      continue;
-    }
-    // Never two blanks in a row, and no comma: album lines hold one field.
-    bool appends = letter || (ch >= '0' && ch <= '9') || ch == '.' || (ch == ' ' && name.back() != ' ');
-    if (!appends) continue;
-    if (name.size() >= kNameLimit) {
-      kit.beep();
-      continue;
-    }
-    name += ch;
+    FieldOutcome outcome = kit.editField(field);
+    name = field.text;
+    if (outcome.end == FieldOutcome::End::Escape) return NameEnd::Cancel;
+    if (outcome.end == FieldOutcome::End::Enter) return NameEnd::Verify;
+    if (outcome.code == code::kF5) return NameEnd::Help;
   }
 }
 

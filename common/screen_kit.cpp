@@ -275,7 +275,8 @@ void Kit::drawField(const TextField& field) {
 FieldOutcome Kit::editField(TextField& field) {
   drawField(field);
   for (;;) {
-    int input = waitInput();
+    int input = field.keyboardOnly ? keyCode(waitKey()) : waitInput();
+    if (input == code::kEnter && field.enterNeedsText && field.text.empty()) continue;
     if (input == code::kEnter) return {FieldOutcome::End::Enter, input};
     if (input == code::kEscape) return {FieldOutcome::End::Escape, input};
     if (input == code::kBackspace) {
@@ -287,16 +288,14 @@ FieldOutcome Kit::editField(TextField& field) {
     }
     if (input > 255) return {FieldOutcome::End::Other, input};
     unsigned char ch = static_cast<unsigned char>(input);
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<unsigned char>(ch - 'a' + 'A');
+    if (field.upperCase && ch >= 'a' && ch <= 'z') ch = static_cast<unsigned char>(ch - 'a' + 'A');
     bool accepted = field.accepts ? field.accepts(ch) : ch >= 32;
     if (!accepted) continue;
-    if (field.text.size() >= field.limit) {
-      if (field.beepAtLimit) {
-        beep();
-        continue;
-      }
-      return {FieldOutcome::End::Enter, code::kEnter};
+    if ((field.refuses && field.refuses(ch)) || (field.text.size() >= field.limit && field.beepAtLimit)) {
+      beep();
+      continue;
     }
+    if (field.text.size() >= field.limit) return {FieldOutcome::End::Enter, code::kEnter};
     field.text += static_cast<char>(ch);
     drawField(field);
   }

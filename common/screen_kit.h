@@ -104,8 +104,12 @@ struct TextField {
   int width = 0;           // columns blanked before the text is drawn
   size_t limit = 0;        // most characters the text may hold
   std::function<bool(unsigned char)> accepts;  // all printable when empty
+  std::function<bool(unsigned char)> refuses;  // taken characters that only beep now
   bool beepAtLimit = true;  // else a further character ends the entry like Enter
   bool masked = false;      // shows "*" for every character (passwords)
+  bool upperCase = true;    // typed lower-case letters become upper case
+  bool keyboardOnly = false;  // the mouse is not read: a click meanwhile is lost
+  bool enterNeedsText = false;  // Enter on an empty field is passed over
   std::string text;
 };
 
@@ -209,7 +213,7 @@ class Kit {
   static constexpr double kDragPace = 0.02;
 
   // Runs a text entry field until Enter, Escape or an input it does not
-  // handle. Typed lower-case letters become upper case.
+  // handle.
   FieldOutcome editField(TextField& field);
   void drawField(const TextField& field);
 

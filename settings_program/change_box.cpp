@@ -8,9 +8,7 @@ namespace {
 
 constexpr int kTop = 19, kLeft = 20, kInner = 38;
 
-bool storable(int input) {
-  return input >= 32 && input <= 255 && input != 127 && input != ',' && input != '"';
-}
+bool storable(unsigned char c) { return c >= 32 && c != 127 && c != ',' && c != '"'; }
 
 }  // namespace
 
@@ -36,26 +34,17 @@ std::optional<std::string> readEntry(Kit& kit, int row, int column, int width, s
   field.width = width;
   field.limit = limit;
   field.masked = masked;
-  kit.drawField(field);
+  field.upperCase = false;
+  field.keyboardOnly = true;
+  field.accepts = storable;
+  // A blank first is refused: it would not be part of a path, and the
+  // access check drops blanks at the start of what the browser hands on,
+  // so such a password would lock this program out.
+  field.refuses = [&field](unsigned char c) { return c == ' ' && field.text.empty(); };
   for (;;) {
-    int input = Kit::keyCode(kit.waitKey());
-    if (input == 0) continue;
-    if (input == code::kEscape) return std::nullopt;
-    if (input == code::kEnter) return field.text;
-    if (input == code::kBackspace) {
-      if (!field.text.empty()) field.text.pop_back();
-    } else if (!storable(input)) {
-      continue;
-    } else if (field.text.size() >= limit || (input == ' ' && field.text.empty())) {
-      // A blank first is refused: it would not be part of a path, and the
-      // access check drops blanks at the start of what the browser hands
-      // on, so such a password would lock this program out.
-      kit.beep();
-      continue;
-    } else {
-      field.text += static_cast<char>(input);
-    }
-    kit.drawField(field);
+    FieldOutcome outcome = kit.editField(field);
+    if (outcome.end == FieldOutcome::End::Escape) return std::nullopt;
+    if (outcome.end == FieldOutcome::End::Enter) return field.text;
   }
 }
 
