@@ -9,6 +9,10 @@
 
 namespace melvo {
 
+// Codes of the frame's zones besides the keys they stand for.
+inline constexpr int kCodeArrowUp = 30, kCodeArrowDown = 31;  // the list arrows, stepping as held keys
+inline constexpr int kCodeListClick = 2001;                   // a click on the list, either button
+
 enum class FrameDepth {
   Full,         // menus, zones, frame and a blank work area
   Dialog,       // rows 1-4 as desktop pattern and a blank work area; the

@@ -151,11 +151,11 @@ Go songList(EditorState& state) {
     }
     switch (input) {
       case code::kUp:
-      case 30:  // the arrow zone, stepping as a held key
+      case kCodeArrowUp:
         cursorUp(state);
         continue;
       case code::kDown:
-      case 31:
+      case kCodeArrowDown:
         cursorDown(state);
         continue;
       case code::kHome:
@@ -202,7 +202,7 @@ Go songList(EditorState& state) {
         showEditorHelp(state, "SONG LIST");
         drawScreen(state);
         continue;
-      case 2001: {
+      case kCodeListClick: {
         int row = kit.lastClick.row();
         int slot = open.top + row - kFirstRow;
         if (row < kFirstRow || row >= kFirstRow + kRowsShown || !hasTitle(open, slot)) continue;
