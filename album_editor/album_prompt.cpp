@@ -1,6 +1,5 @@
 #include "album_editor/album_prompt.h"
 
-#include "album_editor/typed_text.h"
 #include "common/typed_titles.h"
 
 namespace melvo {
@@ -30,12 +29,11 @@ bool askForAlbum(AlbumEditor& editor) {
   field.row = 8;
   field.column = 10;
   field.width = 60;
-  field.limit = kTypedLimit;
+  // Every title the editor's album question takes can be asked for.
+  takesAlbumTitles(field);
   field.beepAtLimit = false;  // one more character answers as Enter does
   field.keyboardOnly = true;
   field.enterNeedsText = true;
-  // Every title the editor's album question takes can be asked for.
-  field.accepts = [&field](unsigned char c) { return albumTitleTakes(c, field.text.empty()); };
   FieldOutcome outcome{FieldOutcome::End::Other, 0};
   while (outcome.end == FieldOutcome::End::Other) outcome = kit.editField(field);
   if (outcome.end == FieldOutcome::End::Escape) {

@@ -8,7 +8,6 @@
 namespace melvo {
 namespace {
 
-constexpr size_t kAlbumTitleLimit = 52;
 
 void drawMenu(Kit& kit) {
   kit.desktop(1);
@@ -56,10 +55,9 @@ std::optional<Exit> albumEditPrompt(EditorState& state) {
     field.row = 7;
     field.column = 12;
     field.width = 55;
-    field.limit = kAlbumTitleLimit;
-    field.beepAtLimit = false;  // one more character starts the album editor
     // Every title the album question takes can be asked for.
-    field.accepts = [&field](unsigned char c) { return albumTitleTakes(c, field.text.empty()); };
+    takesAlbumTitles(field);
+    field.beepAtLimit = false;  // one more character starts the album editor
     FieldOutcome outcome{FieldOutcome::End::Other, 0};
     while (outcome.end != FieldOutcome::End::Enter && outcome.end != FieldOutcome::End::Escape &&
            outcome.code != code::kF5)
