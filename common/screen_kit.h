@@ -32,6 +32,8 @@ inline constexpr unsigned char kDTopLeft = 201, kDHorizontal = 205, kDTopRight =
 // Joins.
 inline constexpr unsigned char kJoinLeft = 199, kJoinRight = 182, kTeeDown = 194, kDTeeDown = 209,
                                kDTeeUp = 207;
+// A single rule across a single-line box.
+inline constexpr unsigned char kRuleLeft = 195, kRuleRight = 180;
 }  // namespace glyph
 
 // Extended keys arrive as 1000 + scan code.

@@ -1,4 +1,4 @@
-#include "settings_program/titled_box.h"
+#include "common/titled_box.h"
 #include "settings_program/colour_editor_drawing.h"
 
 namespace melvo {

@@ -1,6 +1,6 @@
 #include "settings_program/settings_menu.h"
 
-#include "settings_program/titled_box.h"
+#include "common/titled_box.h"
 
 namespace melvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings_program/titled_box.h"
+#include "common/titled_box.h"
 #include "settings_program/change_screens.h"
 #include "settings_program/save_change.h"
 

@@ -1,4 +1,4 @@
-// The titled menu boxes the settings screens are drawn with.
+// Titled boxes: a menu or a prompt under a title row and a rule.
 #pragma once
 
 #include <string>
