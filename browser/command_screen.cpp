@@ -38,13 +38,7 @@ void shadowRow(Kit& kit, int row) {
 
 void frame(Kit& kit, int top, int bottom) {
   kit.slots(2, 3);
-  kit.putText(top, kBoxLeft, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, kInner, glyph::kDTopRight));
-  kit.putText(bottom, kBoxLeft,
-              boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, kInner, glyph::kDBottomRight));
-  for (int row = top + 1; row < bottom; ++row) {
-    kit.putChars(row, kBoxLeft, glyph::kDVertical, 1);
-    kit.putChars(row, kBoxRight, glyph::kDVertical, 1);
-  }
+  kit.drawBox(top, kBoxLeft, bottom, kBoxRight, BoxLines::Double);
 }
 
 void fillZones(Kit& kit) {

@@ -31,11 +31,6 @@ void patternRow(Kit& kit, int row) {
   kit.putChars(row, 1, glyph::kShade, kColumns);
 }
 
-std::string edge(unsigned char left, unsigned char middle, unsigned char right) {
-  return std::string(1, static_cast<char>(left)) + std::string(74, static_cast<char>(middle)) +
-         std::string(1, static_cast<char>(right));
-}
-
 void drawBox(Kit& kit) {
   for (int row = 2; row <= 23; ++row) {
     kit.slotOnBlack(1);
@@ -43,14 +38,8 @@ void drawBox(Kit& kit) {
     kit.putChars(row, 79, glyph::kShade, 2);
   }
   kit.slots(2, 3);
-  kit.putText(2, 3, edge(glyph::kDTopLeft, glyph::kDHorizontal, glyph::kDTopRight));
-  kit.putText(23, 3, edge(glyph::kDBottomLeft, glyph::kDHorizontal, glyph::kDBottomRight));
-  for (int row = 3; row <= 22; ++row) {
-    kit.putChars(row, 3, glyph::kDVertical, 1);
-    kit.putChars(row, 78, glyph::kDVertical, 1);
-  }
-  kit.putChars(3, 4, ' ', 74);
-  kit.putText(4, 3, edge(glyph::kJoinLeft, glyph::kHorizontal, glyph::kJoinRight));
+  kit.drawBox(2, 3, 23, 78, BoxLines::Double);
+  kit.putText(4, 3, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 74, glyph::kJoinRight));
   kit.slots(4, 5);
   for (int row = kListTopRow; row < kListTopRow + kListRows; ++row) kit.putChars(row, 4, ' ', 74);
 }

@@ -68,6 +68,7 @@ struct HotZone {
   }
 };
 inline constexpr int kHotZones = 21;
+using HotZoneTable = std::array<HotZone, kHotZones>;
 
 // A rectangle of mouse pixels.
 struct PixelArea {
@@ -77,7 +78,6 @@ struct PixelArea {
 inline PixelArea cellArea(int row1, int column1, int row2, int column2) {
   return {8 * (column1 - 1), 8 * (row1 - 1), 8 * column2 - 1, 8 * row2 - 1};
 }
-using HotZoneTable = std::array<HotZone, kHotZones>;
 
 // The browser and the settings program need the zone's button exactly;
 // the two editors take any button.
