@@ -5,7 +5,6 @@
 #include "album_editor/album_rename.h"
 #include "album_editor/album_scan.h"
 #include "album_editor/notice_box.h"
-#include "album_editor/typed_text.h"
 #include "common/catalog_change.h"
 #include "common/help_viewer.h"
 #include "common/typed_titles.h"

@@ -1,6 +1,5 @@
 #include "editor/song_list.h"
 
-#include "common/box_text.h"
 #include "common/typed_titles.h"
 #include "editor/frame.h"
 #include "editor/sort_lists.h"
