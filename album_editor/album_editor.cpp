@@ -11,6 +11,7 @@
 #include "common/catalog_start.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
+#include "common/program_start.h"
 #include "common/program_usage.h"
 #include "common/typed_titles.h"
 
@@ -91,25 +92,21 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
                asked);
     return Exit::done();
   }
+  // Before the information text: it puts the shift flags back.
   kit.forceCapsLock();
   if (args.size() == 1 && args[0] == "/?") {
     showInformation(kit);
     kit.restoreShiftFlags();
     return Exit::done();
   }
-  kit.resetMouse();
-  kit.showPointer();
-  kit.hidePointer();
-  kit.loadSettings({.clearBeforeMissing = true});
+  startProgram(kit, {.capsLock = false, .flicksPointer = true, .settings = {.clearBeforeMissing = true}});
 
   CatalogFiles catalog = startCatalog(kit);
   auto artists = std::make_unique<ArtistList>();
   editor.fromEditor = readArtistListFile(catalog, kit.settings.programPath, *artists,
                                          editor.letters, &editor.album);
   if (!editor.fromEditor) {
-    if (!readLetterList(kit, catalog, editor.letters))
-      kit.fatal({kit.settings.filesPath + "\\DFE was not found, it should contain the names of",
-                 "existing letter files. Program terminated!"});
+    if (!readLetterList(kit, catalog, editor.letters)) endWithoutDfe(kit);
     editor.album = commandLineAlbum(args);
   }
   // An album without a name cannot be stored: its line would end the block.

@@ -103,11 +103,11 @@ Go artistScreen(EditorState& state, bool anew) {
         if (listed) return Go::OpenCurrent;
         continue;
       case code::kUp:
-      case 30:  // the arrow zone, stepping as a held key
+      case kCodeArrowUp:
         stepUp(state);
         continue;
       case code::kDown:
-      case 31:
+      case kCodeArrowDown:
         stepDown(state);
         continue;
       case code::kHome:
@@ -127,7 +127,7 @@ Go artistScreen(EditorState& state, bool anew) {
         moveTo(state, index, index - top > 15 ? index - 15 : top);
         continue;
       }
-      case 2001: {
+      case kCodeListClick: {
         int row = kit.lastClick.row();
         int index = top + row - kFirstRow;
         if (row < kFirstRow || row >= kFirstRow + kRowsShown || index > last) continue;

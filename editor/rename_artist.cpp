@@ -67,8 +67,7 @@ Go renameArtist(EditorState& state) {
   kit.putText(8, 3, "Re-name " + from.mainName + (from.secondPart.empty() ? "," : ", " + from.secondPart));
   kit.putText(9, 3, "To      " + state.typed.text);
   kit.putText(10, 3, "Verify--is that really what you want to do? (Y/N)");
-  yesNoZones(kit, 10, 48);
-  if (!isYes(kit.waitInput())) return Go::ArtistScreen;
+  if (!askYesNo(kit, yesNoSpotsOnRow(10, 48))) return Go::ArtistScreen;
   kit.slots(4, 5);
   kit.putText(10, 54, "Y");
   kit.putText(12, 3, "Re-naming--please wait...");

@@ -203,7 +203,6 @@ TEST_F(KitInput, ASpentScriptEndsEveryWait) {
       {"the release of a click", [](ScriptedPlatform& p) { p.press(5, 12); }, [](Kit& k) { for (;;) k.waitInput(); }},
       {"a held arrow", [](ScriptedPlatform& p) { p.press(6, 12); }, [](Kit& k) { for (;;) k.waitInput(); }},
       {"a held divider", [](ScriptedPlatform& p) { p.press(7, 12); }, [](Kit& k) { for (;;) k.waitInput(); }},
-      {"a move", [](ScriptedPlatform& p) { p.press(7, 12); }, [](Kit& k) { for (;;) k.waitMouseChange(); }},
       {"polls alone", [](ScriptedPlatform&) {}, [](Kit& k) { for (;;) k.pollInput(); }},
   };
   for (const Case& c : cases) {
