@@ -228,13 +228,17 @@ TEST_F(KitInput, AStepTheScreenNeverTakesEndsTheRunWithAClearFailure) {
     std::function<void(ScriptedPlatform&, Kit&)> reads;
     const char* step;
   } cases[] = {
-      {"a key while a divider is dragged",
+      {"a key while only the mouse is read",
        [](ScriptedPlatform& p) {
          p.press(7, 12);
          p.key("A");
          p.release();
        },
-       [](ScriptedPlatform&, Kit& k) { for (;;) k.waitMouseChange(); }, "a key"},
+       [](ScriptedPlatform& p, Kit&) {
+         p.watchMouse(true);
+         for (;;) p.mouse();
+       },
+       "a key"},
       {"a key while only clicks are polled", [](ScriptedPlatform& p) { p.key("A"); },
        [](ScriptedPlatform&, Kit& k) { for (;;) k.pollClick(); }, "a key"},
       {"a click while only keys are read and the mouse is watched",
