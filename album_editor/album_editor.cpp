@@ -8,7 +8,6 @@
 #include "album_editor/edit_screen.h"
 #include "album_editor/notice_box.h"
 #include "common/artist_list_file.h"
-#include "common/field_reader.h"
 #include "common/letter_files.h"
 
 namespace melvo {
@@ -44,17 +43,9 @@ std::string commandLineAlbum(const std::vector<std::string>& args) {
 // DFE in file order (the album editor does not sort it); false when it
 // cannot be opened.
 bool readLetterList(Kit& kit, LetterTable& letters) {
-  std::optional<std::string> bytes = kit.platform.readFile(filePath(kit.settings.filesPath, "dfe"));
-  if (!bytes) return false;
+  if (!readDfe(kit.platform, kit.settings.filesPath, letters, DfeOrder::AsWritten)) return false;
   kit.locate(kit.platform.screen().cursorRow(), 1);
   kit.print("Loading VAREX 2.1. . .");
-  FieldReader reader(std::move(*bytes));
-  letters = LetterTable{};
-  while (letters.lastLetter + 1 < kMaxLetters && !reader.atEnd()) {
-    std::optional<std::string> name = reader.readField();
-    if (!name) break;
-    if (isPlainFileName(*name)) letters.slots[++letters.lastLetter].name = *name;
-  }
   return true;
 }
 

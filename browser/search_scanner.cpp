@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/field_reader.h"
+#include "common/line_ends.h"
 
 namespace melvo {
 namespace {
@@ -45,11 +46,6 @@ size_t findStop(const char* data, size_t from, size_t size) {
   return from;
 }
 
-std::string_view withoutEofMarks(std::string_view text) {
-  while (!text.empty() && text.back() == '\x1a') text.remove_suffix(1);
-  return text;
-}
-
 std::string_view trimEnd(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
@@ -57,7 +53,7 @@ std::string_view trimEnd(std::string_view text) {
 
 }  // namespace
 
-FieldScanner::FieldScanner(std::string_view text) : text_(withoutEofMarks(text)) {}
+FieldScanner::FieldScanner(std::string_view text) : text_(withoutFileMarks(text)) {}
 
 void FieldScanner::skipBlanksAndTabs() {
   while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;

@@ -11,7 +11,8 @@ namespace melvo {
 
 class FieldScanner {
  public:
-  // A final 1Ah byte (DOS end of file) is not part of the text.
+  // Final 1Ah bytes and a leading byte-order mark are not part of the
+  // text (common/line_ends.h).
   explicit FieldScanner(std::string_view text);
 
   // A text field as readField gives it; false when only blanks are left.

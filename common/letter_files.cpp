@@ -1,6 +1,7 @@
 #include "common/letter_files.h"
 
 #include "common/catalog_change.h"
+#include "common/line_ends.h"
 #include "common/settings.h"
 #include "platform/platform.h"
 
@@ -80,6 +81,36 @@ void readBlockBody(FieldReader& reader, ArtistRecord& record) {
   }
 }
 
+bool blockWithinLimits(const std::string& body) {
+  FieldReader reader(body);
+  int songs = 0;
+  for (;;) {
+    std::optional<std::string> title = reader.readField();
+    if (!title) return true;
+    if (fitTitle(*title) == kAlbumMarker) break;
+    if (++songs > kMaxSongs) return false;
+    reader.readIntegerField();
+  }
+  for (int albums = 0;;) {
+    std::optional<std::string> title = reader.readField();
+    if (!title || title->empty()) return true;
+    if (!fitTitle(*title).empty() && ++albums > kMaxAlbums) return false;
+  }
+}
+
+bool BlockWalker::next(BlockSpan& block) {
+  if (blocks_ >= kMaxArtistsPerLetter || reader_.atEnd()) return false;
+  block.start = reader_.position();
+  std::optional<BlockHeader> header = readHeader(reader_);
+  if (!header) return false;
+  block.header = std::move(*header);
+  block.bodyStart = reader_.position();
+  block.closed = reader_.skipBlock();
+  block.end = reader_.position();
+  ++blocks_;
+  return true;
+}
+
 void clampAlbumNumbers(ArtistRecord& record) {
   int16_t last = static_cast<int16_t>(record.lastAlbum < 0 ? 0 : record.lastAlbum);
   for (int i = 0; i < record.songCount; ++i)
@@ -102,7 +133,7 @@ std::string formatBlock(const ArtistRecord& record) {
   return text + "\r\n";
 }
 
-bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters) {
+bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters, DfeOrder order) {
   letters = LetterTable{};
   std::optional<std::string> bytes = platform.readFile(filePath(filesPath, "dfe"));
   if (!bytes) return false;
@@ -113,6 +144,7 @@ bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& lett
     if (!isPlainFileName(*name)) continue;
     letters.slots[++letters.lastLetter].name = *name;
   }
+  if (order == DfeOrder::AsWritten) return true;
   int n = letters.lastLetter + 1;
   for (int pass = 0; pass < n; ++pass)
     for (int i = 0; i + 1 < n; ++i)
@@ -132,14 +164,12 @@ ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistL
     // A letter file that cannot be read holds no artists yet.
     std::optional<std::string> bytes = platform.readFile(filePath(filesPath, slot.name));
     if (!bytes) continue;
-    FieldReader reader(std::move(*bytes));
+    BlockWalker walker(std::move(*bytes));
+    BlockSpan block;
     int count = 0;
-    while (count < kMaxArtistsPerLetter && next < kMaxArtists && !reader.atEnd()) {
-      std::optional<BlockHeader> header = readHeader(reader);
-      if (!header) break;
-      artists.entries[next++] = ArtistEntry{header->mainName, header->secondPart};
+    while (next < kMaxArtists && walker.next(block)) {
+      artists.entries[next++] = ArtistEntry{block.header.mainName, block.header.secondPart};
       ++count;
-      reader.skipBlock();
     }
     slot.count = static_cast<int16_t>(count);
   }
@@ -150,65 +180,137 @@ ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistL
 
 FindResult loadArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record) {
-  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
-  if (!bytes) return FindResult::NoFile;
-  FieldReader reader(std::move(*bytes));
-  // As the scan, only the first 150 blocks of a file count.
-  for (int block = 0; block < kMaxArtistsPerLetter && !reader.atEnd(); ++block) {
-    std::optional<BlockHeader> header = readHeader(reader);
-    if (!header) break;
-    size_t bodyStart = reader.position();
-    reader.skipBlock();
-    if (header->mainName == mainName && header->secondPart == secondPart) {
-      // Only the block's own lines: a quote left open never reaches the
-      // next block.
-      FieldReader body(reader.slice(bodyStart, reader.position()));
-      record.mainName = mainName;
-      record.secondPart = secondPart;
-      readBlockBody(body, record);
-      return FindResult::Found;
-    }
-  }
-  return FindResult::NotFound;
+  return findArtist(platform, filesPath, letter, mainName, secondPart, record).result;
 }
+
+namespace {
+
+bool isBlockOf(const BlockSpan& block, const std::string& mainName, const std::string& secondPart) {
+  return block.header.mainName == mainName && block.header.secondPart == secondPart;
+}
+
+// The letter file's text; nothing when it cannot be read, and then
+// `unreadable` tells whether it is there all the same.
+std::optional<std::string> letterText(Platform& platform, const std::string& filesPath,
+                                      const std::string& letter, bool& unreadable) {
+  std::string path = filePath(filesPath, letter);
+  std::optional<std::string> bytes = platform.readFile(path);
+  unreadable = !bytes && platform.fileExists(path);
+  return bytes;
+}
+
+}  // namespace
+
+FoundArtist findArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record) {
+  FoundArtist answer;
+  std::optional<std::string> bytes = letterText(platform, filesPath, letter, answer.unreadable);
+  if (!bytes) return answer;
+  answer.result = FindResult::NotFound;
+  BlockWalker walker(std::move(*bytes));
+  BlockSpan block;
+  while (walker.next(block)) {
+    ++answer.blocks;
+    if (answer.result == FindResult::Found || !isBlockOf(block, mainName, secondPart)) continue;
+    // Only the block's own lines: a quote left open never reaches the
+    // next block.
+    std::string body = walker.body(block);
+    FieldReader reader(body);
+    record.mainName = mainName;
+    record.secondPart = secondPart;
+    readBlockBody(reader, record);
+    answer.overLimits = !blockWithinLimits(body);
+    answer.result = FindResult::Found;
+  }
+  return answer;
+}
+
+std::optional<std::string> readBlockLines(Platform& platform, const std::string& filesPath,
+                                          const std::string& letter, const std::string& mainName,
+                                          const std::string& secondPart) {
+  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
+  if (!bytes) return std::nullopt;
+  BlockWalker walker(std::move(*bytes));
+  BlockSpan block;
+  while (walker.next(block)) {
+    if (!isBlockOf(block, mainName, secondPart)) continue;
+    std::string lines = walker.body(block);
+    // A block cut short at the end of the file gets its end line.
+    if (!block.closed) {
+      if (!lines.empty() && !isLineEndByte(lines.back())) lines += "\r\n";
+      lines += "\r\n";
+    }
+    return lines;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> letterFileHolds(Platform& platform, const std::string& filesPath,
+                                    const std::string& letter, const std::string& mainName,
+                                    const std::string& secondPart) {
+  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
+  if (!bytes) return std::nullopt;
+  BlockWalker walker(std::move(*bytes));
+  BlockSpan block;
+  while (walker.next(block))
+    if (isBlockOf(block, mainName, secondPart)) return true;
+  return false;
+}
+
+namespace {
+
+// A header line as a rewrite writes it: the normal form where it reads
+// back as the same name, the line as it stood otherwise.
+std::string rewrittenHeader(const BlockHeader& header) {
+  return (header.normal ? headerLine(header.mainName, header.secondPart) : header.rawLine) + "\r\n";
+}
+
+}  // namespace
 
 RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
                                 const std::string& secondPart, const std::string& replacement) {
   CatalogLock lock(platform, filesPath);
   if (!lock.held()) return RewriteResult::Failed;
-  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
-  if (!bytes) return RewriteResult::NotFound;
-  FieldReader reader(std::move(*bytes));
+  bool unreadable = false;
+  std::optional<std::string> bytes = letterText(platform, filesPath, letter, unreadable);
+  if (!bytes) return unreadable ? RewriteResult::Failed : RewriteResult::NotFound;
+  BlockWalker walker(std::move(*bytes));
   std::string out;
-  out.reserve(reader.atEnd() ? 0 : 4096);
+  out.reserve(walker.text().size() + replacement.size());
   bool found = false;
-  for (int block = 0; block < kMaxArtistsPerLetter && !reader.atEnd(); ++block) {
-    std::optional<BlockHeader> header = readHeader(reader);
-    if (!header) break;
-    bool sought = !found && header->mainName == mainName && header->secondPart == secondPart;
-    size_t bodyStart = reader.position();
-    reader.skipBlock();
-    if (sought) {
-      found = true;
-      // A header the normal form would not read back the same keeps its
-      // own line while the name stays.
-      std::string normal = headerLine(mainName, secondPart) + "\r\n";
-      if (!header->normal && replacement.compare(0, normal.size(), normal) == 0)
-        out += header->rawLine + "\r\n" + replacement.substr(normal.size());
-      else
-        out += replacement;
+  BlockSpan block;
+  while (walker.next(block)) {
+    if (found || !isBlockOf(block, mainName, secondPart)) {
+      out += rewrittenHeader(block.header) + walker.body(block);
       continue;
     }
-    out += header->normal ? headerLine(header->mainName, header->secondPart) : header->rawLine;
-    out += "\r\n";
-    out += reader.slice(bodyStart, reader.position());
+    found = true;
+    // A header the normal form would not read back the same keeps its
+    // own line while the name stays.
+    std::string normal = headerLine(mainName, secondPart) + "\r\n";
+    if (!block.header.normal && replacement.compare(0, normal.size(), normal) == 0)
+      out += block.header.rawLine + "\r\n" + replacement.substr(normal.size());
+    else
+      out += replacement;
   }
-  // Blocks past the 150th, and whatever else is left, pass through as they are.
-  out += reader.slice(reader.position(), reader.size());
+  out += walker.rest();
   if (!found) return RewriteResult::NotFound;
   return replaceCatalogFile(platform, filesPath, letter, out) ? RewriteResult::Done
                                                               : RewriteResult::Failed;
+}
+
+bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter) {
+  bool unreadable = false;
+  std::optional<std::string> bytes = letterText(platform, filesPath, letter, unreadable);
+  if (!bytes) return !unreadable;
+  BlockWalker walker(*bytes);
+  std::string out;
+  BlockSpan block;
+  while (walker.next(block)) out += rewrittenHeader(block.header) + walker.body(block);
+  out += walker.rest();
+  if (out == *bytes) return true;
+  return replaceCatalogFile(platform, filesPath, letter, out);
 }
 
 namespace {
@@ -219,10 +321,8 @@ namespace {
 std::string withAppended(std::string old, const std::string& text, bool asBlock) {
   while (!old.empty() && old.back() == '\x1a') old.pop_back();
   if (old.empty()) return text;
-  if (old.back() != '\n' && old.back() != '\r') old += "\r\n";
-  bool closed = (old.size() >= 4 && old.compare(old.size() - 4, 4, "\r\n\r\n") == 0) ||
-                (old.size() >= 2 && old.compare(old.size() - 2, 2, "\n\n") == 0);
-  if (asBlock && !closed) old += "\r\n";
+  if (!isLineEndByte(old.back())) old += "\r\n";
+  if (asBlock && !endsInEmptyLine(old)) old += "\r\n";
   return old + text;
 }
 

@@ -30,6 +30,43 @@ std::string headerLine(const std::string& mainName, const std::string& secondPar
 
 // Reads the song and album lines of a block whose header has been read.
 void readBlockBody(FieldReader& reader, ArtistRecord& record);
+// Whether a block's lines after its header hold at most 201 songs before
+// the album marker and at most 51 albums before the end line: a block
+// beyond them (a file edited by hand) cannot be written back from an
+// ArtistRecord without losing lines.
+bool blockWithinLimits(const std::string& body);
+
+// One artist block as it stands in a letter file's text.
+struct BlockSpan {
+  BlockHeader header;
+  size_t start = 0;      // its header line
+  size_t bodyStart = 0;  // the line after the header
+  size_t end = 0;        // after its end line, or the end of the text
+  bool closed = false;   // the end line is there
+};
+
+// Walks the first 150 blocks of a letter file's text, the one way every
+// reader, rewrite and copier takes them: a header line, then every line
+// up to and including the first empty one (line ends as in
+// common/line_ends.h).
+class BlockWalker {
+ public:
+  explicit BlockWalker(std::string text) : reader_(std::move(text)) {}
+  // The next block; false after the 150th or at the end of the text.
+  bool next(BlockSpan& block);
+  // The text walked (without the marks the reader takes off).
+  const std::string& text() const { return reader_.text(); }
+  std::string slice(size_t from, size_t to) const { return reader_.slice(from, to); }
+  // A block's lines after its header, end line included.
+  std::string body(const BlockSpan& block) const { return slice(block.bodyStart, block.end); }
+  // Whatever follows the last block walked: blocks past the 150th, which
+  // every rewrite copies through as they are.
+  std::string rest() const { return reader_.slice(reader_.position(), reader_.size()); }
+
+ private:
+  FieldReader reader_;
+  int blocks_ = 0;
+};
 // Makes every album number name an existing album (the last one when too
 // high; 0 when there are no albums).
 void clampAlbumNumbers(ArtistRecord& record);
@@ -37,8 +74,11 @@ void clampAlbumNumbers(ArtistRecord& record);
 std::string formatBlock(const ArtistRecord& record);
 std::string songLine(const Song& song);
 
-// Reads DFE into the table (sorted); false when DFE cannot be opened.
-bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters);
+// Reads DFE into the table, sorted (as the scan wants it) or in the order
+// of its lines (the album editor); false when DFE cannot be opened.
+enum class DfeOrder { Sorted, AsWritten };
+bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters,
+             DfeOrder order = DfeOrder::Sorted);
 
 enum class ScanResult { Done, NoDfe };
 // Builds the artist list from DFE and the letter files and sorts it.
@@ -50,15 +90,43 @@ enum class FindResult { Found, NotFound, NoFile };
 FindResult loadArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record);
 
+// The same, with what a writer must know before it changes the letter.
+struct FoundArtist {
+  FindResult result = FindResult::NoFile;
+  bool unreadable = false;  // NoFile: the file is there but cannot be read
+  bool overLimits = false;  // Found: beyond blockWithinLimits
+  int blocks = 0;           // blocks in the file (at most 150)
+};
+FoundArtist findArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record);
+
+// The block's lines after its header, its end line included (one is added
+// to a block cut short by the end of the file); nothing when the letter
+// file or the block is not there. For a rename that keeps the songs.
+std::optional<std::string> readBlockLines(Platform& platform, const std::string& filesPath,
+                                          const std::string& letter, const std::string& mainName,
+                                          const std::string& secondPart);
+// Whether the letter file holds a block with this header; nothing when
+// there is no such letter file (or it cannot be read).
+std::optional<bool> letterFileHolds(Platform& platform, const std::string& filesPath,
+                                    const std::string& letter, const std::string& mainName,
+                                    const std::string& secondPart);
+
 enum class RewriteResult { Done, NotFound, Failed };
 // Rewrites a letter file with the block of (mainName, secondPart) replaced
 // by `replacement` (the formatted block; empty to delete it). The letter
 // file is replaced in one step by its written and flushed .tmp copy; when
 // the block is not found or writing fails, the letter file stays as it was
 // and the copy is removed.
+// A letter file that is there but cannot be read is never written: Failed.
 RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
                                 const std::string& secondPart, const std::string& replacement);
+
+// Writes the letter file again with its header lines in their normal form,
+// as every rewrite does, when one is not (a file written by hand); false
+// when that fails. A missing file is left alone.
+bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter);
 
 // Appends a block to an existing letter file (creating it when missing).
 bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,

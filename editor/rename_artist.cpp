@@ -1,7 +1,6 @@
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "editor/artist_changes.h"
-#include "editor/block_lines.h"
 #include "editor/frame.h"
 
 namespace melvo {
