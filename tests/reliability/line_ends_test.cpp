@@ -199,9 +199,9 @@ std::vector<Step> steps() {
        [](Platform& platform, Catalog& catalog) {
          LetterTable letters;
          readDfe(platform, kFiles, letters);
-         for (auto& [song, album] : find(catalog, "BEETHOVEN")->songs)
-           if (album == "BAGATELLES") album = "KLAVIERSTUCKE";
-         return renameAlbumInFiles(platform, kFiles, letters, "BAGATELLES", "KLAVIERSTUCKE", nullptr).empty();
+         for (auto& [song, album] : find(catalog, "BRAHMS")->songs)
+           if (album == "SONGS") album = "LIEDER";
+         return renameAlbumInFiles(platform, kFiles, letters, "SONGS", "LIEDER", nullptr).empty();
        }},
   };
 }
