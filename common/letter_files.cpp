@@ -72,7 +72,15 @@ void readBlockBody(FieldReader& reader, ArtistRecord& record) {
     record.songs[record.songCount].title = fitted;
     record.songs[record.songCount++].album = reader.readIntegerField().value_or(0);
   }
-  if (!markerSeen && !reader.readField()) return;
+  // After 201 songs the marker comes next. Song lines past it (a block
+  // edited by hand beyond the limits) are passed over, so that the album
+  // lines are still read as albums.
+  while (!markerSeen) {
+    std::optional<std::string> title = reader.readField();
+    if (!title) return;
+    markerSeen = fitTitle(*title) == kAlbumMarker;
+    if (!markerSeen) reader.readIntegerField();
+  }
   while (record.lastAlbum + 1 < kMaxAlbums) {
     std::optional<std::string> title = reader.readField();
     if (!title || title->empty()) return;

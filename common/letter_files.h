@@ -29,6 +29,8 @@ std::optional<BlockHeader> readHeader(FieldReader& reader);
 std::string headerLine(const std::string& mainName, const std::string& secondPart);
 
 // Reads the song and album lines of a block whose header has been read.
+// Of a block beyond the limits it keeps the first 201 songs and the first
+// 51 albums.
 void readBlockBody(FieldReader& reader, ArtistRecord& record);
 // Whether a block's lines after its header hold at most 201 songs before
 // the album marker and at most 51 albums before the end line: a block

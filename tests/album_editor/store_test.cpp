@@ -275,5 +275,41 @@ TEST(StoreTest, FailedRemovalOfTheOldPairChangesNothing) {
   EXPECT_NE(run.row(12).find("the song was not stored."), std::string::npos);
 }
 
+// A block a hand-edited file took past 201 songs or 51 albums is never
+// written back: neither a song added to it nor a line deleted from it
+// changes a byte; a notice says why.
+TEST(StoreTest, ABlockOverTheLimitsStaysByteForByte) {
+  struct Case {
+    const char* fixture;
+    const char* album;
+    const char* listedSong;  // the first line of the album
+  };
+  for (const Case& c : {Case{"O-205-songs", "ALPHA", "SONG 003"}, Case{"O-55-albums", "ALBUM 01", "TUNE ONE"}}) {
+    const std::string text = sourceFile(std::string("tests/fixtures/over-limits/") + c.fixture);
+    const std::string over = std::string(c.fixture) == "O-205-songs" ? "OVERSONG" : "OVERALBUM";
+    for (bool adding : {true, false}) {
+      SCOPED_TRACE(std::string(c.fixture) + (adding ? ", adding" : ", deleting"));
+      AlbumRun run;
+      run.drive.writeCatalog({{"O", text}});
+      if (adding) {
+        run.platform.type("new song\r" + over + "\r");
+      } else {
+        run.key(kHome);
+        run.key(kDel);
+      }
+      run.start({c.album});
+      EXPECT_EQ(run.file("CATALOG/O"), text);
+      // The block's songs are listed; the deleted one stays.
+      if (!adding) {
+        EXPECT_EQ(trimmed(run.row(8, 3, 38)), c.listedSong);
+      }
+      bool told = false;
+      for (int r = 11; r <= 13; ++r)
+        told |= run.row(r).find("The artist's block in Letter file O is over the limits") != std::string::npos;
+      EXPECT_TRUE(told);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace melvo::testing

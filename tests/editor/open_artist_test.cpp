@@ -151,5 +151,49 @@ TEST_F(EditorTest, APickedArtistMissingFromItsFileRebuildsTheList) {
   EXPECT_EQ(row(9, 3, 6), "    ");
 }
 
+// Blocks a hand-edited file took past 201 songs or 51 albums are not
+// opened, so that no save can cut them; the file stays byte for byte.
+TEST(EditorOverLimits, AnArtistOverTheLimitsIsNotOpenedAndStaysAsItIs) {
+  for (const char* fixture : {"O-205-songs", "O-55-albums"}) {
+    const std::string text = sourceFile(std::string("tests/fixtures/over-limits/") + fixture);
+    const std::string overName = std::string(fixture) == "O-205-songs" ? "OVERSONG" : "OVERALBUM";
+    for (bool picked : {true, false}) {
+      SCOPED_TRACE(std::string(fixture) + (picked ? ", picked" : ", typed"));
+      EditorSession s;
+      s.drive.writeCatalog({{"O", text}});
+      s.fromAlbumEditor();
+      if (picked) {
+        s.key(Down);  // OTHER comes first
+        s.key(Right);
+      } else {
+        s.enter(overName);
+      }
+      s.run();
+      ASSERT_EQ(s.pauses(), 1);
+      EXPECT_EQ(s.pausedRow(0, 9, 3, 61), "This artist is over the limits of 201 songs and 51 albums--");
+      EXPECT_EQ(s.pausedRow(0, 10, 3, 58), "it was not opened and stays in its letter file as it is.");
+      EXPECT_EQ(s.row(1, 27, 52), "Enter artist name to edit.");
+      EXPECT_EQ(s.drive.read("CATALOG/O"), text);
+    }
+  }
+}
+
+// The other artist of such a file saves as usual; the block past the
+// limits is copied through unchanged.
+TEST_F(EditorTest, SavingANeighbourKeepsABlockOverTheLimitsByteForByte) {
+  const std::string text = sourceFile("tests/fixtures/over-limits/O-205-songs");
+  drive.writeCatalog({{"O", text}});
+  fromAlbumEditor();
+  key(Right);  // OTHER
+  enter("NEW TUNE");
+  esc();
+  type("Y");
+  run();
+  std::string after = drive.read("CATALOG/O");
+  size_t other = text.find("OTHER, ");
+  EXPECT_EQ(after.substr(0, other), text.substr(0, other));
+  EXPECT_NE(after.find("NEW TUNE,  0"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace melvo::testing
