@@ -94,6 +94,11 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
 
   int found = scanWithBox(editor);
   EditScreen screen(editor);
+  std::vector<std::string> unreadable = unreadableLetters(kit.platform, kit.settings.filesPath, editor.letters);
+  if (!unreadable.empty()) {
+    kit.beep();
+    showNotice(kit, {unreadableLettersText(kit.settings.filesPath, unreadable)});
+  }
   if (found > kAlbumLines) {
     kit.beep();
     showNotice(kit, {"This album has " + std::to_string(found) + " songs; only the first " +

@@ -1,5 +1,6 @@
 // From the first step to the first screen: CAPS LOCK, mouse, settings,
 // the skip marker or the splash, the artist list and the loading wait.
+#include "browser/message_box.h"
 #include "browser/splash.h"
 #include "browser/screens.h"
 
@@ -51,6 +52,8 @@ Destination startBrowser(BrowserState& state) {
   buildArtistList(state);
   while (platform.monotonicSeconds() < loadingEnd)
     if (!platform.pollKey().empty()) break;
+  std::vector<std::string> unreadable = unreadableLetters(platform, kit.settings.filesPath, state.letters);
+  if (!unreadable.empty()) showNotice(state, unreadableLettersText(kit.settings.filesPath, unreadable));
   return firstScreen(kit.settings.startupMode);
 }
 

@@ -161,6 +161,24 @@ bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& lett
   return true;
 }
 
+std::vector<std::string> unreadableLetters(Platform& platform, const std::string& filesPath,
+                                           const LetterTable& letters) {
+  std::vector<std::string> names;
+  for (int k = 0; k <= letters.lastLetter; ++k) {
+    std::string path = filePath(filesPath, letters.slots[k].name);
+    if (platform.fileExists(path) && !platform.canReadFile(path)) names.push_back(letters.slots[k].name);
+  }
+  return names;
+}
+
+std::string unreadableLettersText(const std::string& filesPath, const std::vector<std::string>& letters) {
+  if (letters.size() == 1)
+    return "I can't read the letter file " + filePath(filesPath, letters[0]) + "--its artists are left out!";
+  std::string names;
+  for (const std::string& letter : letters) names += (names.empty() ? "" : ",") + letter;
+  return "I can't read the letter files " + names + " in " + filesPath + "--their artists are left out!";
+}
+
 ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistList& artists,
                        LetterTable& letters) {
   artists = ArtistList{};

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/catalog.h"
 #include "common/field_reader.h"
@@ -81,6 +82,13 @@ std::string songLine(const Song& song);
 enum class DfeOrder { Sorted, AsWritten };
 bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters,
              DfeOrder order = DfeOrder::Sorted);
+
+// The letter files of the table that are there but cannot be read: their
+// artists are missing from every list, and nothing may write them.
+std::vector<std::string> unreadableLetters(Platform& platform, const std::string& filesPath,
+                                           const LetterTable& letters);
+// What a program says about them, once per start.
+std::string unreadableLettersText(const std::string& filesPath, const std::vector<std::string>& letters);
 
 enum class ScanResult { Done, NoDfe };
 // Builds the artist list from DFE and the letter files and sorts it.

@@ -31,6 +31,13 @@ Go openArtist(EditorState& state, bool picked) {
   FindResult found = search.result;
   open.record.mainName = name.mainName;
   open.record.secondPart = name.secondPart;
+  if (search.unreadable) {
+    // Not a new artist: the letter file is there, but cannot be read.
+    kit.putChars(3, 1, ' ', kColumns);
+    warn(kit, 3, 1, "I can't read the letter file " + filePath(kit.settings.filesPath, letter) +
+                        "--the artist was not opened!");
+    return Go::ArtistScreenKeepName;
+  }
   if (search.overLimits) {
     // Saving it from memory would drop the lines past the limits: it is
     // left in its letter file exactly as it is.

@@ -57,7 +57,9 @@ Go startEditor(EditorState& state) {
   bool fromAlbumEditor = kit.platform.fileExists(kReturnMarker);
   kit.platform.removeFile(kReturnMarker);
   if (!fromAlbumEditor) drawSplash(state);
-  if (!loadArtistList(state)) return Go::ArtistScreen;
+  bool handedOver = loadArtistList(state);
+  state.unreadable = unreadableLetters(kit.platform, kit.settings.filesPath, state.letters);
+  if (!handedOver) return Go::ArtistScreen;
   kit.putChars(14, 28, ' ', 24);
   kit.colour(7, 0);
   waitForSplash(state);

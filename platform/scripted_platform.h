@@ -63,6 +63,9 @@ class ScriptedPlatform : public Platform {
       onChild;
   // A write or rename touching a DOS path for which this answers true fails.
   std::function<bool(const std::string& dosPath)> failWrite;
+  // A read of a DOS path for which this answers true fails, as for a file
+  // whose mode locks the reader out.
+  std::function<bool(const std::string& dosPath)> failRead;
   // Idle virtual seconds after the script is spent before ScriptEnded.
   double idleLimit = 120;
 
@@ -78,6 +81,8 @@ class ScriptedPlatform : public Platform {
   double monotonicSeconds() override { return now_; }
   double secondsSinceMidnight() override { return 36000.0 + now_; }
   bool colourDisplay() override { return colour; }
+  std::optional<std::string> readFile(const std::string& dosPath) override;
+  bool canReadFile(const std::string& dosPath) override;
   bool writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,
                  bool ownerOnly) override;
   bool replaceFile(const std::string& from, const std::string& to) override;

@@ -311,5 +311,39 @@ TEST(StoreTest, ABlockOverTheLimitsStaysByteForByte) {
   }
 }
 
+// A letter file that is there but cannot be read is named after the scan,
+// and a song for one of its artists is refused, the file untouched.
+TEST(StoreTest, AnUnreadableLetterFileIsNamedAndNeverWritten) {
+  MixRun run;
+  run.platform.failRead = [](const std::string& path) { return path == "C:\\CATALOG\\B"; };
+  run.platform.type(" ");  // past the notice
+  run.platform.type("let it be\rbeatles\r");
+  run.start();
+  run.expectUntouched();
+  EXPECT_FALSE(run.drive.exists("CATALOG/B.TMP"));
+  bool told = false;
+  for (int r = 11; r <= 13; ++r) told |= run.row(r).find("Letter file B could not be read;") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
+TEST(StoreTest, AnUnreadableLetterFileIsNamedAfterTheScan) {
+  MixRun run;
+  run.platform.failRead = [](const std::string& path) { return path == "C:\\CATALOG\\B"; };
+  run.start();
+  bool told = false;
+  for (int r = 10; r <= 14; ++r)
+    told |= run.row(r).find("I can't read the letter file C:\\CATALOG\\B--its artists are left out!") !=
+            std::string::npos;
+  EXPECT_TRUE(told);
+  run.expectUntouched();
+  // Past the notice: the songs of the other letter file, without HELP.
+  MixRun after;
+  after.platform.failRead = run.platform.failRead;
+  after.platform.type(" ");
+  after.start();
+  EXPECT_EQ(after.listed(1), "HEAT OF THE MOMENT | ASIA");
+  EXPECT_EQ(after.listed(2), " | ");
+}
+
 }  // namespace
 }  // namespace melvo::testing

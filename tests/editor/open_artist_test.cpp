@@ -195,5 +195,31 @@ TEST_F(EditorTest, SavingANeighbourKeepsABlockOverTheLimitsByteForByte) {
   EXPECT_NE(after.find("NEW TUNE,  0"), std::string::npos);
 }
 
+// A letter file that is there but cannot be read: named once at the start,
+// its artists missing, and a typed artist of it is not taken for a new one
+// (nothing is written).
+TEST_F(EditorTest, AnUnreadableLetterFileIsNamedAndNeverWritten) {
+  const std::string letterB = crlf({"BACH, ", "AIR,  0", "**AL%**", "SUITES", ""});
+  drive.writeCatalog({{"A", kLetterA}, {"B", letterB}});
+  platform.failRead = [](const std::string& path) { return path == "C:\\CATALOG\\B"; };
+  fromAlbumEditor();
+  enter("BACH");
+  enter("BACH");
+  run();
+  ASSERT_EQ(pauses(), 3);
+  EXPECT_EQ(pausedRow(0, 3), "I can't read the letter file C:\\CATALOG\\B--its artists are left out!" +
+                                 std::string(12, ' '));
+  EXPECT_EQ(row(7, 3, 6), "ABBA");
+  EXPECT_EQ(row(8, 3, 14), "ADAMS, BRYAN");
+  EXPECT_EQ(row(9, 3, 6), "    ");
+  // Told once per start; opening says it again each time.
+  EXPECT_EQ(pausedRow(1, 3, 1, 69), "I can't read the letter file C:\\CATALOG\\B--the artist was not opened!");
+  EXPECT_EQ(pausedRow(2, 3, 1, 69), "I can't read the letter file C:\\CATALOG\\B--the artist was not opened!");
+  EXPECT_EQ(row(3, 3, 6), "BACH");
+  EXPECT_EQ(drive.read("CATALOG/B"), letterB);
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\n");
+  EXPECT_FALSE(drive.exists("CATALOG/B.TMP"));
+}
+
 }  // namespace
 }  // namespace melvo::testing
