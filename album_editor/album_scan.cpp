@@ -65,7 +65,7 @@ int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTabl
         if (next == offsets.size()) break;
         if (offsets[next] >= block.end) continue;
       }
-      FieldReader body(walker.body(block));
+      FieldReader body(walker.body(block), FieldReader::Text::Part);
       readBlockBody(body, record);
       for (int j = 0; j <= record.lastAlbum; ++j) {
         if (record.albums[j] != album) continue;

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "common/field_reader.h"
-#include "common/line_ends.h"
 
 namespace melvo {
 namespace {
@@ -130,7 +129,7 @@ bool FieldScanner::header(std::string& mainName, std::string& secondPart) {
   size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
   const void* cr = std::memchr(data + pos_, '\r', limit - pos_);
   size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : limit;
-  FieldScanner line(text_.substr(pos_, end - pos_));
+  FieldScanner line(text_.substr(pos_, end - pos_), false);
   pos_ = end;
   consumeLineEnd();
   std::string_view part;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/line_ends.h"
+
 namespace melvo {
 
 class FieldScanner {
@@ -14,6 +16,8 @@ class FieldScanner {
   // Final 1Ah bytes and a leading byte-order mark are not part of the
   // text (common/line_ends.h).
   explicit FieldScanner(std::string_view text);
+  // A part of a text (one line) is read as it stands.
+  FieldScanner(std::string_view text, bool wholeFile) : text_(wholeFile ? withoutFileMarks(text) : text) {}
 
   // A text field as readField gives it; false when only blanks are left.
   // The view lives until the next call.

@@ -6,7 +6,8 @@
 
 namespace melvo {
 
-FieldReader::FieldReader(std::string text) : text_(std::move(text)) {
+FieldReader::FieldReader(std::string text, Text kind) : text_(std::move(text)) {
+  if (kind == Text::Part) return;
   while (!text_.empty() && text_.back() == '\x1a') text_.pop_back();
   text_.erase(0, fileMarkLength(text_));
 }

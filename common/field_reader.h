@@ -12,9 +12,11 @@ namespace melvo {
 
 class FieldReader {
  public:
-  // Final 1Ah bytes (DOS end of file) and a leading byte-order mark are
-  // not part of the text.
-  explicit FieldReader(std::string text);
+  // A whole file's text: final 1Ah bytes (DOS end of file) and a leading
+  // byte-order mark are not part of it. A part of a text (one block's
+  // lines, one line) is read as it stands.
+  enum class Text { WholeFile, Part };
+  explicit FieldReader(std::string text, Text kind = Text::WholeFile);
 
   // A text field; nothing when only blanks are left.
   std::optional<std::string> readField();

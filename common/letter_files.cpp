@@ -27,11 +27,11 @@ std::optional<BlockHeader> readHeader(FieldReader& reader) {
   if (!line) return std::nullopt;
   BlockHeader header;
   header.rawLine = *line;
-  FieldReader fields(*line);
+  FieldReader fields(*line, FieldReader::Text::Part);
   header.mainName = fields.readField().value_or("");
   header.secondPart = fields.readField().value_or("");
   // The normal form is written only where it reads back as the same name.
-  FieldReader normal(headerLine(header.mainName, header.secondPart));
+  FieldReader normal(headerLine(header.mainName, header.secondPart), FieldReader::Text::Part);
   header.normal = fields.atEnd() && line->find('"') == std::string::npos &&
                   normal.readField() == header.mainName && normal.readField().value_or("") == header.secondPart;
   return header;
@@ -90,7 +90,7 @@ void readBlockBody(FieldReader& reader, ArtistRecord& record) {
 }
 
 bool blockWithinLimits(const std::string& body) {
-  FieldReader reader(body);
+  FieldReader reader(body, FieldReader::Text::Part);
   int songs = 0;
   for (;;) {
     std::optional<std::string> title = reader.readField();
@@ -241,7 +241,7 @@ FoundArtist findArtist(Platform& platform, const std::string& filesPath, const s
     // Only the block's own lines: a quote left open never reaches the
     // next block.
     std::string body = walker.body(block);
-    FieldReader reader(body);
+    FieldReader reader(body, FieldReader::Text::Part);
     record.mainName = mainName;
     record.secondPart = secondPart;
     readBlockBody(reader, record);
