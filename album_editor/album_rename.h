@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "common/catalog.h"
+#include "common/letter_files.h"
 
 namespace melvo {
 
 class Platform;
-
-// The letter file's text with every album line `from` written as `to` and
-// the header lines in their normal form; song lines and everything the
-// rename does not understand pass through as they stand.
-std::string renameAlbumInText(const std::string& text, const std::string& from,
-                              const std::string& to);
 
 // Rewrites every letter file of the table (through its .tmp copy) as one
 // change; `showLetter` is told each letter first. Returns nothing when all

@@ -141,6 +141,23 @@ std::string formatBlock(const ArtistRecord& record) {
   return text + "\r\n";
 }
 
+std::string formatAlbumBlock(const ArtistRecord& record) {
+  std::string text = headerLine(record.mainName, record.secondPart) + "\r\n";
+  for (int i = 0; i < record.songCount; ++i)
+    if (!record.songs[i].title.empty())
+      text += record.songs[i].title + ", " + formatNumber(record.songs[i].album) + "\r\n";
+  text += std::string(kAlbumMarker) + "\r\n";
+  for (int j = 0; j <= record.lastAlbum; ++j)
+    if (!record.albums[j].empty()) text += record.albums[j] + "\r\n";
+  return text + "\r\n";
+}
+
+std::string newArtistBlock(const std::string& mainName, const std::string& secondPart,
+                           const std::string& title, const std::string& album) {
+  return headerLine(mainName, secondPart) + "\r\n" + title + ", 0\r\n" + kAlbumMarker + "\r\n" +
+         album + "\r\n\r\n";
+}
+
 bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters, DfeOrder order) {
   letters = LetterTable{};
   std::optional<std::string> bytes = platform.readFile(filePath(filesPath, "dfe"));
@@ -324,6 +341,74 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
   if (!found) return RewriteResult::NotFound;
   return replaceCatalogFile(platform, filesPath, letter, out) ? RewriteResult::Done
                                                               : RewriteResult::Failed;
+}
+
+std::optional<std::string> renamedBlock(Platform& platform, const std::string& filesPath,
+                                        const std::string& letter, const ArtistEntry& from,
+                                        const ArtistEntry& to) {
+  std::optional<std::string> lines = readBlockLines(platform, filesPath, letter, from.mainName, from.secondPart);
+  if (!lines) return std::nullopt;
+  return headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
+}
+
+namespace {
+
+// What the field reader makes of a line, when it is one field.
+std::optional<std::string> soleField(std::string_view line) {
+  FieldReader reader(std::string(line), FieldReader::Text::Part);
+  std::optional<std::string> field = reader.readField();
+  if (!reader.atEnd()) return std::nullopt;
+  return field.value_or("");
+}
+
+// The lines of a block's body from `pos` on, one at a time.
+struct BodyLine {
+  std::string_view text;   // without its line end
+  std::string_view whole;  // with it
+};
+bool nextLine(const std::string& all, size_t& pos, size_t end, BodyLine& line) {
+  if (pos >= end) return false;
+  size_t lineEnd = lineEndFrom(all, pos);
+  size_t next = afterLineEnd(all, lineEnd);
+  line.text = std::string_view(all).substr(pos, lineEnd - pos);
+  line.whole = std::string_view(all).substr(pos, next - pos);
+  pos = next;
+  return true;
+}
+
+}  // namespace
+
+std::string renameAlbumInText(const std::string& text, const std::string& from, const std::string& to) {
+  BlockWalker walker(text);
+  const std::string& all = walker.text();
+  std::string out;
+  out.reserve(all.size() + 64);
+  BlockSpan block;
+  while (walker.next(block)) {
+    out += rewrittenHeader(block.header);
+    size_t pos = block.bodyStart;
+    BodyLine line;
+    // The song lines, up to and including the album marker.
+    while (nextLine(all, pos, block.end, line)) {
+      out += line.whole;
+      if (line.text.find(kAlbumMarker) != std::string_view::npos && soleField(line.text) == kAlbumMarker) break;
+    }
+    // The album lines, up to the first empty one; the rest as it stands.
+    while (nextLine(all, pos, block.end, line)) {
+      // Only a line that may read as the title (or as nothing) is read.
+      bool mayMatch = line.text.find(from) != std::string_view::npos || line.text.find('\0') != std::string_view::npos ||
+                      line.text.find_first_not_of(" \t") == std::string_view::npos;
+      std::optional<std::string> field = mayMatch ? soleField(line.text) : std::nullopt;
+      if (field && *field == from)
+        out += to + "\r\n";
+      else
+        out += line.whole;
+      if (field && field->empty()) break;
+    }
+    out += std::string_view(all).substr(pos, block.end - pos);
+  }
+  out += walker.rest();
+  return out;
 }
 
 bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter) {

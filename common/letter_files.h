@@ -76,6 +76,11 @@ void clampAlbumNumbers(ArtistRecord& record);
 // The block's lines as the editor writes them, end line included.
 std::string formatBlock(const ArtistRecord& record);
 std::string songLine(const Song& song);
+// The block as the album editor writes it: song lines "TITLE,  N ".
+std::string formatAlbumBlock(const ArtistRecord& record);
+// The block of an artist new to its letter file, holding one song.
+std::string newArtistBlock(const std::string& mainName, const std::string& secondPart,
+                           const std::string& title, const std::string& album);
 
 // Reads DFE into the table, sorted (as the scan wants it) or in the order
 // of its lines (the album editor); false when DFE cannot be opened.
@@ -132,6 +137,17 @@ enum class RewriteResult { Done, NotFound, Failed };
 RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
                                 const std::string& secondPart, const std::string& replacement);
+
+// The block of (mainName, secondPart) with the header of the new name and
+// every other line as it stands; nothing when it is not there.
+std::optional<std::string> renamedBlock(Platform& platform, const std::string& filesPath,
+                                        const std::string& letter, const ArtistEntry& from,
+                                        const ArtistEntry& to);
+
+// A letter file's text with every album line `from` written as `to` and
+// the header lines in their normal form; song lines and everything the
+// rename does not understand pass through as they stand.
+std::string renameAlbumInText(const std::string& text, const std::string& from, const std::string& to);
 
 // Writes the letter file again with its header lines in their normal form,
 // as every rewrite does, when one is not (a file written by hand); false
