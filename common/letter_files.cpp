@@ -119,6 +119,12 @@ bool BlockWalker::next(BlockSpan& block) {
   return true;
 }
 
+bool BlockWalker::seek(const std::string& mainName, const std::string& secondPart, BlockSpan& block) {
+  while (next(block))
+    if (block.header.mainName == mainName && block.header.secondPart == secondPart) return true;
+  return false;
+}
+
 void clampAlbumNumbers(ArtistRecord& record) {
   int16_t last = static_cast<int16_t>(record.lastAlbum < 0 ? 0 : record.lastAlbum);
   for (int i = 0; i < record.songCount; ++i)
@@ -275,17 +281,14 @@ std::optional<std::string> readBlockLines(Platform& platform, const std::string&
   if (!bytes) return std::nullopt;
   BlockWalker walker(std::move(*bytes));
   BlockSpan block;
-  while (walker.next(block)) {
-    if (!isBlockOf(block, mainName, secondPart)) continue;
-    std::string lines = walker.body(block);
-    // A block cut short at the end of the file gets its end line.
-    if (!block.closed) {
-      if (!lines.empty() && !isLineEndByte(lines.back())) lines += "\r\n";
-      lines += "\r\n";
-    }
-    return lines;
+  if (!walker.seek(mainName, secondPart, block)) return std::nullopt;
+  std::string lines = walker.body(block);
+  // A block cut short at the end of the file gets its end line.
+  if (!block.closed) {
+    if (!lines.empty() && !isLineEndByte(lines.back())) lines += "\r\n";
+    lines += "\r\n";
   }
-  return std::nullopt;
+  return lines;
 }
 
 std::optional<bool> letterFileHolds(Platform& platform, const std::string& filesPath,
@@ -295,9 +298,7 @@ std::optional<bool> letterFileHolds(Platform& platform, const std::string& files
   if (!bytes) return std::nullopt;
   BlockWalker walker(std::move(*bytes));
   BlockSpan block;
-  while (walker.next(block))
-    if (isBlockOf(block, mainName, secondPart)) return true;
-  return false;
+  return walker.seek(mainName, secondPart, block);
 }
 
 namespace {

@@ -57,6 +57,8 @@ class BlockWalker {
   explicit BlockWalker(std::string text) : reader_(std::move(text)) {}
   // The next block; false after the 150th or at the end of the text.
   bool next(BlockSpan& block);
+  // The next block of this artist; false when there is none.
+  bool seek(const std::string& mainName, const std::string& secondPart, BlockSpan& block);
   // The text walked (without the marks the reader takes off).
   const std::string& text() const { return reader_.text(); }
   std::string slice(size_t from, size_t to) const { return reader_.slice(from, to); }
