@@ -186,6 +186,14 @@ std::vector<Step> steps() {
          SongPair pair{"BRAHMS", "", "ZIGEUNER"};
          return storeChange(AlbumFiles{platform, kFiles, letters}, "SONGS", nullptr, pair).stored();
        }},
+      {"an album store for an artist new to the file",
+       [](Platform& platform, Catalog& catalog) {
+         LetterTable letters;
+         readDfe(platform, kFiles, letters);
+         catalog.push_back({"BUSONI", "", {{"TOCCATA", "SONGS"}}});
+         SongPair pair{"BUSONI", "", "TOCCATA"};
+         return storeChange(AlbumFiles{platform, kFiles, letters}, "SONGS", nullptr, pair).stored();
+       }},
       {"an album line taken out",
        [](Platform& platform, Catalog& catalog) {
          LetterTable letters;
@@ -199,8 +207,9 @@ std::vector<Step> steps() {
        [](Platform& platform, Catalog& catalog) {
          LetterTable letters;
          readDfe(platform, kFiles, letters);
-         for (auto& [song, album] : find(catalog, "BRAHMS")->songs)
-           if (album == "SONGS") album = "LIEDER";
+         for (Artist& artist : catalog)
+           for (auto& [song, album] : artist.songs)
+             if (album == "SONGS") album = "LIEDER";
          return renameAlbumInFiles(platform, kFiles, letters, "SONGS", "LIEDER", nullptr).empty();
        }},
   };
