@@ -123,12 +123,7 @@ bool FieldScanner::integerField(int16_t& value) {
 
 bool FieldScanner::header(std::string& mainName, std::string& secondPart) {
   if (atEnd()) return false;
-  const char* data = text_.data();
-  size_t size = text_.size();
-  const void* lf = std::memchr(data + pos_, '\n', size - pos_);
-  size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
-  const void* cr = std::memchr(data + pos_, '\r', limit - pos_);
-  size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : limit;
+  size_t end = lineEndFrom(text_, pos_);
   FieldScanner line(text_.substr(pos_, end - pos_), false);
   pos_ = end;
   consumeLineEnd();

@@ -30,9 +30,10 @@ std::optional<BlockHeader> readHeader(FieldReader& reader) {
   FieldReader fields(*line, FieldReader::Text::Part);
   header.mainName = fields.readField().value_or("");
   header.secondPart = fields.readField().value_or("");
-  // The normal form is written only where it reads back as the same name.
+  // The normal form is written only where it reads back as the same name,
+  // also as the first line of a file (where a byte-order mark is no text).
   FieldReader normal(headerLine(header.mainName, header.secondPart), FieldReader::Text::Part);
-  header.normal = fields.atEnd() && line->find('"') == std::string::npos &&
+  header.normal = fields.atEnd() && line->find('"') == std::string::npos && fileMarkLength(header.mainName) == 0 &&
                   normal.readField() == header.mainName && normal.readField().value_or("") == header.secondPart;
   return header;
 }
@@ -108,7 +109,6 @@ bool blockWithinLimits(const std::string& body) {
 
 bool BlockWalker::next(BlockSpan& block) {
   if (blocks_ >= kMaxArtistsPerLetter || reader_.atEnd()) return false;
-  block.start = reader_.position();
   std::optional<BlockHeader> header = readHeader(reader_);
   if (!header) return false;
   block.header = std::move(*header);
@@ -210,7 +210,8 @@ ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistL
   int next = 0;
   for (int k = 0; k <= letters.lastLetter; ++k) {
     LetterSlot& slot = letters.slots[k];
-    // A letter file that cannot be read holds no artists yet.
+    // A letter file that cannot be read adds no artists; the programs
+    // name it (unreadableLetters).
     std::optional<std::string> bytes = platform.readFile(filePath(filesPath, slot.name));
     if (!bytes) continue;
     BlockWalker walker(std::move(*bytes));
@@ -397,7 +398,8 @@ std::string renameAlbumInText(const std::string& text, const std::string& from, 
     // The album lines, up to the first empty one; the rest as it stands.
     while (nextLine(all, pos, block.end, line)) {
       // Only a line that may read as the title (or as nothing) is read.
-      bool mayMatch = line.text.find(from) != std::string_view::npos || line.text.find('\0') != std::string_view::npos ||
+      bool mayMatch = line.text.find(from) != std::string_view::npos ||
+                      line.text.find('\0') != std::string_view::npos ||
                       line.text.find_first_not_of(" \t") == std::string_view::npos;
       std::optional<std::string> field = mayMatch ? soleField(line.text) : std::nullopt;
       if (field && *field == from)

@@ -42,7 +42,6 @@ bool blockWithinLimits(const std::string& body);
 // One artist block as it stands in a letter file's text.
 struct BlockSpan {
   BlockHeader header;
-  size_t start = 0;      // its header line
   size_t bodyStart = 0;  // the line after the header
   size_t end = 0;        // after its end line, or the end of the text
   bool closed = false;   // the end line is there
@@ -72,6 +71,7 @@ class BlockWalker {
   FieldReader reader_;
   int blocks_ = 0;
 };
+
 // Makes every album number name an existing album (the last one when too
 // high; 0 when there are no albums).
 void clampAlbumNumbers(ArtistRecord& record);

@@ -1,7 +1,6 @@
 #include "common/line_ends.h"
 
 #include <bit>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,12 +18,24 @@ size_t fileMarkLength(std::string_view text) {
   return text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
 }
 
+// Lines are short, so both bytes are looked for together, sixteen at a
+// time where the machine can; a search for LF alone would run to the end
+// of a file whose lines end in CR alone.
 size_t lineEndFrom(std::string_view text, size_t from) {
   const char* data = text.data();
-  const void* lf = std::memchr(data + from, '\n', text.size() - from);
-  size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : text.size();
-  const void* cr = std::memchr(data + from, '\r', limit - from);
-  return cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : limit;
+  size_t size = text.size();
+  size_t p = from;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; p + 16 <= size; p += 16) {
+    __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    unsigned mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, cr), _mm_cmpeq_epi8(here, lf))));
+    if (mask != 0) return p + static_cast<size_t>(std::countr_zero(mask));
+  }
+#endif
+  while (p < size && !isLineEndByte(data[p])) ++p;
+  return p;
 }
 
 size_t afterLineEnd(std::string_view text, size_t at) {

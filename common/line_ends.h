@@ -13,8 +13,7 @@ inline bool isLineEndByte(char c) { return c == '\r' || c == '\n'; }
 
 // The text without a leading byte-order mark and trailing 1Ah bytes.
 std::string_view withoutFileMarks(std::string_view text);
-// How many bytes the byte-order mark at the start takes (0 or 3), once
-// trailing 1Ah bytes are gone.
+// How many bytes a byte-order mark at the start of the text takes (0 or 3).
 size_t fileMarkLength(std::string_view text);
 
 // Index of the CR or LF that ends the line starting at `from`; the size
