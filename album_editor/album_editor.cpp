@@ -8,7 +8,10 @@
 #include "album_editor/edit_screen.h"
 #include "album_editor/notice_box.h"
 #include "common/artist_list_file.h"
+#include "common/catalog_start.h"
 #include "common/letter_files.h"
+#include "common/program_usage.h"
+#include "common/typed_titles.h"
 
 namespace melvo {
 namespace {
@@ -25,25 +28,24 @@ void showInformation(Kit& kit) {
 }
 
 // The album named on the command line: the words joined by single blanks,
-// in upper case. An album line holds one field, so commas and double
-// quotes are left out, as the entry fields leave them out.
+// in upper case, taken as if typed into the album question: only what a
+// stored title may hold is kept (never a comma, nothing but a letter
+// first), and no blank at the end.
 std::string commandLineAlbum(const std::vector<std::string>& args) {
   std::string words;
   for (const std::string& word : args) words += (words.empty() ? "" : " ") + word;
   std::string album;
   for (char c : words) {
-    if (c == ',' || c == '"') continue;
-    album += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    unsigned char ch = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (albumTitleTakes(ch, album.empty())) album += static_cast<char>(ch);
   }
-  size_t first = album.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return album.substr(first, album.find_last_not_of(' ') - first + 1);
+  return trimmedEnd(album);
 }
 
 // DFE in file order (the album editor does not sort it); false when it
 // cannot be opened.
-bool readLetterList(Kit& kit, LetterTable& letters) {
-  if (!readDfe(kit.platform, kit.settings.filesPath, letters, DfeOrder::AsWritten)) return false;
+bool readLetterList(Kit& kit, const CatalogFiles& catalog, LetterTable& letters) {
+  if (!readDfe(catalog, letters, DfeOrder::AsWritten)) return false;
   kit.locate(kit.platform.screen().cursorRow(), 1);
   kit.print("Loading VAREX 2.1. . .");
   return true;
@@ -63,12 +65,23 @@ int scanWithBox(AlbumEditor& editor) {
                    [&](const std::string& letter) {
                      kit.slots(7, 8);
                      kit.putText(18, 43, letter);
-                     kit.platform.present();
                    });
 }
 
 Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
   Kit& kit = editor.kit;
+  // Taken before an album title: no album is named so.
+  if (UsageAsked asked = usageAsked(args); asked != UsageAsked::None) {
+    printUsage(kit.platform,
+               {"varex",
+                "varex 2.1 (MELVO 2.2)",
+                {"varex edits an album of the MELVO catalog whose songs come from many",
+                 "artists; every change is stored at once. katlog starts it (menu 5)."},
+                {{"varex [ALBUM TITLE]", "edits that album (asks for one when none is given)"},
+                 {"varex /?", "the program's information text"}}},
+               asked);
+    return Exit::done();
+  }
   kit.forceCapsLock();
   if (args.size() == 1 && args[0] == "/?") {
     showInformation(kit);
@@ -78,13 +91,14 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
   kit.resetMouse();
   kit.showPointer();
   kit.hidePointer();
-  kit.loadSettings(false, true);
+  kit.loadSettings({.clearBeforeMissing = true});
 
+  CatalogFiles catalog = startCatalog(kit);
   auto artists = std::make_unique<ArtistList>();
-  editor.fromEditor = readArtistListFile(kit.platform, kit.settings.programPath, *artists,
+  editor.fromEditor = readArtistListFile(catalog, kit.settings.programPath, *artists,
                                          editor.letters, &editor.album);
   if (!editor.fromEditor) {
-    if (!readLetterList(kit, editor.letters))
+    if (!readLetterList(kit, catalog, editor.letters))
       kit.fatal({kit.settings.filesPath + "\\DFE was not found, it should contain the names of",
                  "existing letter files. Program terminated!"});
     editor.album = commandLineAlbum(args);
@@ -94,17 +108,12 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
 
   int found = scanWithBox(editor);
   EditScreen screen(editor);
-  std::vector<std::string> unreadable = unreadableLetters(kit.platform, kit.settings.filesPath, editor.letters);
+  std::vector<std::string> unreadable = unreadableLetters(catalog, editor.letters);
   if (!unreadable.empty()) {
     kit.beep();
     showNotice(kit, {unreadableLettersText(kit.settings.filesPath, unreadable)});
   }
-  if (found > kAlbumLines) {
-    kit.beep();
-    showNotice(kit, {"This album has " + std::to_string(found) + " songs; only the first " +
-                         std::to_string(kAlbumLines),
-                     "can be shown and edited here."});
-  }
+  noticeOfUnshownSongs(kit, found);
   return screen.run();
 }
 

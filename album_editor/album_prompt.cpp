@@ -1,6 +1,7 @@
 #include "album_editor/album_prompt.h"
 
 #include "album_editor/typed_text.h"
+#include "common/typed_titles.h"
 
 namespace melvo {
 namespace {
@@ -32,7 +33,7 @@ bool askForAlbum(AlbumEditor& editor) {
   for (;;) {
     kit.drawField(field);
     // Only the keyboard is read here.
-    int input = Kit::keyCode(kit.platform.pollKey());
+    int input = Kit::keyCode(kit.waitKey());
     if (input == 0 || input > 255) continue;
     if (input == code::kEscape) {
       kit.colour(7, 0);
@@ -40,17 +41,17 @@ bool askForAlbum(AlbumEditor& editor) {
       kit.restoreShiftFlags();
       return false;
     }
-    char ch = static_cast<char>(input >= 'a' && input <= 'z' ? input - 'a' + 'A' : input);
-    bool letter = ch >= 'A' && ch <= 'Z';
-    if (!letter && field.text.empty()) continue;
+    unsigned char ch = static_cast<unsigned char>(input >= 'a' && input <= 'z' ? input - 'a' + 'A' : input);
+    if (field.text.empty() && !(ch >= 'A' && ch <= 'Z')) continue;
     if (ch == code::kEnter) break;
     if (ch == code::kBackspace) {
       field.text.pop_back();
       continue;
     }
-    if (!letter && ch != ' ' && ch != '\'' && !(ch >= '0' && ch <= '9')) continue;
+    // Every title the editor's album question takes can be asked for.
+    if (!albumTitleTakes(ch, false)) continue;
     if (field.text.size() >= kTypedLimit) break;
-    field.text += ch;
+    field.text += static_cast<char>(ch);
   }
   // A blank at the end would not come back from the letter files.
   editor.album = trimmedEnd(field.text);

@@ -9,7 +9,8 @@ namespace melvo {
 std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::string& filesPath,
                                             const LetterTable& letters, const std::string& from,
                                             const std::string& to,
-                                            const std::function<void(const std::string&)>& showLetter) {
+                                            const std::function<void(const std::string&)>& showLetter,
+                                            bool* toWasThere) {
   // Every letter file takes the new name, or (one could not) none does.
   CatalogChange change(platform, filesPath);
   std::vector<std::string> all;
@@ -24,7 +25,7 @@ std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::strin
       if (platform.fileExists(path)) return {letter};
       continue;
     }
-    std::string renamed = renameAlbumInText(*bytes, from, to);
+    std::string renamed = renameAlbumInText(*bytes, from, to, toWasThere);
     if (renamed != *bytes && !replaceCatalogFile(platform, filesPath, letter, renamed)) return {letter};
   }
   if (!change.commit()) return all;

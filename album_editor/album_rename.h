@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/catalog.h"
-#include "common/letter_files.h"
+#include "common/album_rename_text.h"
 
 namespace melvo {
 
@@ -16,10 +16,11 @@ class Platform;
 // change; `showLetter` is told each letter first. Returns nothing when all
 // took the new name; else the letter file that could not be rewritten (all
 // of them when the catalog could not be had), and every file keeps the old
-// name.
+// name. `toWasThere` as for renameAlbumInText.
 std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::string& filesPath,
                                             const LetterTable& letters, const std::string& from,
                                             const std::string& to,
-                                            const std::function<void(const std::string&)>& showLetter);
+                                            const std::function<void(const std::string&)>& showLetter,
+                                            bool* toWasThere = nullptr);
 
 }  // namespace melvo

@@ -6,6 +6,7 @@
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 #include "platform/platform.h"
+#include "common/text_search.h"
 
 namespace melvo {
 namespace {
@@ -25,16 +26,8 @@ bool mayBeField(const std::string& text, size_t at, size_t length) {
 // cannot hold the album, so only the blocks around them are read in full.
 std::vector<size_t> titleOffsets(const std::string& text, const std::string& title) {
   std::vector<size_t> offsets;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  for (const char* at = begin; at < end;) {
-    const void* hit = memmem(at, static_cast<size_t>(end - at), title.data(), title.size());
-    if (hit == nullptr) break;
-    const char* found = static_cast<const char*>(hit);
-    size_t offset = static_cast<size_t>(found - begin);
-    if (mayBeField(text, offset, title.size())) offsets.push_back(offset);
-    at = found + 1;
-  }
+  for (size_t at = findText(text, title); at != std::string::npos; at = findText(text, title, at + 1))
+    if (mayBeField(text, at, title.size())) offsets.push_back(at);
   return offsets;
 }
 

@@ -1,6 +1,7 @@
 #include "album_editor/album_store.h"
 
 #include "album_editor/artist_songs.h"
+#include "album_editor/stale_line.h"
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "platform/platform.h"
@@ -71,7 +72,9 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   std::string letter = letterOf(pair.mainName);
   // Every file the change writes changes with the others, or none does.
   CatalogChange change(files.platform, files.filesPath);
-  if (!change.held()) return {Status::Busy, letter};
+  if (!change.held()) return {change.undidChange() ? Status::Undone : Status::Busy, letter};
+  // Another program's save since the scan is never undone unseen.
+  if (old != nullptr && !standsOnAlbum(files, album, *old)) return {Status::Stale, letterOf(old->mainName)};
   ArtistRecord record;
   FoundArtist found = findArtist(files.platform, files.filesPath, letter, pair.mainName, pair.secondPart, record);
   if (found.unreadable) return {Status::ReadFailed, letter};
@@ -81,8 +84,10 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
 
   StoreOutcome outcome{Status::Stored, letter};
   bool startedLetter = false;
+  std::string movedFrom;
   if (found.result == FindResult::Found) {
     if (oldIsSameArtist) removeSong(record, old->song, album);
+    movedFrom = otherAlbumOf(record, pair.song, album);
     removeSong(record, pair.song, album);
     if (record.songCount == 0) {
       // No song is left to the artist: the block goes, and the artist
@@ -104,12 +109,15 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   }
   if (!change.commit()) return {Status::WriteFailed, letter};
   if (startedLetter) addNewLetter(files.letters, letter);
+  outcome.movedFrom = movedFrom;
+  outcome.newArtist = found.result != FindResult::Found;
   return outcome;
 }
 
 StoreOutcome removePair(AlbumFiles files, const std::string& album, const SongPair& pair) {
   CatalogLock lock(files.platform, files.filesPath);
-  if (!lock.held()) return {Status::Busy, letterOf(pair.mainName)};
+  if (!lock.held()) return {lock.undidChange() ? Status::Undone : Status::Busy, letterOf(pair.mainName)};
+  if (!standsOnAlbum(files, album, pair)) return {Status::Stale, letterOf(pair.mainName)};
   return {takeOut(files, album, pair), letterOf(pair.mainName)};
 }
 

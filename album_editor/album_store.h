@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "common/catalog.h"
 
@@ -35,9 +36,17 @@ struct StoreOutcome {
     ReadFailed,
     WriteFailed,
     Busy,         // another program held the catalog's lock
+    Undone,       // a change another program cut short was undone first
+    Stale,        // the line's pair no longer stands on the album on disk
   };
-  Status status = Status::Stored;
+  StoreOutcome(Status status = Status::Stored, std::string letter = "")
+      : status(status), letter(std::move(letter)) {}
+  Status status;
   std::string letter;  // the letter file the status speaks of
+  // Stored: the artist's album the song was taken off (empty when none),
+  // and whether the artist had no block before.
+  std::string movedFrom;
+  bool newArtist = false;
   bool stored() const { return status == Status::Stored; }
 };
 

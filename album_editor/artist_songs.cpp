@@ -34,6 +34,18 @@ int removeSong(ArtistRecord& record, const std::string& title, const std::string
   return removed;
 }
 
+std::string otherAlbumOf(const ArtistRecord& record, const std::string& title, const std::string& album) {
+  if (record.lastAlbum < 0) return "";
+  for (int i = 0; i < record.songCount; ++i) {
+    const Song& song = record.songs[i];
+    if (song.title != title || song.album < 0) continue;
+    // A number past the last album stands for the last one.
+    const std::string& on = record.albums[std::min<int>(song.album, record.lastAlbum)];
+    if (on != album) return on;
+  }
+  return "";
+}
+
 bool hasRoomFor(const ArtistRecord& record, const std::string& album) {
   if (record.songCount >= kMaxSongs) return false;
   return albumPosition(record, album) >= 0 || record.lastAlbum + 1 < kMaxAlbums;

@@ -17,6 +17,10 @@ int albumPosition(const ArtistRecord& record, const std::string& album);
 // were taken out.
 int removeSong(ArtistRecord& record, const std::string& title, const std::string& album);
 
+// The title of an album other than `album` that holds a song of this
+// title; empty when none does.
+std::string otherAlbumOf(const ArtistRecord& record, const std::string& title, const std::string& album);
+
 // Whether the song can join the album: a free song slot, and a free album
 // slot when the album is new to the artist.
 bool hasRoomFor(const ArtistRecord& record, const std::string& album);

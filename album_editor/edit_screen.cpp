@@ -5,6 +5,7 @@
 #include "album_editor/leaving.h"
 #include "album_editor/notice_box.h"
 #include "album_editor/rename_screen.h"
+#include "common/catalog_change.h"
 #include "common/help_viewer.h"
 
 namespace melvo {
@@ -58,14 +59,14 @@ EditScreen::EditScreen(AlbumEditor& editor) : editor_(editor), kit_(editor.kit) 
 void EditScreen::setZones() {
   int d = divider_;
   kit_.clearZones();
-  kit_.setZonePixels(0, 8 * d - 17, 48, 8 * d - 10, 200, 1, kDividerLeft, false);
-  kit_.setZonePixels(1, 8 * d - 9, 48, 8 * d - 2, 200, 1, kDividerLine, false);
-  kit_.setZonePixels(2, 8 * d - 1, 48, 8 * d + 6, 200, 1, kDividerRight, false);
+  kit_.setZonePixels(0, 8 * d - 17, 48, 8 * d - 10, 200, 1, kDividerLeft, ZoneMode::Drag);
+  kit_.setZonePixels(1, 8 * d - 9, 48, 8 * d - 2, 200, 1, kDividerLine, ZoneMode::Drag);
+  kit_.setZonePixels(2, 8 * d - 1, 48, 8 * d + 6, 200, 1, kDividerRight, ZoneMode::Drag);
   int index = 3;
   for (const FixedZone& zone : kFixedZones)
-    kit_.setZonePixels(index++, zone.xLeft, zone.yTop, zone.xRight, zone.yBottom, 1, zone.code, true);
-  kit_.setZonePixels(13, 8, 56, 8 * d - 18, 191, 1, kSongColumn, true);
-  kit_.setZonePixels(14, 8 * d + 8, 56, 631, 191, 1, kArtistColumn, true);
+    kit_.setZonePixels(index++, zone.xLeft, zone.yTop, zone.xRight, zone.yBottom, 1, zone.code, ZoneMode::Click);
+  kit_.setZonePixels(13, 8, 56, 8 * d - 18, 191, 1, kSongColumn, ZoneMode::Click);
+  kit_.setZonePixels(14, 8 * d + 8, 56, 631, 191, 1, kArtistColumn, ZoneMode::Click);
 }
 
 void EditScreen::drawWhole() {
@@ -302,9 +303,33 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
     case Status::Busy:
       lines = {"Another program is writing the catalog;", notDone};
       break;
+    case Status::Undone:
+      lines = {std::string(kCutChangeUndone) + " first;", notDone};
+      break;
+    case Status::Stale:
+      lines = {"This artist was changed by another program since you opened it--",
+               "the line no longer stands on disk; it is taken off the list."};
+      break;
   }
   kit_.beep();
   showNotice(kit_, lines);
+  drawWhole();
+}
+
+// A store that took the song off another album, or made an artist, says
+// so for a moment: a slip of the keyboard is seen.
+void EditScreen::announce(const StoreOutcome& outcome, const SongPair& pair) {
+  std::vector<std::string> lines;
+  if (!outcome.movedFrom.empty()) {
+    std::string moved = pair.song + " moved from " + outcome.movedFrom;
+    lines = moved.size() <= 76 ? std::vector<std::string>{moved}
+                               : std::vector<std::string>{pair.song + " moved from", outcome.movedFrom};
+  } else if (outcome.newArtist) {
+    lines = {"New artist " + listName(pair.mainName, pair.secondPart) + " added"};
+  } else {
+    return;
+  }
+  flashNotice(kit_, lines);
   drawWhole();
 }
 
@@ -351,7 +376,9 @@ void EditScreen::accept() {
     line() = AlbumLine{pair.mainName, pair.secondPart, pair.song};
     selectField(false);
     moveDown();
+    announce(outcome, pair);
   }
+  if (outcome.status == StoreOutcome::Status::Stale) takeLineOff();
   report(outcome, "the song was not stored.");
   pending_.clear();
   settle();
@@ -361,15 +388,20 @@ void EditScreen::deleteLine() {
   SongPair pair{line().mainName, line().secondPart, line().song};
   StoreOutcome outcome = removePair(editor_.files(), editor_.album, pair);
   if (!outcome.stored()) {
+    if (outcome.status == StoreOutcome::Status::Stale) takeLineOff();
     report(outcome, "the line was not deleted.");
     drawList();
     return;
   }
+  takeLineOff();
+  pending_.clear();
+  settle();
+}
+
+void EditScreen::takeLineOff() {
   int last = lastLineInUse(editor_.table);
   line() = editor_.table.lines[last];
   editor_.table.lines[last] = AlbumLine{};
-  pending_.clear();
-  settle();
 }
 
 // --- the loop ---------------------------------------------------------------------
@@ -424,11 +456,18 @@ bool EditScreen::handle(int input, Exit& exit) {
       break;
     case code::kF2:
       kit_.hidePointer();
-      renameAlbum(editor_, [this] { redraw(); });
+      if (renameAlbum(editor_, [this] { redraw(); })) {
+        // Other songs joined the album: start again on its new line.
+        pending_.clear();
+        selectField(false);
+        current_ = 0;
+        first_ = 0;
+        toNewLine();
+      }
       redraw();
       break;
     case code::kF3:
-      kit_.shellToDos(true);
+      kit_.shellToDos(ShellMessage::WithFullStop);
       redraw();
       break;
     case code::kF5:

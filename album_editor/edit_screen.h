@@ -43,10 +43,12 @@ class EditScreen {
   void selectField(bool artist);
   void clickField(bool artist);
   void accept();
+  void announce(const StoreOutcome& outcome, const SongPair& pair);
   void deleteLine();
   // Beeps at a refused change; explains the others in a notice box and
   // draws the screen's frame again (the caller draws the list).
   void report(const StoreOutcome& outcome, const std::string& notDone);
+  void takeLineOff();
   // Handles one input; true when the user has left the program.
   bool handle(int input, Exit& exit);
 

@@ -20,8 +20,8 @@ std::optional<Exit> leaveAlbumEditor(AlbumEditor& editor) {
   kit.putText(12, 26, "  Return to KATLOG? (Y/N)   ");
   kit.drawShadow(10, 25, 14, 54);
   kit.clearZones();
-  kit.setZonePixels(0, 368, 88, 375, 95, 1, 'Y', true);
-  kit.setZonePixels(1, 384, 88, 391, 95, 1, 'N', true);
+  kit.setZonePixels(0, 368, 88, 375, 95, 1, 'Y', ZoneMode::Click);
+  kit.setZonePixels(1, 384, 88, 391, 95, 1, 'N', ZoneMode::Click);
   int input = kit.waitInput();
   kit.hidePointer();
   if (input != 'Y' && input != 'y') return std::nullopt;

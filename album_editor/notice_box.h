@@ -11,4 +11,11 @@ namespace melvo {
 
 void showNotice(Kit& kit, const std::vector<std::string>& lines);
 
+// The same box without the prompt, shown for a moment and gone by itself.
+void flashNotice(Kit& kit, const std::vector<std::string>& lines);
+
+// After a scan that found `found` songs: when the table cannot hold them
+// all, a beep and a notice say so.
+void noticeOfUnshownSongs(Kit& kit, int found);
+
 }  // namespace melvo

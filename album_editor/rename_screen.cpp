@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "album_editor/album_rename.h"
+#include "album_editor/album_scan.h"
 #include "album_editor/notice_box.h"
 #include "album_editor/typed_text.h"
 #include "common/catalog_change.h"
@@ -27,8 +28,8 @@ void drawRenameScreen(AlbumEditor& editor) {
   kit.slots(4, 5);
   for (int row = 8; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
   kit.clearZones();
-  kit.setZonePixels(0, 160, 24, 247, 31, 1, code::kEscape, true);
-  kit.setZonePixels(1, 408, 24, 471, 31, 1, code::kF5, true);
+  kit.setZonePixels(0, 160, 24, 247, 31, 1, code::kEscape, ZoneMode::Click);
+  kit.setZonePixels(1, 408, 24, 471, 31, 1, code::kF5, ZoneMode::Click);
   kit.slots(15, 16);
   kit.putText(1, 31, "Rename album mode.");
   std::string prompt = "Enter the new name for " + editor.album;
@@ -79,14 +80,16 @@ bool verified(AlbumEditor& editor) {
   kit.putText(10, 5, "To     " + editor.newName);
   kit.putText(12, 4, "Verify--is that really what you want to do? (Y/N)");
   kit.clearZones();
-  kit.setZonePixels(0, 384, 88, 391, 95, 1, 'Y', true);
-  kit.setZonePixels(1, 400, 88, 407, 95, 1, 'N', true);
+  kit.setZonePixels(0, 384, 88, 391, 95, 1, 'Y', ZoneMode::Click);
+  kit.setZonePixels(1, 400, 88, 407, 95, 1, 'N', ZoneMode::Click);
   int input = kit.waitInput();
   kit.hidePointer();
   return input == 'Y' || input == 'y';
 }
 
-void renameInFiles(AlbumEditor& editor) {
+// True when the album's lines were read again: the new name was already
+// in the catalog, so the album now holds songs the table did not.
+bool renameInFiles(AlbumEditor& editor) {
   Kit& kit = editor.kit;
   // A blank at the end would not come back from the letter files.
   editor.newName = trimmedEnd(editor.newName);
@@ -103,35 +106,42 @@ void renameInFiles(AlbumEditor& editor) {
   CatalogLock lock(kit.platform, kit.settings.filesPath);
   if (!lock.held()) {
     kit.beep();
-    showNotice(kit, {"Another program is writing the catalog;", "the album keeps its old name."});
-    return;
+    showNotice(kit, {lock.undidChange() ? std::string(kCutChangeUndone) + " first;"
+                                        : "Another program is writing the catalog;",
+                     "the album keeps its old name."});
+    return false;
   }
+  bool toWasThere = false;
   std::vector<std::string> failed =
       renameAlbumInFiles(kit.platform, kit.settings.filesPath, editor.letters, editor.album,
                          editor.newName, [&](const std::string& letter) {
                            kit.slots(15, 16);
                            kit.putText(4, 41, letter);
-                           kit.platform.present();
-                         });
+                         },
+                         &toWasThere);
   if (failed.empty()) {
     editor.album = editor.newName;
     editor.newName.clear();
-    return;
+    if (!toWasThere) return false;
+    int found = scanAlbum(kit.platform, kit.settings.filesPath, editor.letters, editor.album, editor.table, nullptr);
+    noticeOfUnshownSongs(kit, found);
+    return true;
   }
   // Nothing was renamed; the typed name stays for another try.
   kit.beep();
   showNotice(kit, {"Letter file " + failed[0] + " could not be rewritten;", "the album keeps its old name."});
+  return false;
 }
 
 }  // namespace
 
-void renameAlbum(AlbumEditor& editor, const std::function<void()>& drawEditScreen) {
+bool renameAlbum(AlbumEditor& editor, const std::function<void()>& drawEditScreen) {
   for (;;) {
     drawRenameScreen(editor);
     switch (typeNewName(editor)) {
       case NameEnd::Cancel:
         editor.newName.clear();
-        return;
+        return false;
       case NameEnd::Help:
         editor.kit.hidePointer();
         showHelpTopic(editor.kit, HelpFile::Katlog, "RENAME ALBUM (VAREX)");
@@ -139,8 +149,7 @@ void renameAlbum(AlbumEditor& editor, const std::function<void()>& drawEditScree
         continue;
       case NameEnd::Verify:
         if (!verified(editor)) continue;
-        renameInFiles(editor);
-        return;
+        return renameInFiles(editor);
     }
   }
 }

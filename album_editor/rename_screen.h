@@ -9,7 +9,7 @@ namespace melvo {
 
 // Asks for the new name and renames, or returns on cancel.
 // `drawEditScreen` draws the edit screen under the rename screen again
-// (after the help window).
-void renameAlbum(AlbumEditor& editor, const std::function<void()>& drawEditScreen);
+// (after the help window). True when the album's lines were read again.
+bool renameAlbum(AlbumEditor& editor, const std::function<void()>& drawEditScreen);
 
 }  // namespace melvo

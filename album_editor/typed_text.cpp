@@ -55,11 +55,6 @@ Typing typeCharacter(TypedText& typed, int code, bool artistField) {
   }
 }
 
-std::string trimmedEnd(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 ArtistName splitArtist(const TypedText& typed) {
   const std::string& text = typed.text;
   switch (typed.mark) {

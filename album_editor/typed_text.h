@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/typed_titles.h"
+
 namespace melvo {
 
 inline constexpr size_t kTypedLimit = 52;
@@ -31,8 +33,5 @@ struct ArtistName {
   std::string secondPart;
 };
 ArtistName splitArtist(const TypedText& typed);
-
-// Without the blanks at its end, as the letter files give it back.
-std::string trimmedEnd(std::string text);
 
 }  // namespace melvo

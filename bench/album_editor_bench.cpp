@@ -1,14 +1,13 @@
-// The album editor on a catalog at the full limits: the album scan against
-// `grep -c -F` for the album title over the same files, and the rename over
+// The album editor on a catalog at the full limits: the album scan's CPU
+// time against that of `grep -c -F` for the album title over the same files
+// (its whole process), and the rename over
 // all 26 letter files against copying them and flushing each copy to disk.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "album_editor/album_rename.h"
 #include "album_editor/album_scan.h"
@@ -22,21 +21,11 @@ using namespace melvo;
 
 const char* const kBenchAlbum = "BENCH MIX";
 
-// The full catalog with one album line in the middle of every letter file
-// renamed to kBenchAlbum: an album of 26 artists, one in each file.
+// The full catalog with an album of 26 artists, one in each file.
 const std::string& benchDrive() {
   static const std::string drive = [] {
-    const std::string& root = bench::fullCatalogDrive();
-    for (const std::string& path : bench::letterFilePaths()) {
-      std::ifstream in(path, std::ios::binary);
-      std::stringstream bytes;
-      bytes << in.rdbuf();
-      std::string text = bytes.str();
-      size_t line = text.find("\r\nALBUM ", text.size() / 2) + 2;
-      text.replace(line, text.find("\r\n", line) - line, kBenchAlbum);
-      std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    }
-    return root;
+    bench::markOneAlbumPerFile(kBenchAlbum);
+    return bench::fullCatalogDrive();
   }();
   return drive;
 }
@@ -45,7 +34,7 @@ LetterTable& letters() {
   static LetterTable table = [] {
     ScriptedPlatform platform(benchDrive());
     LetterTable read;
-    readDfe(platform, "C:\\CATALOG", read);
+    readDfe(melvo::openCatalog(platform, "C:\\CATALOG"), read);
     return read;
   }();
   return table;
@@ -104,7 +93,7 @@ BENCHMARK(BM_CopyAndFlush)->Unit(benchmark::kMillisecond);
 double grepSeconds(const std::string& title) {
   std::vector<std::string> grep = {"grep", "-c", "-F", title};
   for (const std::string& path : bench::letterFilePaths()) grep.push_back(path);
-  return bench::commandSeconds(grep);
+  return bench::commandCpuSeconds(grep);
 }
 
 }  // namespace
@@ -113,14 +102,14 @@ int main(int argc, char** argv) {
   benchDrive();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  bench::printRatio("album scan", bench::bestSeconds(scanOnce), grepSeconds(kBenchAlbum),
-                    "grep -c -F album title");
+  bench::printRatio("album scan, cpu", bench::bestCpuSeconds(scanOnce), grepSeconds(kBenchAlbum),
+                    "grep -c -F album title, cpu", 1.5);
   // A title that is part of every album line: every hit is looked at.
   scannedAlbum = "ALBUM";
-  bench::printRatio("album scan, title everywhere", bench::bestSeconds(scanOnce), grepSeconds("ALBUM"),
-                    "grep -c -F ALBUM");
+  bench::printRatio("album scan, title everywhere", bench::bestCpuSeconds(scanOnce), grepSeconds("ALBUM"),
+                    "grep -c -F ALBUM, cpu", 1.5);
   bench::printRatio("album rename, 26 files", bench::bestSeconds(renameOnce), bench::bestSeconds(copyOnce),
-                    "copy and flush 26 files");
+                    "copy and flush 26 files", 3);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,8 +1,6 @@
 #include "bench/bench_support.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,15 +8,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "bench/pty_session.h"
 #include "tools/catalog_generator.h"
-
-extern char** environ;
 
 namespace melvo::bench {
 namespace fs = std::filesystem;
 
 namespace {
+double threadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 std::string makeDrive() {
   std::string pattern = (fs::temp_directory_path() / "melvo-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -47,25 +51,28 @@ std::vector<std::string> letterFilePaths() {
   return paths;
 }
 
-double commandSeconds(const std::vector<std::string>& argv, int runs) {
+void markOneAlbumPerFile(const std::string& title) {
+  for (const std::string& path : letterFilePaths()) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string text = bytes.str();
+    size_t line = text.find("\r\nALBUM ", text.size() / 2) + 2;
+    text.replace(line, text.find("\r\n", line) - line, title);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  }
+}
+
+double commandCpuSeconds(const std::vector<std::string>& argv, int runs) {
+  return bestCommandCost(argv, runs).cpu;
+}
+
+double bestCpuSeconds(void (*work)(), int runs) {
   double best = 1e9;
   for (int run = 0; run < runs; ++run) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // A file, not /dev/null: grep takes /dev/null as a sign to stop at the
-    // first match.
-    posix_spawn_file_actions_addopen(&actions, 1, "/tmp/melvo-bench-output", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) std::abort();
-    int status = 0;
-    waitpid(pid, &status, 0);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
-    if (seconds < best) best = seconds;
+    double start = threadCpuSeconds();
+    work();
+    best = std::min(best, threadCpuSeconds() - start);
   }
   return best;
 }
@@ -81,9 +88,10 @@ double bestSeconds(void (*work)(), int runs) {
   return best;
 }
 
-void printRatio(const std::string& what, double ours, double reference, const std::string& against) {
-  std::printf("%-28s %8.2f ms   %-22s %8.2f ms   ratio %.2f (limit 3.00)\n", what.c_str(), ours * 1e3,
-              against.c_str(), reference * 1e3, ours / reference);
+void printRatio(const std::string& what, double ours, double reference, const std::string& against,
+                double limit) {
+  std::printf("%-28s %8.2f ms   %-26s %8.2f ms   ratio %.2f (limit %.2f)\n", what.c_str(), ours * 1e3,
+              against.c_str(), reference * 1e3, ours / reference, limit);
 }
 
 }  // namespace melvo::bench

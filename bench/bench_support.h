@@ -12,13 +12,19 @@ namespace melvo::bench {
 const std::string& fullCatalogDrive();
 // Host paths of the 26 letter files of that drive.
 std::vector<std::string> letterFilePaths();
+// Renames one album line in the middle of every letter file of that drive
+// to `title`: an album of 26 artists, one in each file.
+void markOneAlbumPerFile(const std::string& title);
 
-// Best of `runs` wall times, in seconds, of a command run directly (no
-// shell) with its output sent to a scratch file.
-double commandSeconds(const std::vector<std::string>& argv, int runs = 5);
+// Best of `runs` CPU times, in seconds, of the whole process of a command
+// run directly (no shell) with its output sent to a scratch file.
+double commandCpuSeconds(const std::vector<std::string>& argv, int runs = 10);
+// Best of `runs` CPU times of a function run in this process.
+double bestCpuSeconds(void (*work)(), int runs = 10);
 // Best of `runs` wall times of a function.
 double bestSeconds(void (*work)(), int runs = 5);
 
-void printRatio(const std::string& what, double ours, double reference, const std::string& against);
+void printRatio(const std::string& what, double ours, double reference, const std::string& against,
+                double limit);
 
 }  // namespace melvo::bench

@@ -1,5 +1,6 @@
 // The scan and the artist-list file read on a catalog at the full limits,
-// against `wc -l` over the same files.
+// against `wc -l` over the same files: CPU time in this process against the
+// CPU time of wc's whole process.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,7 +22,7 @@ struct Tables {
 void scanOnce() {
   ScriptedPlatform platform(bench::fullCatalogDrive());
   auto tables = std::make_unique<Tables>();
-  scanCatalog(platform, "C:\\CATALOG", tables->artists, tables->letters);
+  scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), tables->artists, tables->letters);
 }
 
 // Writes the artist-list file of the full catalog once.
@@ -29,7 +30,7 @@ const std::string& artistListBytes() {
   static const std::string bytes = [] {
     ScriptedPlatform platform(bench::fullCatalogDrive());
     auto tables = std::make_unique<Tables>();
-    scanCatalog(platform, "C:\\CATALOG", tables->artists, tables->letters);
+    scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), tables->artists, tables->letters);
     return formatArtistListFile(tables->artists, tables->letters);
   }();
   return bytes;
@@ -39,7 +40,7 @@ void readArtistListOnce() {
   ScriptedPlatform platform(bench::fullCatalogDrive());
   platform.writeFile("C:\\MELVO\\ARTLSTMP.MLV", artistListBytes(), WriteMode::Truncate, false);
   auto tables = std::make_unique<Tables>();
-  readArtistListFile(platform, "C:\\MELVO", tables->artists, tables->letters);
+  readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", tables->artists, tables->letters);
 }
 
 void BM_Scan(benchmark::State& state) {
@@ -59,15 +60,15 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   std::vector<std::string> wc = {"wc", "-l"};
   for (const std::string& path : bench::letterFilePaths()) wc.push_back(path);
-  double wcSeconds = bench::commandSeconds(wc);
-  bench::printRatio("scan", bench::bestSeconds(scanOnce), wcSeconds, "wc -l letter files");
+  double wcSeconds = bench::commandCpuSeconds(wc);
+  bench::printRatio("scan, cpu", bench::bestCpuSeconds(scanOnce), wcSeconds, "wc -l letter files, cpu", 1.5);
   std::string listPath = bench::fullCatalogDrive() + "/MELVO/ARTLSTMP.MLV";
   readArtistListOnce();
   ScriptedPlatform platform(bench::fullCatalogDrive());
   platform.writeFile("C:\\MELVO\\ARTLSTMP.MLV", artistListBytes(), WriteMode::Truncate, false);
-  double wcList = bench::commandSeconds({"wc", "-l", listPath});
-  bench::printRatio("artist-list file read", bench::bestSeconds(readArtistListOnce), wcList,
-                    "wc -l ARTLSTMP.MLV");
+  double wcList = bench::commandCpuSeconds({"wc", "-l", listPath});
+  bench::printRatio("artist-list file read, cpu", bench::bestCpuSeconds(readArtistListOnce), wcList,
+                    "wc -l ARTLSTMP.MLV, cpu", 1.5);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,14 +1,12 @@
 // The three catalog-wide searches on a catalog at the full limits (26
-// letter files of 150 artists with 201 songs and 51 albums each), against
-// `grep -c -F` for the same text over the same letter files. Each search
+// letter files of 150 artists with 201 songs and 51 albums each): their CPU
+// time in this process against the CPU time of `grep -c -F` for the same
+// text over the same letter files (grep's whole process). Each search
 // runs twice: for a title found in one letter file, and for a text found
 // in every letter file, so that every file must be read line by line.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <time.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,15 +18,12 @@
 #include "common/letter_files.h"
 #include "platform/scripted_platform.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace melvo;
 using namespace melvo::browser;
 
 constexpr const char* kFilesPath = "C:\\CATALOG";
-using Clock = std::chrono::steady_clock;
 
 using Search = SearchEnd (*)(Platform&, const std::string&, const LetterTable&, const std::string&,
                              ResultStore&, const SearchHooks&);
@@ -64,7 +59,7 @@ const std::vector<Case>& cases() {
 int runSearch(const Case& c) {
   ScriptedPlatform platform(bench::fullCatalogDrive());
   LetterTable letters;
-  if (!readDfe(platform, kFilesPath, letters)) std::abort();
+  if (!readDfe(melvo::openCatalog(platform, kFilesPath), letters)) std::abort();
   static ResultStore results;
   int files = 0;
   SearchHooks hooks{[&](int) { ++files; }, [] { return false; }};
@@ -73,46 +68,28 @@ int runSearch(const Case& c) {
   return files;
 }
 
-double bestSearchSeconds(const Case& c, int runs = 5) {
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The best CPU time of the search in this process.
+double bestSearchSeconds(const Case& c, int runs = 20) {
   double best = 1e9;
   for (int run = 0; run < runs; ++run) {
-    Clock::time_point start = Clock::now();
+    double start = cpuSeconds();
     runSearch(c);
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    best = std::min(best, cpuSeconds() - start);
   }
   return best;
 }
 
-// grep answers at once when its output is /dev/null, so here the output
-// goes through a pipe that is read to its end.
-double bestGrepSeconds(const std::string& text, int runs = 5) {
+// The best CPU time of grep's whole process, start-up included.
+double bestGrepSeconds(const std::string& text) {
   std::vector<std::string> argv{"grep", "-c", "-F", "--", text};
   for (const std::string& path : bench::letterFilePaths()) argv.push_back(path);
-  std::vector<char*> args;
-  for (std::string& a : argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  double best = 1e9;
-  for (int run = 0; run < runs; ++run) {
-    int out[2];
-    if (pipe(out) != 0) std::abort();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    Clock::time_point start = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) std::abort();
-    close(out[1]);
-    char buffer[4096];
-    while (read(out[0], buffer, sizeof buffer) > 0) {
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    close(out[0]);
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  return best;
+  return bench::commandCpuSeconds(argv, 20);
 }
 
 void BM_Search(benchmark::State& state) {
@@ -130,8 +107,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   for (const Case& c : cases())
-    bench::printRatio(c.name, bestSearchSeconds(c), bestGrepSeconds(c.text),
-                      "grep -c -F \"" + c.text + "\"");
+    bench::printRatio(std::string(c.name) + ", cpu", bestSearchSeconds(c), bestGrepSeconds(c.text),
+                      "grep -c -F \"" + c.text + "\", cpu", 1.5);
   benchmark::Shutdown();
   return 0;
 }

@@ -53,7 +53,7 @@ class ArtistListScreen {
         redrawAfterOverlay();
         break;
       case code::kF2:
-        kit_.shellToDos(false);
+        kit_.shellToDos(ShellMessage::WithoutFullStop);
         redrawAfterOverlay();
         break;
       case code::kHome:

@@ -128,7 +128,7 @@ class ArtistListView {
         drawAll();
         break;
       case code::kF2:
-        kit_.shellToDos(false);
+        kit_.shellToDos(ShellMessage::WithoutFullStop);
         drawAll();
         break;
       case code::kRight:

@@ -6,10 +6,9 @@
 namespace melvo::browser {
 
 std::optional<Destination> loadSelectedArtist(BrowserState& state) {
-  Kit& kit = state.kit;
   const ArtistEntry& artist = state.currentArtist();
   std::string letter = artist.mainName.substr(0, 1);
-  switch (loadArtist(kit.platform, kit.settings.filesPath, letter, artist.mainName, artist.secondPart,
+  switch (loadArtist(*state.catalog, letter, artist.mainName, artist.secondPart,
                      state.record)) {
     case FindResult::Found: return std::nullopt;
     case FindResult::NoFile: return Destination::restart(true);

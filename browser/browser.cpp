@@ -5,6 +5,7 @@
 #include "browser/handoffs.h"
 #include "browser/screens.h"
 #include "browser/searches.h"
+#include "common/program_usage.h"
 
 namespace melvo {
 namespace browser {
@@ -73,6 +74,16 @@ RunEnd runOnce(BrowserState& state) {
 }  // namespace browser
 
 Exit runBrowser(Platform& platform, const std::vector<std::string>& args) {
+  if (UsageAsked asked = usageAsked(args); asked != UsageAsked::None) {
+    printUsage(platform,
+               {"melvo",
+                "melvo 2.2",
+                {"melvo browses and searches a catalog of tapes, records and CDs; it is the",
+                 "entry point of the MELVO suite and starts the other programs."},
+                {{"melvo", "the browser"}, {"melvo ANYTHING", "the program's information text"}}},
+               asked);
+    return Exit::done();
+  }
   if (browser::hasArgumentText(args)) {
     browser::printInformation(platform);
     return Exit::done();

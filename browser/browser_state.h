@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/catalog.h"
+#include "common/open_catalog.h"
 #include "common/screen_kit.h"
 #include "platform/platform.h"
 
@@ -118,6 +120,7 @@ struct BrowserState {
   explicit BrowserState(Platform& platform) : kit(platform, ButtonRule::Exact) {}
 
   Kit kit;  // also holds the settings
+  std::optional<CatalogFiles> catalog;  // opened at start, before any read
   ArtistList artists;
   LetterTable letters;
 

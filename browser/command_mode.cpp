@@ -18,16 +18,9 @@ constexpr size_t kLongestName = 48;
 
 // A key (with its click) or a click on the legend (silent, pointer kept).
 int readInput(Kit& kit) {
-  for (;;) {
-    std::string key = kit.platform.pollKey();
-    if (!key.empty()) {
-      kit.hidePointer();
-      kit.toneTicks(100, 0.1);
-      return Kit::keyCode(key);
-    }
-    int click = kit.pollClick();
-    if (click != 0) return click;
-  }
+  int input = kit.waitInput();
+  if (kit.inputFromKeyboard()) kit.toneTicks(100, 0.1);
+  return input;
 }
 
 bool isLetter(int c) { return c >= 'A' && c <= 'Z'; }
@@ -93,7 +86,7 @@ Outcome handleExtended(BrowserState& state, int input) {
   switch (input) {
     case code::kF1: return Destination::artistList();
     case code::kF2:
-      kit.shellToDos(false);
+      kit.shellToDos(ShellMessage::WithoutFullStop);
       drawCommandScreen(kit);
       return std::nullopt;
     case code::kF3: return Destination::to(Kind::OptionsMenu);

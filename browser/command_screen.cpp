@@ -49,21 +49,22 @@ void frame(Kit& kit, int top, int bottom) {
 
 void fillZones(Kit& kit) {
   kit.clearZones();
-  kit.setZonePixels(0, 80, 120, 207, 127, 1, code::kF1, true);
-  kit.setZonePixels(1, 80, 128, 207, 135, 1, code::kF2, true);
-  kit.setZonePixels(2, 248, 120, 375, 127, 1, code::kF3, true);
-  kit.setZonePixels(3, 248, 128, 375, 135, 1, code::kF4, true);
-  kit.setZonePixels(4, 408, 120, 559, 127, 1, code::kF5, true);
-  kit.setZonePixels(5, 408, 128, 559, 135, 1, code::kEscape, true);
+  kit.setZonePixels(0, 80, 120, 207, 127, 1, code::kF1, ZoneMode::Click);
+  kit.setZonePixels(1, 80, 128, 207, 135, 1, code::kF2, ZoneMode::Click);
+  kit.setZonePixels(2, 248, 120, 375, 127, 1, code::kF3, ZoneMode::Click);
+  kit.setZonePixels(3, 248, 128, 375, 135, 1, code::kF4, ZoneMode::Click);
+  kit.setZonePixels(4, 408, 120, 559, 127, 1, code::kF5, ZoneMode::Click);
+  kit.setZonePixels(5, 408, 128, 559, 135, 1, code::kEscape, ZoneMode::Click);
 }
 
 }  // namespace
 
 void drawCommandScreen(Kit& kit) {
   kit.hidePointer();
-  for (int row : {1, 2, 13, 14, 23, 24, 25}) patternRow(kit, row);
+  // The right shadow of each box starts one row below its top.
+  for (int row : {1, 2, 13, 14, 15, 23, 24, 25}) patternRow(kit, row);
   for (int row = 3; row <= 11; ++row) interiorRow(kit, row);
-  for (int row = 15; row <= 21; ++row) interiorRow(kit, row);
+  for (int row = 16; row <= 21; ++row) interiorRow(kit, row);
   shadowRow(kit, 12);
   shadowRow(kit, 22);
   frame(kit, 2, 11);

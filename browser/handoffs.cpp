@@ -27,8 +27,8 @@ bool confirmExit(BrowserState& state) {
   kit.hidePointer();
   kit.drawShadow(10, 29, 14, 50);
   kit.clearZones();
-  kit.setZonePixels(0, 351, 88, 359, 95, 1, 'Y', true);
-  kit.setZonePixels(1, 368, 88, 375, 95, 1, 'N', true);
+  kit.setZonePixels(0, 351, 88, 359, 95, 1, 'Y', ZoneMode::Click);
+  kit.setZonePixels(1, 368, 88, 375, 95, 1, 'N', ZoneMode::Click);
   kit.slots(7, 8);
   kit.putText(10, 29, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 20, glyph::kDTopRight));
   kit.putText(11, 29, boxRow(glyph::kDVertical, ' ', 20, glyph::kDVertical));
@@ -63,7 +63,7 @@ void runSettingsHandOff(BrowserState& state) {
   if (!program.empty() && kit.platform.runChild(program, {}, kit.settings.password) < 0)
     showNotice(state, "Can't start " + programDosPath(state, "TWEAKR.COM"));
   kit.resetMouse();
-  kit.loadSettings(true, false);
+  kit.loadSettings({.shortPassword = true});
 }
 
 }  // namespace melvo::browser

@@ -73,20 +73,20 @@ void fillZones(Kit& kit, ScreenKind kind) {
   kit.clearZones();
   int zone = 0;
   if (hasDivider(kind)) {
-    kit.setZonePixels(zone++, 304, 24, 311, 183, 1, kCodeLeftOfDivider, false);
-    kit.setZonePixels(zone++, 312, 24, 319, 183, 1, kCodeDivider, false);
-    kit.setZonePixels(zone++, 320, 24, 327, 183, 1, kCodeRightOfDivider, false);
+    kit.setZonePixels(zone++, 304, 24, 311, 183, 1, kCodeLeftOfDivider, ZoneMode::Drag);
+    kit.setZonePixels(zone++, 312, 24, 319, 183, 1, kCodeDivider, ZoneMode::Drag);
+    kit.setZonePixels(zone++, 320, 24, 327, 183, 1, kCodeRightOfDivider, ZoneMode::Drag);
   }
-  kit.setZonePixels(zone++, 16, 192, 79, 200, 1, code::kEscape, true);
-  kit.setZonePixels(zone++, 104, 192, 159, 200, 1, code::kF1, true);
-  kit.setZonePixels(zone++, 183, 192, 231, 200, 1, code::kF2, true);
-  kit.setZonePixels(zone++, 256, 192, 263, 200, 1, kCodeArrowUp, false);
-  kit.setZonePixels(zone++, 272, 192, 279, 200, 1, kCodeArrowDown, false);
-  kit.setZonePixels(zone++, 384, 192, 495, 200, 1, kCodeBack, true);
-  kit.setZonePixels(zone++, 527, 192, 623, 200, 1, kCodeForward, true);
-  kit.setZonePixels(zone++, 32, 32, 183, 175, 1, kCodeListClick, true);
-  kit.setZonePixels(zone++, 32, 32, 183, 175, 2, kCodeListClick, true);
-  if (kind == ScreenKind::AlbumList) kit.setZonePixels(zone, 208, 184, 416, 191, 1, code::kEnter, false);
+  kit.setZonePixels(zone++, 16, 192, 79, 200, 1, code::kEscape, ZoneMode::Click);
+  kit.setZonePixels(zone++, 104, 192, 159, 200, 1, code::kF1, ZoneMode::Click);
+  kit.setZonePixels(zone++, 183, 192, 231, 200, 1, code::kF2, ZoneMode::Click);
+  kit.setZonePixels(zone++, 256, 192, 263, 200, 1, kCodeArrowUp, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 272, 192, 279, 200, 1, kCodeArrowDown, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 384, 192, 495, 200, 1, kCodeBack, ZoneMode::Click);
+  kit.setZonePixels(zone++, 527, 192, 623, 200, 1, kCodeForward, ZoneMode::Click);
+  kit.setZonePixels(zone++, 32, 32, 183, 175, 1, kCodeListClick, ZoneMode::Click);
+  kit.setZonePixels(zone++, 32, 32, 183, 175, 2, kCodeListClick, ZoneMode::Click);
+  if (kind == ScreenKind::AlbumList) kit.setZonePixels(zone, 208, 184, 416, 191, 1, code::kEnter, ZoneMode::Repeat);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void drawMenu(Kit& kit) {
   kit.desktop();
   kit.drawPatternShadow(7, 29, 16, 50);
   kit.clearZones();
-  for (int k = 0; k < 6; ++k) kit.setZonePixels(k, 224, 72 + 8 * k, 399, 79 + 8 * k, 1, '1' + k, true);
+  for (int k = 0; k < 6; ++k) kit.setZonePixels(k, 224, 72 + 8 * k, 399, 79 + 8 * k, 1, '1' + k, ZoneMode::Click);
   const char* choices[] = {" 1. Exit to DOS     ", " 2. Command Mode    ", " 3. Menu Mode       ",
                            " 4. Change Settings ", " 5. Add/Modify files", " 6. Help Index      "};
   kit.slots(7, 8);

@@ -43,8 +43,8 @@ bool askPassword(BrowserState& state) {
   std::string typed;
   for (;;) {
     drawTyped(kit, typed.size());
-    std::string key;
-    while (key.empty()) key = kit.platform.pollKey();
+    // Only the keyboard is read: a click here is lost.
+    std::string key = kit.waitKey();
     if (key == "\x1b") return false;
     if (key == "\b") {
       if (!typed.empty()) typed.pop_back();

@@ -66,7 +66,7 @@ class ArtistsBySongScreen {
         drawAll();
         break;
       case code::kF2:
-        kit_.shellToDos(false);
+        kit_.shellToDos(ShellMessage::WithoutFullStop);
         drawAll();
         break;
       case code::kRight:

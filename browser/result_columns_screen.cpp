@@ -163,7 +163,7 @@ class ResultColumnsScreen {
       case kCodeRightOfDivider: dragDivider(1); break;
       case code::kEscape: return Destination::to(Kind::CommandMode);
       case code::kF1: overlay([this] { showHelpTopic(kit_, HelpFile::Melvo, helpTopic_); }); break;
-      case code::kF2: overlay([this] { kit_.shellToDos(false); }); break;
+      case code::kF2: overlay([this] { kit_.shellToDos(ShellMessage::WithoutFullStop); }); break;
       case code::kRight:
       case kCodeForward: return forward();
       case code::kLeft:

@@ -14,10 +14,7 @@ constexpr int kBarLength = 28;
 void fallingTonesThenWait(Kit& kit) {
   kit.toneTicks(500, 4);
   kit.toneTicks(400, 4);
-  Platform& platform = kit.platform;
-  double end = platform.monotonicSeconds() + 2;
-  while (platform.monotonicSeconds() < end)
-    if (!platform.pollKey().empty()) break;
+  kit.waitKey(kit.platform.monotonicSeconds() + 2);
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ void showProgress(Kit& kit, int letter, int lastLetter) {
   kit.putChars(5, kBarColumn, glyph::kLowerHalf, filled);
 }
 
-bool escapeBetweenFiles(Kit& kit) { return Kit::keyCode(kit.platform.pollKey()) == code::kEscape; }
+bool escapeBetweenFiles(Kit& kit) { return Kit::keyCode(kit.pollKey()) == code::kEscape; }
 
 SearchHooks searchBoxHooks(BrowserState& state) {
   Kit& kit = state.kit;

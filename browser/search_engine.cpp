@@ -7,6 +7,7 @@
 
 #include "browser/search_scanner.h"
 #include "common/letter_files.h"
+#include "common/text_search.h"
 #include "platform/platform.h"
 
 namespace melvo::browser {
@@ -14,33 +15,61 @@ namespace {
 
 enum class FileEnd { Read, Full };
 
-// Every field the searches match is a run of the file's bytes unless NUL
-// bytes were dropped from it, so a file without the needle and without NUL
-// holds no match and need not be parsed.
-bool mayHold(const std::string& bytes, std::string_view needle) {
-  if (needle.empty() || std::memchr(bytes.data(), '\0', bytes.size())) return true;
-  return ::memmem(bytes.data(), bytes.size(), needle.data(), needle.size()) != nullptr;
-}
-
 bool contains(std::string_view text, std::string_view part) {
   return text.size() >= part.size() &&
          ::memmem(text.data(), text.size(), part.data(), part.size()) != nullptr;
 }
+
+// Where the needle occurs in a letter file. Every field the searches match
+// is a run of the file's bytes that holds the needle (unless NUL bytes were
+// dropped from it), so a file without it holds no match, and a block that
+// ends before its next place need not be read field by field.
+class Hits {
+ public:
+  Hits(std::string_view text, std::string_view needle)
+      : text_(text), needle_(needle),
+        everywhere_(needle.empty() || std::memchr(text.data(), '\0', text.size()) != nullptr),
+        next_(everywhere_ ? 0 : findText(text, needle)) {}
+
+  bool none() const { return next_ == std::string_view::npos; }
+  // The first place at or after `pos`; `pos` itself when any may match.
+  size_t from(size_t pos) {
+    if (everywhere_) return pos;
+    if (next_ < pos) next_ = findText(text_, needle_, pos);
+    return next_;
+  }
+  // Whether a field read from the text may hold `size` bytes from a place.
+  bool mayHold(std::string_view field, size_t size) {
+    if (everywhere_) return true;
+    size_t begin = static_cast<size_t>(field.data() - text_.data());
+    size_t at = from(begin);
+    return at != std::string_view::npos && at + size <= begin + field.size();
+  }
+
+ private:
+  std::string_view text_, needle_;
+  bool everywhere_;
+  size_t next_;
+};
+
+// Passes the rest of the block when no place of the needle is in it.
+bool passBlock(FieldScanner& in, Hits& hits) { return in.skipBlockBefore(hits.from(in.position())); }
 
 // Reads the letter files in table order. The keyword search checks the
 // keyboard as soon as a file is open, the other two after reading it. A
 // file that cannot be read is passed over like an empty one.
 SearchEnd eachLetterFile(Platform& platform, const std::string& filesPath, const LetterTable& letters,
                          const SearchHooks& hooks, std::string_view needle, bool checkFirst,
-                         const std::function<FileEnd(FieldScanner&)>& readBlocks) {
+                         const std::function<FileEnd(FieldScanner&, Hits&)>& readBlocks) {
   auto stop = [&] { return hooks.stopRequested && hooks.stopRequested(); };
   for (int f = 0; f <= letters.lastLetter; ++f) {
     std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letters.slots[f].name));
     if (hooks.opened) hooks.opened(f);
     if (checkFirst && stop()) return SearchEnd::Stopped;
-    if (bytes && mayHold(*bytes, needle)) {
+    if (bytes) {
       FieldScanner in(*bytes);
-      if (readBlocks(in) == FileEnd::Full) return SearchEnd::Full;
+      Hits hits(in.text(), needle);
+      if (!hits.none() && readBlocks(in, hits) == FileEnd::Full) return SearchEnd::Full;
     }
     if (!checkFirst && stop()) return SearchEnd::Stopped;
   }
@@ -55,20 +84,25 @@ bool append(ResultStore& results, SearchResult entry, int limit) {
 }
 
 // A read that runs out of text ends the file; what it found stays.
-FileEnd songFile(FieldScanner& in, std::string_view songName, ResultStore& results) {
+FileEnd songFile(FieldScanner& in, std::string_view songName, Hits& hits, ResultStore& results) {
   std::string mainName, secondPart;
   std::string_view title, number;
   for (int block = 0; block < kMaxArtistsPerLetter; ++block) {
     if (!in.header(mainName, secondPart)) return FileEnd::Read;
+    if (passBlock(in, hits)) {
+      if (in.atEnd()) return FileEnd::Read;
+      continue;
+    }
     for (int i = 0; i < kMaxSongs; ++i) {
-      if (!in.field(title)) return FileEnd::Read;
-      if (title == kAlbumMarker) break;
-      bool match = title == songName;
-      if (!in.field(number)) return FileEnd::Read;
-      if (match) append(results, SearchResult{mainName, secondPart, {}, 0}, kResultCapacity);
+      if (!in.songLine(title, number)) {
+        if (!in.field(title)) return FileEnd::Read;
+        if (title == kAlbumMarker) break;
+        if (!in.field(number)) return FileEnd::Read;
+      }
+      if (title == songName) append(results, SearchResult{mainName, secondPart, {}, 0}, kResultCapacity);
     }
     do {
-      if (!in.field(title)) return FileEnd::Read;
+      if (!in.plainLine(title) && !in.field(title)) return FileEnd::Read;
     } while (!title.empty());
     if (in.atEnd()) return FileEnd::Read;
   }
@@ -81,21 +115,28 @@ struct ScratchSong {
   int16_t album = 0;
 };
 
-FileEnd albumFile(FieldScanner& in, std::string_view albumName, ResultStore& results,
+FileEnd albumFile(FieldScanner& in, std::string_view albumName, Hits& hits, ResultStore& results,
                   std::array<ScratchSong, kMaxSongs>& songs) {
   std::string mainName, secondPart;
   std::string_view text;
   for (int block = 0; block < kMaxArtistsPerLetter && !in.atEnd(); ++block) {
     if (!in.header(mainName, secondPart)) return FileEnd::Read;
+    if (passBlock(in, hits)) continue;
     int count = 0;
     bool marker = false;
     while (count < kMaxSongs) {
+      ScratchSong& song = songs[count];
+      std::string_view number;
+      if (in.songLine(song.title, number)) {
+        song.album = parseInteger(number);
+        ++count;
+        continue;
+      }
       if (!in.field(text)) return FileEnd::Read;
       if (text == kAlbumMarker) {
         marker = true;
         break;
       }
-      ScratchSong& song = songs[count];
       song.title = text;
       if (in.lastFieldCopied()) {
         song.copy = text;
@@ -106,7 +147,7 @@ FileEnd albumFile(FieldScanner& in, std::string_view albumName, ResultStore& res
     }
     if (!marker && !in.field(text)) return FileEnd::Read;
     for (int album = 0;; ++album) {
-      if (!in.field(text)) return FileEnd::Read;
+      if (!in.plainLine(text) && !in.field(text)) return FileEnd::Read;
       if (text.empty()) break;
       if (text != albumName) continue;
       for (int i = 0; i < count; ++i) {
@@ -134,27 +175,34 @@ bool albumListed(const ResultStore& results, std::string_view title) {
   return false;
 }
 
-FileEnd keywordFile(FieldScanner& in, std::string_view keyword, ResultStore& results) {
+// The needle is the keyword's text before its first blank: a display name
+// is not a run of the file's bytes, so it is always compared.
+FileEnd keywordFile(FieldScanner& in, std::string_view keyword, Hits& hits, ResultStore& results) {
   std::string mainName, secondPart;
-  std::string_view text;
+  std::string_view text, number;
+  auto holds = [&](std::string_view field) {
+    return hits.mayHold(field, keyword.size()) && contains(field, keyword);
+  };
   while (!in.atEnd()) {
     if (!in.header(mainName, secondPart)) return FileEnd::Read;
     std::string shown = displayName(mainName, secondPart);
     if (contains(shown, keyword) && !addMatch(results, "(Artist)", shown, kArtistMatch))
       return FileEnd::Full;
+    if (passBlock(in, hits)) continue;
     for (;;) {
-      if (!in.field(text)) return FileEnd::Read;
-      if (text == kAlbumMarker) break;
-      if (contains(text, keyword) && !addMatch(results, "(Song) " + shown, text, kSongMatch))
-        return FileEnd::Full;
+      bool whole = in.songLine(text, number);
+      if (!whole) {
+        if (!in.field(text)) return FileEnd::Read;
+        if (text == kAlbumMarker) break;
+      }
+      if (holds(text) && !addMatch(results, "(Song) " + shown, text, kSongMatch)) return FileEnd::Full;
       int16_t ignored = 0;
-      if (!in.integerField(ignored)) return FileEnd::Read;
+      if (!whole && !in.integerField(ignored)) return FileEnd::Read;
     }
     for (;;) {
-      if (!in.field(text)) return FileEnd::Read;
+      if (!in.plainLine(text) && !in.field(text)) return FileEnd::Read;
       if (text.empty()) break;
-      if (contains(text, keyword) && !albumListed(results, text) &&
-          !addMatch(results, "(Album)", text, kAlbumMatch))
+      if (holds(text) && !albumListed(results, text) && !addMatch(results, "(Album)", text, kAlbumMatch))
         return FileEnd::Full;
     }
   }
@@ -168,7 +216,7 @@ SearchEnd findArtistsBySong(Platform& platform, const std::string& filesPath,
                             ResultStore& results, const SearchHooks& hooks) {
   results.clear();
   return eachLetterFile(platform, filesPath, letters, hooks, songName, false,
-                        [&](FieldScanner& in) { return songFile(in, songName, results); });
+                        [&](FieldScanner& in, Hits& hits) { return songFile(in, songName, hits, results); });
 }
 
 SearchEnd findSongsByAlbum(Platform& platform, const std::string& filesPath,
@@ -177,7 +225,9 @@ SearchEnd findSongsByAlbum(Platform& platform, const std::string& filesPath,
   results.clear();
   std::array<ScratchSong, kMaxSongs> songs;
   return eachLetterFile(platform, filesPath, letters, hooks, albumName, false,
-                        [&](FieldScanner& in) { return albumFile(in, albumName, results, songs); });
+                        [&](FieldScanner& in, Hits& hits) {
+                          return albumFile(in, albumName, hits, results, songs);
+                        });
 }
 
 SearchEnd findKeyword(Platform& platform, const std::string& filesPath, const LetterTable& letters,
@@ -187,7 +237,7 @@ SearchEnd findKeyword(Platform& platform, const std::string& filesPath, const Le
   // text before its first blank.
   std::string_view needle = std::string_view(keyword).substr(0, keyword.find(' '));
   return eachLetterFile(platform, filesPath, letters, hooks, needle, true,
-                        [&](FieldScanner& in) { return keywordFile(in, keyword, results); });
+                        [&](FieldScanner& in, Hits& hits) { return keywordFile(in, keyword, hits, results); });
 }
 
 }  // namespace melvo::browser

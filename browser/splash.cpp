@@ -106,7 +106,7 @@ SplashEnd playSplash(BrowserState& state, const std::string& splashFile) {
   kit.clearScreen();
   slideLogoIn(kit, data);
   raisePicture(kit, data);
-  bool keyPressed = !kit.platform.pollKey().empty();
+  bool keyPressed = !kit.pollKey().empty();
   if (!keyPressed) playTune(kit);
   drawCurtain(kit, colourDisplay);
   kit.colour(1, 3);

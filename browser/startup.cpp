@@ -5,6 +5,7 @@
 #include "browser/screens.h"
 
 #include "common/artist_list_file.h"
+#include "common/catalog_start.h"
 #include "common/letter_files.h"
 
 namespace melvo::browser {
@@ -16,8 +17,8 @@ constexpr double kLoadingSeconds = 5;
 void buildArtistList(BrowserState& state) {
   Kit& kit = state.kit;
   const Settings& settings = kit.settings;
-  if (readArtistListFile(kit.platform, settings.programPath, state.artists, state.letters)) return;
-  if (scanCatalog(kit.platform, settings.filesPath, state.artists, state.letters) == ScanResult::NoDfe)
+  if (readArtistListFile(*state.catalog, settings.programPath, state.artists, state.letters)) return;
+  if (scanCatalog(*state.catalog, state.artists, state.letters) == ScanResult::NoDfe)
     kit.fatal({settings.filesPath + "\\DFE was not found, it should contain the names of",
                "existing letter files. Program terminated!"});
 }
@@ -38,21 +39,22 @@ Destination startBrowser(BrowserState& state) {
   kit.forceCapsLock();
   // Pauses are measured on the monotonic clock: no loop calibration.
   kit.resetMouse();
-  kit.loadSettings(true, false);
+  kit.loadSettings({.shortPassword = true});
+  state.catalog = startCatalog(kit);
 
-  bool waitForLoading = true;
-  if (platform.removeFile(kSkipMarker)) {
-    waitForLoading = false;
-  } else if (std::optional<std::string> splash =
-                 platform.readFile(filePath(kit.settings.programPath, "DATA.MLV"))) {
-    if (playSplash(state, *splash) == SplashEnd::KeyPressed) waitForLoading = false;
+  bool skipped = platform.removeFile(kSkipMarker);
+  bool splashCut = false;
+  if (!skipped) {
+    if (std::optional<std::string> splash = platform.readFile(filePath(kit.settings.programPath, "DATA.MLV")))
+      splashCut = playSplash(state, *splash) == SplashEnd::KeyPressed;
   }
-  double loadingEnd = platform.monotonicSeconds() + (waitForLoading ? kLoadingSeconds : 0);
+  double loadingEnd = platform.monotonicSeconds() + (skipped || splashCut ? 0 : kLoadingSeconds);
 
   buildArtistList(state);
-  while (platform.monotonicSeconds() < loadingEnd)
-    if (!platform.pollKey().empty()) break;
-  std::vector<std::string> unreadable = unreadableLetters(platform, kit.settings.filesPath, state.letters);
+  // The wait takes one key even when a key cut the splash short and the
+  // five seconds with it; a start after the editor has no wait at all.
+  if (!skipped) kit.waitKey(loadingEnd);
+  std::vector<std::string> unreadable = unreadableLetters(*state.catalog, state.letters);
   if (!unreadable.empty()) showNotice(state, unreadableLettersText(kit.settings.filesPath, unreadable));
   return firstScreen(kit.settings.startupMode);
 }

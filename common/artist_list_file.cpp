@@ -8,8 +8,9 @@
 
 namespace melvo {
 
-bool readArtistListFile(Platform& platform, const std::string& programPath, ArtistList& artists,
+bool readArtistListFile(const CatalogFiles& catalog, const std::string& programPath, ArtistList& artists,
                         LetterTable& letters, std::string* albumTitle) {
+  Platform& platform = catalog.platform();
   std::string path = filePath(programPath, kArtistListFile);
   std::optional<std::string> bytes = platform.readFile(path);
   if (!bytes) return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/catalog.h"
+#include "common/open_catalog.h"
 
 namespace melvo {
 
@@ -15,7 +16,7 @@ inline constexpr const char* kArtistListFile = "ARTLSTMP.MLV";
 
 // Reads and deletes programPath\ARTLSTMP.MLV; false when it cannot be
 // opened. With `albumTitle`, the first line is read as the album title.
-bool readArtistListFile(Platform& platform, const std::string& programPath, ArtistList& artists,
+bool readArtistListFile(const CatalogFiles& catalog, const std::string& programPath, ArtistList& artists,
                         LetterTable& letters, std::string* albumTitle = nullptr);
 
 // The file's bytes; the album title line only when one is given.

@@ -20,8 +20,9 @@ std::string oldCopy(const std::string& path) { return path + ".old"; }
 
 // Puts every file the journal lists back as it was; true when all went
 // back and the journal is gone. Lines cut short were never acted on.
-bool undoJournal(Platform& platform, const std::string& filesPath) {
+bool undoJournal(Platform& platform, const std::string& filesPath, bool& found) {
   std::optional<std::string> text = platform.readFile(journalPath(filesPath));
+  found = text.has_value();
   if (!text) return true;
   std::vector<std::string> lines;
   for (size_t start = 0, end; (end = text->find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -49,13 +50,24 @@ bool undoJournal(Platform& platform, const std::string& filesPath) {
 }  // namespace
 
 CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath)
-    : CatalogLock(platform, filesPath, platform.lockWaitSeconds) {}
+    : CatalogLock(platform, filesPath, platform.lockWaitSeconds) {
+  // What the writer read before was read while the cut change stood: it
+  // must read again before it may write.
+  if (held_ && undid_) {
+    platform.unlockDirectory();
+    held_ = false;
+  }
+}
 
 CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath, double waitSeconds)
     : platform_(platform), held_(platform.lockDirectory(filesPath, waitSeconds)) {
   // A journal while no change of ours is open was left by a program that
   // stopped in the middle; until it is undone nothing else is written.
-  if (held_ && openCatalogChange(platform) == nullptr && !undoJournal(platform, filesPath)) {
+  if (!held_ || openCatalogChange(platform) != nullptr) return;
+  bool found = false;
+  if (undoJournal(platform, filesPath, found)) {
+    undid_ = found;
+  } else {
     platform.unlockDirectory();
     held_ = false;
   }
@@ -81,7 +93,8 @@ CatalogChange::~CatalogChange() {
   if (outer_ != nullptr || !held()) return;
   std::vector<CatalogChange*>& changes = openChanges();
   changes.erase(std::remove(changes.begin(), changes.end(), this), changes.end());
-  if (!committed_ && !kept_.empty()) undoJournal(platform_, filesPath_);
+  bool found = false;
+  if (!committed_ && !kept_.empty()) undoJournal(platform_, filesPath_, found);
 }
 
 bool CatalogChange::keep(const std::string& name) {
@@ -117,11 +130,6 @@ bool CatalogChange::commit() {
   committed_ = true;
   for (const std::string& name : kept_) platform_.removeFile(oldCopy(filePath(filesPath_, name)));
   return true;
-}
-
-void undoInterruptedChange(Platform& platform, const std::string& filesPath) {
-  if (!platform.fileExists(journalPath(filesPath))) return;
-  CatalogLock lock(platform, filesPath, 0);
 }
 
 bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const std::string& name,

@@ -18,7 +18,10 @@ inline constexpr const char* kChangeJournal = "UNDOTMP.MLV";
 // in the middle of one) had written.
 class CatalogLock {
  public:
+  // A writer's lock: when it had to undo a change, it is not held (the
+  // writer read the catalog while that change stood).
   CatalogLock(Platform& platform, const std::string& filesPath);
+  // A reader's lock (openCatalog): held after an undo as well.
   CatalogLock(Platform& platform, const std::string& filesPath, double waitSeconds);
   ~CatalogLock();
   CatalogLock(const CatalogLock&) = delete;
@@ -26,10 +29,14 @@ class CatalogLock {
   // False when another program held the lock all the wait long: nothing
   // may be written.
   bool held() const { return held_; }
+  // A change cut short by a program that stopped was found and undone:
+  // what the caller read of the catalog before may be out of date.
+  bool undidChange() const { return undid_; }
 
  private:
   Platform& platform_;
   bool held_;
+  bool undid_ = false;
 };
 
 // Several writes that count as one. Before its first write in the change,
@@ -45,6 +52,8 @@ class CatalogChange {
   CatalogChange& operator=(const CatalogChange&) = delete;
 
   bool held() const { return lock_.held(); }
+  // Not held because a change cut short had to be undone first.
+  bool undidChange() const { return lock_.undidChange(); }
   Platform* platform() const { return &platform_; }
   // Called by every write of the catalog while the change is open; false
   // when the old bytes could not be kept (then the file must not be written).
@@ -62,12 +71,11 @@ class CatalogChange {
   std::vector<std::string> kept_;
 };
 
+// What a writer says when its lock had to undo such a change first.
+inline constexpr const char* kCutChangeUndone = "A change another program cut short was undone";
+
 // The change open on this platform, if any (the writes of the catalog ask).
 CatalogChange* openCatalogChange(Platform& platform);
-
-// Puts back what a change cut short had written, when its program is gone.
-// The scan calls it; so does every writer when it takes the lock.
-void undoInterruptedChange(Platform& platform, const std::string& filesPath);
 
 // Replaces a file of the files path (a letter file, DFE) by `bytes`
 // through NAME.tmp, inside the open change when there is one.

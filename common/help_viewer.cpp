@@ -61,17 +61,6 @@ std::optional<std::vector<std::string>> topicLines(const std::string& fileText, 
   return lines;
 }
 
-// Any key, or a click on a zone of the table.
-void waitForKeyOrClick(Kit& kit) {
-  for (;;) {
-    if (!kit.platform.pollKey().empty()) {
-      kit.hidePointer();
-      return;
-    }
-    if (kit.pollClick() != 0) return;
-  }
-}
-
 void drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::string>& lines) {
   const std::string side = repeated(glyph::kVertical, 1);
 
@@ -104,7 +93,7 @@ void drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::
   kit.putText(row + 1, 2, frameRow(glyph::kBottomLeft, glyph::kHorizontal, kTextWidth, glyph::kBottomRight));
 
   kit.clearZones();
-  kit.setZonePixels(0, 0, 8 * (row - 1), 640, 8 * row - 1, 1, code::kEscape, true);
+  kit.setZonePixels(0, 0, 8 * (row - 1), 640, 8 * row - 1, 1, code::kEscape, ZoneMode::Click);
 
   if (row + 1 < kRows) kit.drawShadow(1, 2, row + 1, 79);
 }
@@ -139,9 +128,9 @@ int drawIndex(Kit& kit, const std::vector<std::string>& names) {
   kit.drawPatternShadow(3, 20, bottom, 60);
 
   kit.clearZones();
-  kit.setZonePixels(0, 360, 24, 447, 31, 1, code::kEscape, true);
+  kit.setZonePixels(0, 360, 24, 447, 31, 1, code::kEscape, ZoneMode::Click);
   for (int k = 0; k < std::min(listed, kIndexZones); ++k)
-    kit.setZonePixels(k + 1, 152, 8 * (k + 5), 479, 8 * (k + 5) + 7, 1, 'A' + k, true);
+    kit.setZonePixels(k + 1, 152, 8 * (k + 5), 479, 8 * (k + 5) + 7, 1, 'A' + k, ZoneMode::Click);
   return listed;
 }
 
@@ -160,7 +149,7 @@ void showHelpTopic(Kit& kit, HelpFile file, const std::string& topic) {
     return;
   }
   drawTopicWindow(kit, topic, *lines);
-  waitForKeyOrClick(kit);
+  kit.waitInput();  // any key, or a click on a zone of the table
 }
 
 void chooseHelpTopic(Kit& kit, HelpFile file) {

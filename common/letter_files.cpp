@@ -108,7 +108,7 @@ bool blockWithinLimits(const std::string& body) {
 }
 
 bool BlockWalker::next(BlockSpan& block) {
-  if (blocks_ >= kMaxArtistsPerLetter || reader_.atEnd()) return false;
+  if (blocks_ >= limit_ || reader_.atEnd()) return false;
   std::optional<BlockHeader> header = readHeader(reader_);
   if (!header) return false;
   block.header = std::move(*header);
@@ -164,7 +164,9 @@ std::string newArtistBlock(const std::string& mainName, const std::string& secon
          album + "\r\n\r\n";
 }
 
-bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters, DfeOrder order) {
+bool readDfe(const CatalogFiles& catalog, LetterTable& letters, DfeOrder order) {
+  Platform& platform = catalog.platform();
+  const std::string& filesPath = catalog.path();
   letters = LetterTable{};
   std::optional<std::string> bytes = platform.readFile(filePath(filesPath, "dfe"));
   if (!bytes) return false;
@@ -184,11 +186,11 @@ bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& lett
   return true;
 }
 
-std::vector<std::string> unreadableLetters(Platform& platform, const std::string& filesPath,
-                                           const LetterTable& letters) {
+std::vector<std::string> unreadableLetters(const CatalogFiles& catalog, const LetterTable& letters) {
+  Platform& platform = catalog.platform();
   std::vector<std::string> names;
   for (int k = 0; k <= letters.lastLetter; ++k) {
-    std::string path = filePath(filesPath, letters.slots[k].name);
+    std::string path = filePath(catalog.path(), letters.slots[k].name);
     if (platform.fileExists(path) && !platform.canReadFile(path)) names.push_back(letters.slots[k].name);
   }
   return names;
@@ -202,11 +204,11 @@ std::string unreadableLettersText(const std::string& filesPath, const std::vecto
   return "I can't read the letter files " + names + " in " + filesPath + "--their artists are left out!";
 }
 
-ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistList& artists,
-                       LetterTable& letters) {
+ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters) {
+  Platform& platform = catalog.platform();
+  const std::string& filesPath = catalog.path();
   artists = ArtistList{};
-  undoInterruptedChange(platform, filesPath);
-  if (!readDfe(platform, filesPath, letters)) return ScanResult::NoDfe;
+  if (!readDfe(catalog, letters)) return ScanResult::NoDfe;
   int next = 0;
   for (int k = 0; k <= letters.lastLetter; ++k) {
     LetterSlot& slot = letters.slots[k];
@@ -228,9 +230,9 @@ ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistL
   return ScanResult::Done;
 }
 
-FindResult loadArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+FindResult loadArtist(const CatalogFiles& catalog, const std::string& letter,
                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record) {
-  return findArtist(platform, filesPath, letter, mainName, secondPart, record).result;
+  return findArtist(catalog, letter, mainName, secondPart, record).result;
 }
 
 namespace {
@@ -250,6 +252,11 @@ std::optional<std::string> letterText(Platform& platform, const std::string& fil
 }
 
 }  // namespace
+
+FoundArtist findArtist(const CatalogFiles& catalog, const std::string& letter, const std::string& mainName,
+                       const std::string& secondPart, ArtistRecord& record) {
+  return findArtist(catalog.platform(), catalog.path(), letter, mainName, secondPart, record);
+}
 
 FoundArtist findArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
                        const std::string& mainName, const std::string& secondPart, ArtistRecord& record) {
@@ -302,15 +309,9 @@ std::optional<bool> letterFileHolds(Platform& platform, const std::string& files
   return walker.seek(mainName, secondPart, block);
 }
 
-namespace {
-
-// A header line as a rewrite writes it: the normal form where it reads
-// back as the same name, the line as it stood otherwise.
 std::string rewrittenHeader(const BlockHeader& header) {
   return (header.normal ? headerLine(header.mainName, header.secondPart) : header.rawLine) + "\r\n";
 }
-
-}  // namespace
 
 RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
@@ -351,67 +352,6 @@ std::optional<std::string> renamedBlock(Platform& platform, const std::string& f
   std::optional<std::string> lines = readBlockLines(platform, filesPath, letter, from.mainName, from.secondPart);
   if (!lines) return std::nullopt;
   return headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
-}
-
-namespace {
-
-// What the field reader makes of a line, when it is one field.
-std::optional<std::string> soleField(std::string_view line) {
-  FieldReader reader(std::string(line), FieldReader::Text::Part);
-  std::optional<std::string> field = reader.readField();
-  if (!reader.atEnd()) return std::nullopt;
-  return field.value_or("");
-}
-
-// The lines of a block's body from `pos` on, one at a time.
-struct BodyLine {
-  std::string_view text;   // without its line end
-  std::string_view whole;  // with it
-};
-bool nextLine(const std::string& all, size_t& pos, size_t end, BodyLine& line) {
-  if (pos >= end) return false;
-  size_t lineEnd = lineEndFrom(all, pos);
-  size_t next = afterLineEnd(all, lineEnd);
-  line.text = std::string_view(all).substr(pos, lineEnd - pos);
-  line.whole = std::string_view(all).substr(pos, next - pos);
-  pos = next;
-  return true;
-}
-
-}  // namespace
-
-std::string renameAlbumInText(const std::string& text, const std::string& from, const std::string& to) {
-  BlockWalker walker(text);
-  const std::string& all = walker.text();
-  std::string out;
-  out.reserve(all.size() + 64);
-  BlockSpan block;
-  while (walker.next(block)) {
-    out += rewrittenHeader(block.header);
-    size_t pos = block.bodyStart;
-    BodyLine line;
-    // The song lines, up to and including the album marker.
-    while (nextLine(all, pos, block.end, line)) {
-      out += line.whole;
-      if (line.text.find(kAlbumMarker) != std::string_view::npos && soleField(line.text) == kAlbumMarker) break;
-    }
-    // The album lines, up to the first empty one; the rest as it stands.
-    while (nextLine(all, pos, block.end, line)) {
-      // Only a line that may read as the title (or as nothing) is read.
-      bool mayMatch = line.text.find(from) != std::string_view::npos ||
-                      line.text.find('\0') != std::string_view::npos ||
-                      line.text.find_first_not_of(" \t") == std::string_view::npos;
-      std::optional<std::string> field = mayMatch ? soleField(line.text) : std::nullopt;
-      if (field && *field == from)
-        out += to + "\r\n";
-      else
-        out += line.whole;
-      if (field && field->empty()) break;
-    }
-    out += std::string_view(all).substr(pos, block.end - pos);
-  }
-  out += walker.rest();
-  return out;
 }
 
 bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter) {
@@ -455,16 +395,25 @@ bool listsName(const std::string& dfe, const std::string& name) {
   return false;
 }
 
-}  // namespace
-
 // Both rewrite the whole file through its copy: an append cut short
 // would leave half a block.
+bool appendToFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+                  const std::string& block) {
+  std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
+  return old && replaceCatalogFile(platform, filesPath, letter, withAppended(*old, block, true));
+}
+
+}  // namespace
+
 bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
                  const std::string& block) {
   CatalogLock lock(platform, filesPath);
   if (!lock.held()) return false;
-  std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
-  return old && replaceCatalogFile(platform, filesPath, letter, withAppended(*old, block, true));
+  // A letter file never comes into being without its DFE line, whatever
+  // the caller's letter table says.
+  if (!platform.fileExists(filePath(filesPath, letter)))
+    return startLetterFile(platform, filesPath, letter, block);
+  return appendToFile(platform, filesPath, letter, block);
 }
 
 bool startLetterFile(Platform& platform, const std::string& filesPath, const std::string& letter,
@@ -474,7 +423,7 @@ bool startLetterFile(Platform& platform, const std::string& filesPath, const std
   CatalogChange change(platform, filesPath);
   if (!change.held()) return false;
   std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
-  if (!dfe || !appendBlock(platform, filesPath, letter, block)) return false;
+  if (!dfe || !appendToFile(platform, filesPath, letter, block)) return false;
   if (!listsName(*dfe, letter) &&
       !replaceCatalogFile(platform, filesPath, "dfe", withAppended(*dfe, letter + "\r\n", false)))
     return false;

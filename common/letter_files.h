@@ -8,6 +8,7 @@
 
 #include "common/catalog.h"
 #include "common/field_reader.h"
+#include "common/open_catalog.h"
 
 namespace melvo {
 
@@ -28,6 +29,9 @@ struct BlockHeader {
 // Reads one header line; nothing at the end of the text.
 std::optional<BlockHeader> readHeader(FieldReader& reader);
 std::string headerLine(const std::string& mainName, const std::string& secondPart);
+// A header line as every rewrite writes it, line end included: the normal
+// form where it reads back as the same name, the line as it stood otherwise.
+std::string rewrittenHeader(const BlockHeader& header);
 
 // Reads the song and album lines of a block whose header has been read.
 // Of a block beyond the limits it keeps the first 201 songs and the first
@@ -53,7 +57,10 @@ struct BlockSpan {
 // common/line_ends.h).
 class BlockWalker {
  public:
-  explicit BlockWalker(std::string text) : reader_(std::move(text)) {}
+  // `limit` other than 150 only for a check that looks past what the
+  // programs read.
+  explicit BlockWalker(std::string text, int limit = kMaxArtistsPerLetter)
+      : reader_(std::move(text)), limit_(limit) {}
   // The next block; false after the 150th or at the end of the text.
   bool next(BlockSpan& block);
   // The next block of this artist; false when there is none.
@@ -69,6 +76,7 @@ class BlockWalker {
 
  private:
   FieldReader reader_;
+  int limit_;
   int blocks_ = 0;
 };
 
@@ -87,24 +95,21 @@ std::string newArtistBlock(const std::string& mainName, const std::string& secon
 // Reads DFE into the table, sorted (as the scan wants it) or in the order
 // of its lines (the album editor); false when DFE cannot be opened.
 enum class DfeOrder { Sorted, AsWritten };
-bool readDfe(Platform& platform, const std::string& filesPath, LetterTable& letters,
-             DfeOrder order = DfeOrder::Sorted);
+bool readDfe(const CatalogFiles& catalog, LetterTable& letters, DfeOrder order = DfeOrder::Sorted);
 
 // The letter files of the table that are there but cannot be read: their
 // artists are missing from every list, and nothing may write them.
-std::vector<std::string> unreadableLetters(Platform& platform, const std::string& filesPath,
-                                           const LetterTable& letters);
+std::vector<std::string> unreadableLetters(const CatalogFiles& catalog, const LetterTable& letters);
 // What a program says about them, once per start.
 std::string unreadableLettersText(const std::string& filesPath, const std::vector<std::string>& letters);
 
 enum class ScanResult { Done, NoDfe };
 // Builds the artist list from DFE and the letter files and sorts it.
-ScanResult scanCatalog(Platform& platform, const std::string& filesPath, ArtistList& artists,
-                       LetterTable& letters);
+ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters);
 
 enum class FindResult { Found, NotFound, NoFile };
 // Loads the block of (mainName, secondPart) from its letter file.
-FindResult loadArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+FindResult loadArtist(const CatalogFiles& catalog, const std::string& letter,
                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record);
 
 // The same, with what a writer must know before it changes the letter.
@@ -114,6 +119,9 @@ struct FoundArtist {
   bool overLimits = false;  // Found: beyond blockWithinLimits
   int blocks = 0;           // blocks in the file (at most 150)
 };
+FoundArtist findArtist(const CatalogFiles& catalog, const std::string& letter, const std::string& mainName,
+                       const std::string& secondPart, ArtistRecord& record);
+// The same for a writer, which reads under the lock it holds.
 FoundArtist findArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
                        const std::string& mainName, const std::string& secondPart, ArtistRecord& record);
 
@@ -145,11 +153,6 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
 std::optional<std::string> renamedBlock(Platform& platform, const std::string& filesPath,
                                         const std::string& letter, const ArtistEntry& from,
                                         const ArtistEntry& to);
-
-// A letter file's text with every album line `from` written as `to` and
-// the header lines in their normal form; song lines and everything the
-// rename does not understand pass through as they stand.
-std::string renameAlbumInText(const std::string& text, const std::string& from, const std::string& to);
 
 // Writes the letter file again with its header lines in their normal form,
 // as every rewrite does, when one is not (a file written by hand); false

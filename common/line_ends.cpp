@@ -83,4 +83,14 @@ bool endsInEmptyLine(std::string_view text) {
   return end == 0 || isLineEndByte(text[end - 1]);
 }
 
+bool nextLine(std::string_view all, size_t& pos, size_t end, TextLine& line) {
+  if (pos >= end) return false;
+  size_t lineEnd = lineEndFrom(all.substr(0, end), pos);
+  size_t next = afterLineEnd(all.substr(0, end), lineEnd);
+  line.text = all.substr(pos, lineEnd - pos);
+  line.whole = all.substr(pos, next - pos);
+  pos = next;
+  return true;
+}
+
 }  // namespace melvo

@@ -27,4 +27,12 @@ size_t emptyLineFrom(std::string_view text, size_t from);
 // Whether the text's last line is an empty one (a closed block).
 bool endsInEmptyLine(std::string_view text);
 
+// One line of a text: without its line end, and with it.
+struct TextLine {
+  std::string_view text;
+  std::string_view whole;
+};
+// The line starting at `pos`, which moves past it; false at `end`.
+bool nextLine(std::string_view all, size_t& pos, size_t end, TextLine& line);
+
 }  // namespace melvo

@@ -1,5 +1,7 @@
 #include "common/screen_kit.h"
 
+#include <algorithm>
+
 namespace melvo {
 
 Kit::Kit(Platform& p, ButtonRule buttonRule) : platform(p), buttonRule_(buttonRule) {}
@@ -86,18 +88,18 @@ void Kit::drawPatternShadow(int top, int left, int bottom, int right) {
 void Kit::clearZones() { zones.fill(HotZone{}); }
 
 void Kit::setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int button, int code,
-                        bool waitRelease) {
+                        ZoneMode mode) {
   if (index < 0 || index >= kHotZones) return;
   zones[index] = HotZone{static_cast<int16_t>(xLeft),  static_cast<int16_t>(yTop),
                          static_cast<int16_t>(xRight), static_cast<int16_t>(yBottom),
                          static_cast<int16_t>(button), static_cast<int16_t>(code),
-                         static_cast<int16_t>(waitRelease ? 1 : 0)};
+                         static_cast<int16_t>(mode == ZoneMode::Click ? 1 : 0), mode == ZoneMode::Repeat};
 }
 
-void Kit::setZone(int index, int row1, int column1, int row2, int column2, int code, bool waitRelease,
+void Kit::setZone(int index, int row1, int column1, int row2, int column2, int code, ZoneMode mode,
                   int button) {
   setZonePixels(index, 8 * (column1 - 1), 8 * (row1 - 1), 8 * column2 - 1, 8 * row2 - 1, button, code,
-                waitRelease);
+                mode);
 }
 
 void Kit::resetMouse() {
@@ -117,23 +119,88 @@ void Kit::showPointer() {
   pointerHidden_ = false;
 }
 
+// The first zone under the pointer that takes these buttons, -1 for none.
+int Kit::zoneAt(const MouseState& at) const {
+  for (int i = 0; i < kHotZones; ++i) {
+    const HotZone& zone = zones[i];
+    bool inside = zone.xLeft <= at.x && at.x <= zone.xRight && zone.yTop <= at.y && at.y <= zone.yBottom;
+    if (!inside) continue;
+    if (buttonRule_ == ButtonRule::Exact && zone.button != at.buttons) continue;
+    return i;
+  }
+  return -1;
+}
+
 int Kit::pollClick() {
   showPointer();
-  MouseState state = platform.mouse();
-  if (state.buttons == 0) return 0;
-  for (const HotZone& zone : zones) {
-    bool inside = zone.xLeft <= state.x && state.x <= zone.xRight && zone.yTop <= state.y &&
-                  state.y <= zone.yBottom;
-    if (!inside) continue;
-    if (buttonRule_ == ButtonRule::Exact && zone.button != state.buttons) continue;
-    int result = zone.code;
-    lastClick = LastClick{state.x, state.y, state.buttons};
-    if (zone.waitRelease == 0) return result;
-    MouseState now = state;
-    while (now.buttons != 0) now = platform.mouse();
-    return (now.x == state.x && now.y == state.y) ? result : 0;
+  watchMouse();
+  MouseReading reading = platform.mouse();
+  lastMouse_ = reading.state;
+  // Notches not yet given are dropped when the wheel turns the other way.
+  if (reading.wheel != 0) wheel_ = (wheel_ < 0) == (reading.wheel < 0) ? wheel_ + reading.wheel : reading.wheel;
+  dragging_ = false;
+  int code = clickCode(reading);
+  if (code != 0 || pendingClick_ || wheel_ == 0) return code;
+  // The wheel scrolls as Up and Down do, a notch a look.
+  bool up = wheel_ < 0;
+  wheel_ += up ? 1 : -1;
+  return up ? code::kUp : code::kDown;
+}
+
+int Kit::clickCode(const MouseReading& reading) {
+  const MouseState& now = reading.state;
+  if (pendingClick_) {
+    if (now.buttons != 0 && !reading.press) return 0;  // still held
+    PendingClick click = *pendingClick_;
+    pendingClick_.reset();
+    // Let go here, or where it was pressed again since the last look.
+    const MouseState& released = reading.press ? *reading.press : now;
+    if (released.x == click.x && released.y == click.y) return click.code;
+    if (!reading.press) return 0;
+  }
+  // A press since the last look counts even when it was let go again.
+  MouseState at = reading.press ? *reading.press : now;
+  int index = at.buttons == 0 ? -1 : zoneAt(at);
+  if (index < 0) {
+    heldZone_.reset();
+    return 0;
+  }
+  const HotZone& zone = zones[index];
+  lastClick = LastClick{at.x, at.y, at.buttons};
+  switch (zone.mode()) {
+    case ZoneMode::Click:
+      heldZone_.reset();
+      if (now.buttons != 0) {
+        pendingClick_ = PendingClick{zone.code, at.x, at.y};
+        return 0;
+      }
+      return now.x == at.x && now.y == at.y ? zone.code : 0;
+    case ZoneMode::Drag:
+      heldZone_.reset();
+      dragging_ = now.buttons != 0;
+      draggedZone_ = index;
+      draggedAt_ = platform.monotonicSeconds();
+      return zone.code;
+    case ZoneMode::Repeat:
+      return repeatCode(index, reading.press.has_value(), now.buttons != 0);
   }
   return 0;
+}
+
+// One step at once, the next after the delay, then at the rate; a screen
+// slower than the rate gets a step on every look, and none is owed once
+// the button is let go.
+int Kit::repeatCode(int index, bool pressedAnew, bool stillHeld) {
+  double now = platform.monotonicSeconds();
+  if (pressedAnew || !heldZone_ || heldZone_->index != index) {
+    heldZone_ = HeldZone{index, now + kFirstRepeat};
+  } else if (now < heldZone_->due) {
+    return 0;
+  } else {
+    heldZone_->due = std::max(heldZone_->due + kNextRepeat, now);
+  }
+  if (!stillHeld) heldZone_.reset();
+  return zones[index].code;
 }
 
 int Kit::keyCode(const std::string& key) {
@@ -142,19 +209,64 @@ int Kit::keyCode(const std::string& key) {
   return 1000 + static_cast<unsigned char>(key.back());
 }
 
+// Until now only the keyboard was read: what was pressed meanwhile is
+// gone; a button still held counts as held.
+void Kit::watchMouse() {
+  if (watchingMouse_) return;
+  platform.watchMouse(true);
+  watchingMouse_ = true;
+}
+
 int Kit::pollInput() {
+  watchMouse();
   std::string key = platform.pollKey();
-  if (!key.empty()) {
+  fromKeyboard_ = !key.empty();
+  if (fromKeyboard_) {
     hidePointer();
     return keyCode(key);
   }
   return pollClick();
 }
 
-int Kit::waitInput() {
+int Kit::waitInput(double until) {
   for (;;) {
+    // A divider held still is reported again at a pace, not on every
+    // pass; at once when the screen moved the zones under the pointer.
+    if (dragging_ && zoneAt(lastMouse_) == draggedZone_)
+      platform.waitForInput(std::min(until, draggedAt_ + kDragPace));
     int input = pollInput();
     if (input != 0) return input;
+    if (platform.monotonicSeconds() >= until) return 0;
+    platform.waitForInput(std::min(until, heldZone_ ? heldZone_->due : kNoDeadline));
+  }
+}
+
+std::string Kit::pollKey() {
+  platform.watchMouse(false);
+  watchingMouse_ = false;
+  pendingClick_.reset();
+  heldZone_.reset();
+  dragging_ = false;
+  wheel_ = 0;
+  return platform.pollKey();
+}
+
+std::string Kit::waitKey(double until) {
+  for (;;) {
+    std::string key = pollKey();
+    if (!key.empty() || platform.monotonicSeconds() >= until) return key;
+    platform.waitForInput(until);
+  }
+}
+
+MouseState Kit::waitMouseChange() {
+  for (;;) {
+    MouseReading reading = platform.mouse();
+    if (reading.press || !(reading.state == lastMouse_)) {
+      lastMouse_ = reading.state;
+      return reading.state;
+    }
+    platform.waitForInput(kNoDeadline);
   }
 }
 
@@ -214,12 +326,12 @@ void Kit::beep() { platform.beep(); }
 
 void Kit::toneTicks(int hertz, double ticks) { platform.tone(hertz, ticks / 18.2); }
 
-void Kit::shellToDos(bool fullStop) {
+void Kit::shellToDos(ShellMessage message) {
   hidePointer();
   colour(7, 0);
   clearScreen();
-  printLine(fullStop ? "Type 'exit' to return to the MELVO program."
-                     : "Type 'exit' to return to the MELVO program");
+  printLine(message == ShellMessage::WithFullStop ? "Type 'exit' to return to the MELVO program."
+                                                  : "Type 'exit' to return to the MELVO program");
   platform.present();
   platform.runShell();
   // The message has done its work; it is not printed again when the
@@ -240,12 +352,17 @@ void Kit::fatal(const std::vector<std::string>& lines, bool clearFirst) {
   throw ProgramEnd{Exit::done(1)};
 }
 
-void Kit::loadSettings(bool shortPassword, bool clearBeforeMissing, bool restoresFlags) {
-  SettingsLoad result = loadSettingsFile(platform, shortPassword, settings);
+void Kit::loadSettings(const SettingsStart& start) {
+  SettingsLoad result = loadSettingsFile(platform, start.shortPassword, settings);
   if (result == SettingsLoad::Loaded) return;
-  if (!restoresFlags) keptFlags_ = false;
+  if (!start.restoresShiftFlags) keptFlags_ = false;
+  // On a first start the drive is most often not made yet: say where the
+  // file was looked for and how to make one.
   if (result == SettingsLoad::Missing)
-    fatal({"I can't find \\CUSTOM.MLV, program terminated!"}, clearBeforeMissing);
+    fatal({"I can't find \\CUSTOM.MLV, program terminated!",
+           "The drive looked in is " + platform.driveRoot() + " (MELVO_DRIVE names another).",
+           "Make it with: tools/setup-drive " + platform.driveRoot()},
+          start.clearBeforeMissing);
   fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
 }
 
@@ -273,11 +390,11 @@ MenuBar& MenuBar::label(const std::string& text) {
 }
 
 MenuBar& MenuBar::item(int zone, const std::string& keyText, const std::string& labelText, int code,
-                       bool repeating) {
+                       ZoneMode mode) {
   int first = column_;
   key(keyText);
   label(labelText);
-  kit_.setZone(zone, row_, first, row_, column_ - 1, code, !repeating);
+  kit_.setZone(zone, row_, first, row_, column_ - 1, code, mode);
   return *this;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ inline constexpr int kHome = 1071, kUp = 1072, kPgUp = 1073, kLeft = 1075, kRigh
                      kDown = 1080, kPgDn = 1081, kIns = 1082, kDel = 1083;
 }  // namespace code
 
+// What a held button does on a zone. Click: the code counts once the
+// button is let go where it was pressed (the table's waitRelease 1). Drag:
+// the code comes on every look while the button is held (waitRelease 0;
+// dividers follow the pointer so). Repeat: the code steps like a held key,
+// once at once and then, while the button stays down, after a delay at a
+// steady pace (waitRelease 0; the list arrows).
+enum class ZoneMode { Click, Drag, Repeat };
+
 struct HotZone {
   int16_t xLeft = 0;
   int16_t yTop = 0;
@@ -49,6 +58,12 @@ struct HotZone {
   int16_t button = 0;
   int16_t code = 0;
   int16_t waitRelease = 0;
+  bool repeats = false;  // a waitRelease 0 zone that steps like a held key
+
+  ZoneMode mode() const {
+    if (waitRelease != 0) return ZoneMode::Click;
+    return repeats ? ZoneMode::Repeat : ZoneMode::Drag;
+  }
 };
 inline constexpr int kHotZones = 21;
 using HotZoneTable = std::array<HotZone, kHotZones>;
@@ -92,6 +107,17 @@ struct FieldOutcome {
   int code = 0;
 };
 
+// The line the shell is announced with: the browser's and tweakr's end
+// without a full stop, the editors' with one.
+enum class ShellMessage { WithoutFullStop, WithFullStop };
+
+// How a program reads CUSTOM.MLV as it starts; each differs a little.
+struct SettingsStart {
+  bool shortPassword = false;       // keep only the password's first 15 characters
+  bool clearBeforeMissing = false;  // clear the screen before "I can't find \CUSTOM.MLV"
+  bool restoresShiftFlags = true;   // put the shift flags back before ending
+};
+
 class Kit {
  public:
   Kit(Platform& platform, ButtonRule buttonRule);
@@ -130,22 +156,45 @@ class Kit {
   void drawPatternShadow(int top, int left, int bottom, int right);
 
   // --- hot zones and input ------------------------------------------------------
+  // The kit is the only reader of input: no screen asks the platform for
+  // keys or the mouse, so the rules about waiting, clicks and repeats live
+  // here alone.
   void clearZones();
   void setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int button, int code,
-                     bool waitRelease);
+                     ZoneMode mode);
   // A zone over columns c1-c2 of rows r1-r2.
   void setZone(int index, int row1, int column1, int row2, int column2, int code,
-               bool waitRelease = true, int button = 1);
+               ZoneMode mode = ZoneMode::Click, int button = 1);
   void resetMouse();
   void hidePointer();
   void showPointer();
+  // The hit test: the code of the zone under a press, or 0. Never waits: a
+  // press on a Click zone counts at the look that sees its release.
   int pollClick();
   // One pass of the combined loop: 0 when nothing came, else the input code.
   int pollInput();
-  // Polls until an input code arrives.
-  int waitInput();
+  // Polls until an input code arrives, sleeping until input or the next
+  // step of a held zone; 0 when the monotonic clock reaches `until` first.
+  int waitInput(double until = kNoDeadline);
+  // Whether the last code of pollInput came from the keyboard (else from a
+  // zone or the wheel).
+  bool inputFromKeyboard() const { return fromKeyboard_; }
+  // For screens that read only the keyboard: the mouse is not looked at,
+  // and a click made meanwhile is gone, as it was on the PC. pollKey never
+  // waits; waitKey waits for a key, "" when `until` comes first.
+  std::string pollKey();
+  std::string waitKey(double until = kNoDeadline);
+  // While a button is held: sleeps until the buttons or the pointer change
+  // and gives them.
+  MouseState waitMouseChange();
   // The input code of a key as pollKey gives it (0 for none).
   static int keyCode(const std::string& key);
+
+  // How a Repeat zone steps while held: a keyboard's delay and rate.
+  static constexpr double kFirstRepeat = 0.4;
+  static constexpr double kNextRepeat = 0.08;
+  // How often a Drag zone held still reports again in waitInput.
+  static constexpr double kDragPace = 0.02;
 
   // Runs a text entry field until Enter, Escape or an input it does not
   // handle. Typed lower-case letters become upper case.
@@ -159,19 +208,46 @@ class Kit {
   void beep();
   // A tone of `ticks` clock ticks (18.2 a second).
   void toneTicks(int hertz, double ticks);
-  // The shell, with the browser's message (no full stop) or the editors'.
-  void shellToDos(bool fullStop);
+  // The shell, announced by `message`; the caller redraws.
+  void shellToDos(ShellMessage message);
   // Beep, the message lines at the cursor (after clearing the screen in 7
   // on 0 when asked), shift flags back, end of the program.
   [[noreturn]] void fatal(const std::vector<std::string>& lines, bool clearFirst = false);
   // loadSettings: fills `settings` or ends the program with its message.
-  void loadSettings(bool shortPassword, bool clearBeforeMissing, bool restoresFlags = true);
+  void loadSettings(const SettingsStart& start);
 
   bool pointerHidden() const { return pointerHidden_; }
   unsigned char keptShiftFlags() const { return keptShiftFlags_; }
 
  private:
+  // A press on a Click zone, waiting to be let go.
+  struct PendingClick {
+    int code;
+    int x;
+    int y;
+  };
+  // A Repeat zone under a held button and when it steps next.
+  struct HeldZone {
+    int index;
+    double due;
+  };
+  void watchMouse();
+  int zoneAt(const MouseState& at) const;
+  int clickCode(const MouseReading& reading);
+  int repeatCode(int index, bool pressedAnew, bool stillHeld);
+
   ButtonRule buttonRule_;
+  std::optional<PendingClick> pendingClick_;
+  std::optional<HeldZone> heldZone_;
+  // Whether the last look at input included the mouse: the first look
+  // after keyboard-only reads takes the buttons as they are then.
+  bool watchingMouse_ = false;
+  bool dragging_ = false;  // the last code was a Drag zone's, the button still held
+  int draggedZone_ = -1;
+  double draggedAt_ = 0;
+  int wheel_ = 0;  // notches not yet given as Up or Down
+  bool fromKeyboard_ = false;
+  MouseState lastMouse_;
   unsigned char attr_ = 0x07;
   bool pointerHidden_ = true;
   bool keptFlags_ = false;
@@ -188,7 +264,7 @@ class MenuBar {
   MenuBar& label(const std::string& text);
   // Key name and label backed by zone `zone` producing `code`.
   MenuBar& item(int zone, const std::string& keyText, const std::string& labelText, int code,
-                bool repeating = false);
+                ZoneMode mode = ZoneMode::Click);
   int column() const { return column_; }
 
  private:

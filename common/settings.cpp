@@ -13,12 +13,14 @@ void dropOneBackslash(std::string& path) {
   if (!path.empty() && path.back() == '\\') path.pop_back();
 }
 
-// A text as it is written: unchanged, except that one holding a comma or a
-// line end (only a quoted field of a file written by hand can) goes in
-// double quotes, or it would split into two fields and shift every later
-// one when read back.
+// A text as it is written: unchanged, except that one the reader would not
+// give back as it is goes in double quotes: a comma or a line end (only a
+// quoted field of a file written by hand can hold one) would split it and
+// shift every later field, and blanks at its start or end would be lost.
 std::string textField(const std::string& text) {
-  return text.find_first_of(",\r\n") == std::string::npos ? text : '"' + text + '"';
+  bool plain = text.find_first_of(",\r\n") == std::string::npos &&
+               (text.empty() || (text.front() != ' ' && text.front() != '\t' && text.back() != ' '));
+  return plain ? text : '"' + text + '"';
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "editor/album_question.h"
 
+#include "common/typed_titles.h"
 #include "editor/album_selection.h"
 #include "editor/frame.h"
 
@@ -58,9 +59,7 @@ bool askAlbum(EditorState& state, AlbumQuestion kind) {
     field.limit = kAlbumTitleLimit;
     field.accepts = [&field](unsigned char c) {
       // A full title beeps at any character, not only at those it takes.
-      if (field.text.size() >= kAlbumTitleLimit) return true;
-      if (c >= 'A' && c <= 'Z') return true;
-      return !field.text.empty() && c >= 32 && c <= 59 && c != ',';
+      return field.text.size() >= kAlbumTitleLimit || albumTitleTakes(c, field.text.empty());
     };
     bool help = false;
     for (;;) {
@@ -74,13 +73,16 @@ bool askAlbum(EditorState& state, AlbumQuestion kind) {
       showEditorHelp(state, "ALBUM ADD/RENAME");
       continue;
     }
-    if (alreadyEntered(state.open.record, field.text)) {
+    // A blank at the end would not come back from the letter file: ZEBRA
+    // and ZEBRA followed by a blank are one title.
+    std::string title = trimmedEnd(field.text);
+    if (alreadyEntered(state.open.record, title)) {
       kit.colour(7, 0);
       kit.putChars(3, 1, ' ', kColumns);
       warn(kit, 3, 1, "That album is alreadt entered!");
       continue;
     }
-    store(state.open, kind, field.text);
+    store(state.open, kind, title);
     return true;
   }
 }

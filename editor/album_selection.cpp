@@ -94,7 +94,7 @@ Go albumSelection(EditorState& state) {
         drawAlbumSelection(state);
         continue;
       case code::kF3:
-        kit.shellToDos(true);
+        kit.shellToDos(ShellMessage::WithFullStop);
         drawAlbumSelection(state);
         continue;
       case code::kF5:

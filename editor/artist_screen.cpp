@@ -3,7 +3,6 @@
 #include "common/letter_files.h"
 #include "editor/artist_changes.h"
 #include "editor/frame.h"
-#include "editor/held_arrow.h"
 #include "editor/options_menu.h"
 
 namespace melvo {
@@ -112,16 +111,12 @@ Go artistScreen(EditorState& state, bool anew) {
         if (listed) return Go::OpenCurrent;
         continue;
       case code::kUp:
+      case 30:  // the arrow zone, stepping as a held key
         stepUp(state);
         continue;
-      case 30:
-        repeatWhileHeld(kit, [&] { stepUp(state); });
-        continue;
       case code::kDown:
-        stepDown(state);
-        continue;
       case 31:
-        repeatWhileHeld(kit, [&] { stepDown(state); });
+        stepDown(state);
         continue;
       case code::kHome:
         moveTo(state, 0, 0);
@@ -169,7 +164,7 @@ Go artistScreen(EditorState& state, bool anew) {
         }
         return renameArtist(state);
       case code::kF3:
-        kit.shellToDos(true);
+        kit.shellToDos(ShellMessage::WithFullStop);
         drawScreen(state);
         continue;
       case code::kF5:

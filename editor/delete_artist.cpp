@@ -48,7 +48,8 @@ Go deleteArtist(EditorState& state) {
   CatalogLock lock(kit.platform, kit.settings.filesPath);
   if (!lock.held()) {
     kit.slots(4, 5);
-    warn(kit, 9, 3, std::string(kCatalogBusy) + "--the artist was not deleted!");
+    warn(kit, 9, 3,
+         std::string(lock.undidChange() ? kCutChangeUndone : kCatalogBusy) + "--the artist was not deleted!");
     return Go::ArtistScreen;
   }
   switch (rewriteLetterFile(kit.platform, kit.settings.filesPath, letter, artist.mainName, artist.secondPart, "")) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/catalog.h"
+#include "common/open_catalog.h"
 #include "common/screen_kit.h"
 #include "editor/typed_name.h"
 
@@ -24,6 +25,9 @@ inline constexpr int kDividerRightmost = 65;
 struct OpenArtist {
   ArtistRecord record;
   ArtistStatus status = ArtistStatus::Existing;
+  // The block as it stood on disk when the artist was opened.
+  ArtistRecord loaded;
+  bool loadedFound = false;
   int defaultAlbum = 0;
   int cursor = 0;   // current song slot
   int top = 0;      // song on the first list row
@@ -52,6 +56,7 @@ struct EditorState {
   explicit EditorState(Platform& platform) : kit(platform, ButtonRule::Any) {}
 
   Kit kit;
+  std::optional<CatalogFiles> catalog;  // opened at start, before any read
   ArtistList artists;
   LetterTable letters;
   double splashEnd = 0;  // monotonic seconds; 0 when no splash was shown

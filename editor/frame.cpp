@@ -19,8 +19,8 @@ void quitRow(EditorState& state) {
 }
 
 void listZones(Kit& kit, int first) {
-  kit.setZone(first, 7, 2, 25, 80, 2001, true, 1);
-  kit.setZone(first + 1, 7, 2, 25, 80, 2001, true, 2);
+  kit.setZone(first, 7, 2, 25, 80, 2001, ZoneMode::Click, 1);
+  kit.setZone(first + 1, 7, 2, 25, 80, 2001, ZoneMode::Click, 2);
 }
 
 std::string defaultAlbumTitle(const OpenArtist& open) {
@@ -38,8 +38,8 @@ void artistListMenus(EditorState& state) {
   kit.setZone(4, 2, 22, 2, 36, code::kF1);
   kit.setZone(5, 2, 40, 2, 55, code::kF2);
   kit.setZone(6, 2, 59, 2, 75, code::kDel);
-  kit.setZone(7, 2, 6, 2, 6, 30, false);
-  kit.setZone(8, 2, 8, 2, 8, 31, false);
+  kit.setZone(7, 2, 6, 2, 6, 30, ZoneMode::Repeat);
+  kit.setZone(8, 2, 8, 2, 8, 31, ZoneMode::Repeat);
   listZones(kit, 9);
 }
 
@@ -73,15 +73,15 @@ void songListMenus(EditorState& state) {
   kit.setZone(1, 4, 17, 4, 33, code::kF3);
   kit.setZone(2, 4, 54, 4, 63, code::kF4);
   kit.setZone(3, 4, 68, 4, 78, code::kF5);
-  kit.setZone(4, 2, 3, 2, 3, 30, false);
-  kit.setZone(5, 2, 5, 2, 5, 31, false);
+  kit.setZone(4, 2, 3, 2, 3, 30, ZoneMode::Repeat);
+  kit.setZone(5, 2, 5, 2, 5, 31, ZoneMode::Repeat);
   kit.setZone(6, 2, 15, 2, 45, code::kF1);
   kit.setZone(7, 2, 48, 2, 60, code::kF2);
   kit.setZone(8, 2, 63, 2, 77, code::kDel);
   // The divider's zones come before the list's, which they lie on.
   for (int i = 0; i < 3; ++i) {
     int column = open.divider - 1 + i;
-    kit.setZone(9 + i, 4, column, 23, column, 2009 + i, false);
+    kit.setZone(9 + i, 4, column, 23, column, 2009 + i, ZoneMode::Drag);
   }
   listZones(kit, 12);
 }
@@ -158,8 +158,8 @@ void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth) {
 
 void yesNoZones(Kit& kit, int yTop, int yBottom, int yesColumn) {
   kit.clearZones();
-  kit.setZonePixels(0, 8 * (yesColumn - 1), yTop, 8 * yesColumn - 1, yBottom, 1, 'Y', true);
-  kit.setZonePixels(1, 8 * (yesColumn + 1), yTop, 8 * (yesColumn + 2) - 1, yBottom, 1, 'N', true);
+  kit.setZonePixels(0, 8 * (yesColumn - 1), yTop, 8 * yesColumn - 1, yBottom, 1, 'Y', ZoneMode::Click);
+  kit.setZonePixels(1, 8 * (yesColumn + 1), yTop, 8 * (yesColumn + 2) - 1, yBottom, 1, 'N', ZoneMode::Click);
 }
 
 void warn(Kit& kit, int row, int column, const std::string& text) {

@@ -26,8 +26,7 @@ Go openArtist(EditorState& state, bool picked) {
       return Go::ArtistScreenKeepName;
     }
   }
-  FoundArtist search = findArtist(kit.platform, kit.settings.filesPath, letter, name.mainName,
-                                  name.secondPart, open.record);
+  FoundArtist search = findArtist(*state.catalog, letter, name.mainName, name.secondPart, open.record);
   FindResult found = search.result;
   open.record.mainName = name.mainName;
   open.record.secondPart = name.secondPart;
@@ -50,6 +49,8 @@ Go openArtist(EditorState& state, bool picked) {
   }
   if (found == FindResult::Found) {
     open.status = ArtistStatus::Existing;
+    open.loaded = open.record;
+    open.loadedFound = true;
   } else if (!picked) {
     open.status = found == FindResult::NoFile ? ArtistStatus::NewWithNewLetter
                                               : ArtistStatus::NewInExistingLetter;

@@ -1,6 +1,7 @@
 #include "editor/options_menu.h"
 
 #include "common/help_viewer.h"
+#include "common/typed_titles.h"
 #include "editor/frame.h"
 #include "editor/hand_offs.h"
 
@@ -57,17 +58,15 @@ std::optional<Exit> albumEditPrompt(EditorState& state) {
     field.width = 55;
     field.limit = kAlbumTitleLimit;
     field.beepAtLimit = false;  // one more character starts the album editor
-    field.accepts = [&field](unsigned char c) {
-      if (c >= 'A' && c <= 'Z') return true;
-      return !field.text.empty() && (c == ' ' || c == '\'' || (c >= '0' && c <= '9'));
-    };
+    // Every title the album question takes can be asked for.
+    field.accepts = [&field](unsigned char c) { return albumTitleTakes(c, field.text.empty()); };
     FieldOutcome outcome{FieldOutcome::End::Other, 0};
     while (outcome.end != FieldOutcome::End::Enter && outcome.end != FieldOutcome::End::Escape &&
            outcome.code != code::kF5)
       outcome = kit.editField(field);
     if (outcome.end == FieldOutcome::End::Escape) return std::nullopt;
     if (outcome.end == FieldOutcome::End::Enter && !field.text.empty())
-      return handOffToAlbumEditor(state, field.text);
+      return handOffToAlbumEditor(state, trimmedEnd(field.text));
     showEditorHelp(state, "ALBUM EDIT PROMPT");
   }
 }
@@ -86,7 +85,7 @@ std::optional<Exit> optionsMenu(EditorState& state) {
         kit.restoreShiftFlags();
         return Exit::done();
       case '2':
-        kit.shellToDos(true);
+        kit.shellToDos(ShellMessage::WithFullStop);
         continue;
       case '3':
         if (std::optional<Exit> exit = handOffToBrowser(state)) return exit;

@@ -1,5 +1,6 @@
 #include "editor/quit_mode.h"
 
+#include "common/catalog_change.h"
 #include "common/settings.h"
 #include "editor/frame.h"
 #include "editor/save_artist.h"
@@ -7,6 +8,8 @@
 
 namespace melvo {
 namespace {
+
+constexpr const char* kChangedElsewhere = "This artist was changed by another program since you opened it--";
 
 Go save(EditorState& state) {
   Kit& kit = state.kit;
@@ -19,7 +22,8 @@ Go save(EditorState& state) {
     return Go::SongList;
   }
   sortLists(state.open);
-  switch (saveOpenArtist(state)) {
+  SaveResult result = saveOpenArtist(state);
+  switch (result) {
     case SaveResult::Saved:
       break;
     case SaveResult::SavedAsNewBlock:
@@ -30,6 +34,16 @@ Go save(EditorState& state) {
       return Go::SongList;
     case SaveResult::Busy:
       warn(kit, 17, 3, std::string(kCatalogBusy) + "--nothing was saved!");
+      return Go::SongList;
+    case SaveResult::ChangedElsewhere:
+    case SaveResult::ChangedTooFull:
+      kit.putText(17, 3, kChangedElsewhere);
+      warn(kit, 18, 3, result == SaveResult::ChangedElsewhere
+                           ? "its new songs were added to yours: look them over and save again."
+                           : "not all its new songs fit beside yours--nothing was saved!");
+      return Go::SongList;
+    case SaveResult::Undone:
+      warn(kit, 17, 3, std::string(kCutChangeUndone) + "--nothing was saved!");
       return Go::SongList;
   }
   return Go::ArtistScreen;

@@ -73,7 +73,7 @@ Go renameArtist(EditorState& state) {
   // From the look for a duplicate to the last write, no other program writes.
   CatalogLock lock(kit.platform, kit.settings.filesPath);
   if (!lock.held()) {
-    warn(kit, 13, 3, std::string(kCatalogBusy) + "--rename aborted");
+    warn(kit, 13, 3, std::string(lock.undidChange() ? kCutChangeUndone : kCatalogBusy) + "--rename aborted");
     return Go::ArtistScreen;
   }
   std::string oldLetter = letterOf(from.mainName);
@@ -111,6 +111,10 @@ Go renameArtist(EditorState& state) {
   }
   entry = to;
   sortArtistList(state.artists);
+  // The highlight follows the artist to its new place in the list.
+  for (int i = 0; i <= state.artists.lastArtist; ++i)
+    if (state.artists.entries[i].mainName == to.mainName && state.artists.entries[i].secondPart == to.secondPart)
+      state.current = i;
   return Go::ArtistScreen;
 }
 

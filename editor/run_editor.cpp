@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "common/program_usage.h"
 #include "editor/album_selection.h"
 #include "editor/artist_screen.h"
 #include "editor/editor.h"
@@ -44,6 +45,16 @@ Go run(EditorState& state, Go go) {
 }  // namespace
 
 Exit runEditor(Platform& platform, const std::vector<std::string>& args) {
+  if (UsageAsked asked = usageAsked(args); asked != UsageAsked::None) {
+    printUsage(platform,
+               {"katlog",
+                "katlog 9.4 (MELVO 2.2)",
+                {"katlog edits the MELVO catalog one artist at a time: songs, albums, renaming",
+                 "and deleting artists. melvo starts it (options menu 5, F5 in command mode)."},
+                {{"katlog", "the editor"}, {"katlog ANYTHING", "a short notice"}}},
+               asked);
+    return Exit::done();
+  }
   if (hasArgument(args)) {
     Kit kit(platform, ButtonRule::Any);
     kit.printLine("  This program is the editor for data used by the MELVO version 2.2 program.");

@@ -1,7 +1,10 @@
 #include "editor/save_artist.h"
 
+#include <memory>
+
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
+#include "editor/save_conflict.h"
 
 namespace melvo {
 namespace {
@@ -31,7 +34,11 @@ SaveResult saveOpenArtist(EditorState& state) {
   SaveResult result = SaveResult::Saved;
   bool letterStarted = false;
   CatalogLock lock(platform, files);
-  if (!lock.held()) return SaveResult::Busy;
+  if (!lock.held()) return lock.undidChange() ? SaveResult::Undone : SaveResult::Busy;
+  auto now = std::make_unique<ArtistRecord>();
+  FindResult found = loadArtist(*state.catalog, letter, record.mainName, record.secondPart, *now);
+  if (changedSinceOpened(open, found, *now))
+    return takeInOtherVersion(open, *now) ? SaveResult::ChangedElsewhere : SaveResult::ChangedTooFull;
   switch (open.status) {
     case ArtistStatus::NewInExistingLetter:
       if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;

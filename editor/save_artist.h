@@ -11,6 +11,11 @@ enum class SaveResult {
   SavedAsNewBlock,  // the old block was gone: appended, the work kept
   Failed,           // nothing written; the work is still in memory
   Busy,             // another program held the catalog: nothing written
+  Undone,           // a change another program cut short was undone first:
+                    // nothing written, the work is still in memory
+  ChangedElsewhere, // another program saved the artist since it was opened:
+                    // nothing written, its additions joined the work
+  ChangedTooFull,   // the same, and not all of them fit
 };
 
 // Sorts nothing: the caller has sorted the lists.

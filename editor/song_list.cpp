@@ -1,7 +1,7 @@
 #include "editor/song_list.h"
 
+#include "common/typed_titles.h"
 #include "editor/frame.h"
-#include "editor/held_arrow.h"
 #include "editor/sort_lists.h"
 
 namespace melvo {
@@ -117,7 +117,8 @@ void cursorDown(EditorState& state) {
 
 void enterTitle(OpenArtist& open) {
   ArtistRecord& record = open.record;
-  std::string title = open.typedTitle;
+  // A blank at the end would not come back from the letter file.
+  std::string title = trimmedEnd(open.typedTitle);
   open.typedTitle.clear();
   if (title.empty() || entryLine(record) == kMaxSongs) return;
   for (int i = 0; i <= open.cursor; ++i)
@@ -152,7 +153,7 @@ void moveDivider(EditorState& state, int step) {
 // column until the button is let go.
 void dragDivider(EditorState& state) {
   for (;;) {
-    MouseState mouse = state.kit.platform.mouse();
+    MouseState mouse = state.kit.waitMouseChange();
     if (mouse.buttons == 0) return;
     int row = mouse.y / 8 + 1;
     int column = mouse.x / 8 + 1;
@@ -172,16 +173,12 @@ Go songList(EditorState& state) {
     int input = kit.waitInput();
     switch (input) {
       case code::kUp:
+      case 30:  // the arrow zone, stepping as a held key
         cursorUp(state);
         continue;
-      case 30:
-        repeatWhileHeld(kit, [&] { cursorUp(state); });
-        continue;
       case code::kDown:
-        cursorDown(state);
-        continue;
       case 31:
-        repeatWhileHeld(kit, [&] { cursorDown(state); });
+        cursorDown(state);
         continue;
       case code::kHome:
         open.cursor = 0;
@@ -220,7 +217,7 @@ Go songList(EditorState& state) {
       case code::kEscape:
         return Go::QuitMode;
       case code::kF3:
-        kit.shellToDos(true);
+        kit.shellToDos(ShellMessage::WithFullStop);
         drawScreen(state);
         continue;
       case code::kF5:

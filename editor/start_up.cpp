@@ -1,6 +1,7 @@
 #include "editor/start_up.h"
 
 #include "common/artist_list_file.h"
+#include "common/catalog_start.h"
 #include "common/letter_files.h"
 #include "editor/options_menu.h"
 
@@ -32,8 +33,9 @@ void drawSplash(EditorState& state) {
 bool loadArtistList(EditorState& state) {
   Kit& kit = state.kit;
   const Settings& settings = kit.settings;
-  if (readArtistListFile(kit.platform, settings.programPath, state.artists, state.letters)) return true;
-  if (scanCatalog(kit.platform, settings.filesPath, state.artists, state.letters) == ScanResult::NoDfe)
+  state.catalog = startCatalog(kit);
+  if (readArtistListFile(*state.catalog, settings.programPath, state.artists, state.letters)) return true;
+  if (scanCatalog(*state.catalog, state.artists, state.letters) == ScanResult::NoDfe)
     kit.fatal({settings.filesPath + "\\DFE was not found, it should contain the names of",
                "existing letter files. Program terminated!"});
   return false;
@@ -41,9 +43,8 @@ bool loadArtistList(EditorState& state) {
 
 // The rest of the splash's five seconds; a key ends it sooner.
 void waitForSplash(EditorState& state) {
-  Platform& platform = state.kit.platform;
-  while (platform.monotonicSeconds() < state.splashEnd)
-    if (!platform.pollKey().empty()) return;
+  Kit& kit = state.kit;
+  if (kit.platform.monotonicSeconds() < state.splashEnd) kit.waitKey(state.splashEnd);
 }
 
 }  // namespace
@@ -53,12 +54,12 @@ Go startEditor(EditorState& state) {
   kit.forceCapsLock();
   // Pauses run on the monotonic clock, so no loop speed needs measuring.
   kit.resetMouse();
-  kit.loadSettings(false, true);
+  kit.loadSettings({.clearBeforeMissing = true});
   bool fromAlbumEditor = kit.platform.fileExists(kReturnMarker);
   kit.platform.removeFile(kReturnMarker);
   if (!fromAlbumEditor) drawSplash(state);
   bool handedOver = loadArtistList(state);
-  state.unreadable = unreadableLetters(kit.platform, kit.settings.filesPath, state.letters);
+  state.unreadable = unreadableLetters(*state.catalog, state.letters);
   if (!handedOver) return Go::ArtistScreen;
   kit.putChars(14, 28, ' ', 24);
   kit.colour(7, 0);
@@ -74,7 +75,7 @@ Go rebuildArtistList(EditorState& state) {
   state.artists = ArtistList{};
   state.letters = LetterTable{};
   state.open = OpenArtist{};
-  state.kit.loadSettings(false, true);
+  state.kit.loadSettings({.clearBeforeMissing = true});
   loadArtistList(state);
   sortArtistList(state.artists);
   return Go::ArtistScreen;

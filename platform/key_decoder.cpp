@@ -142,6 +142,12 @@ InputEvent mouseEvent(int buttons, int row, int column, bool motion) {
   return event;
 }
 
+InputEvent wheelEvent(int notch, int row, int column) {
+  InputEvent event = mouseEvent(0, row, column);
+  event.wheel = notch;
+  return event;
+}
+
 KeyDecoder::KeyDecoder(DecoderTimings timings) : timings_(timings) {}
 
 void KeyDecoder::reset() {
@@ -313,7 +319,13 @@ void KeyDecoder::finishSgrMouse(bool release, std::vector<InputEvent>& out) {
 
 void KeyDecoder::mouseReport(int code, bool release, int column, int row,
                              std::vector<InputEvent>& out) {
-  if (code & 64) return;  // wheel and extra buttons
+  if (code & 64) {
+    // Wheel up and down; sideways notches and extra buttons mean nothing here.
+    int wheel = code & 3;
+    if (!release && (code & (32 | 128)) == 0 && wheel <= 1)
+      out.push_back(wheelEvent(wheel == 0 ? -1 : 1, row < 1 ? 1 : row, column < 1 ? 1 : column));
+    return;
+  }
   bool motion = (code & 32) != 0;
   static const int kBit[4] = {1, 4, 2, 0};  // left, middle, right, none
   int bit = kBit[code & 3];

@@ -14,11 +14,13 @@ struct InputEvent {
   // Kind::Key: one byte, or "\0" + BIOS scan code.
   std::string key;
   // Kind::Mouse: buttons held after the report (bit 0 left, bit 1 right,
-  // bit 2 middle), the cell (from 1) and whether it was only a move.
+  // bit 2 middle), the cell (from 1) and whether it was only a move; a
+  // notch of the wheel is -1 (up) or 1 (down) in `wheel`.
   int buttons = 0;
   int row = 0;
   int column = 0;
   bool motion = false;
+  int wheel = 0;
 
   bool operator==(const InputEvent&) const = default;
 };
@@ -80,5 +82,6 @@ std::vector<InputEvent> decode(const std::string& bytes, const std::vector<doubl
 // Events made by hand.
 InputEvent keyEvent(std::string key);
 InputEvent mouseEvent(int buttons, int row, int column, bool motion = false);
+InputEvent wheelEvent(int notch, int row, int column);
 
 }  // namespace melvo

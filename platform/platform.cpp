@@ -37,6 +37,31 @@ std::string directoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// The file a path names once symbolic links are followed (a link whose
+// target does not exist yet names that target); the path itself when it
+// is no link.
+std::string throughLinks(const std::string& path) {
+  std::string current = path;
+  for (int depth = 0; depth < 16; ++depth) {
+    struct stat info {};
+    if (path.empty() || lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    char target[4096];
+    ssize_t n = readlink(current.c_str(), target, sizeof target - 1);
+    if (n <= 0) return current;
+    std::string next(target, static_cast<size_t>(n));
+    current = next[0] == '/' ? next : directoryOf(current) + "/" + next;
+  }
+  return current;
+}
+
+void syncDirectory(const std::string& directory) {
+  int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    ::close(dir);
+  }
+}
+
 bool isExecutableFile(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
@@ -94,7 +119,13 @@ std::string Platform::currentDosDirectory() const {
   return "C:\\" + relative;
 }
 
+void Platform::beforeFileWork(const char* service, const std::string& dosPath) {
+  present();
+  noteFileWork(service, dosPath);
+}
+
 std::optional<std::string> Platform::readFile(const std::string& dosPath) {
+  beforeFileWork("read", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return std::nullopt;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -125,6 +156,7 @@ std::optional<std::string> Platform::readFile(const std::string& dosPath) {
 }
 
 bool Platform::canReadFile(const std::string& dosPath) {
+  beforeFileWork("check", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -143,6 +175,7 @@ bool Platform::canReadFile(const std::string& dosPath) {
 
 bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,
                          bool ownerOnly) {
+  beforeFileWork(mode == WriteMode::Append ? "append" : "write", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
   int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
@@ -154,35 +187,53 @@ bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, W
 }
 
 bool Platform::replaceFile(const std::string& from, const std::string& to) {
+  beforeFileWork("replace", to);
   std::string source = hostPath(from);
-  std::string target = hostPath(to);
+  std::string target = throughLinks(hostPath(to));
   if (source.empty() || target.empty()) return false;
+  // The new file takes the place of the old one as the user had it: its
+  // mode, its owner and group where this process may give them, and a
+  // file the user made read-only is not replaced. A copy made readable by
+  // its owner only (it holds a secret) stays so.
+  struct stat old {};
+  struct stat copy {};
+  if (stat(target.c_str(), &old) == 0 && stat(source.c_str(), &copy) == 0) {
+    if (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0) return false;
+    bool ownerOnly = (copy.st_mode & 077) == 0;
+    chmod(source.c_str(), old.st_mode & (ownerOnly ? 0700 : 07777));
+    if (chown(source.c_str(), old.st_uid, old.st_gid) != 0 && chown(source.c_str(), -1, old.st_gid) != 0) {
+      // Neither may be given: the file stays the writer's own.
+    }
+  }
   if (std::rename(source.c_str(), target.c_str()) != 0) return false;
   // The rename itself must reach the disk before the change counts as done.
-  int dir = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    ::close(dir);
-  }
+  syncDirectory(directoryOf(target));
   return true;
 }
 
 bool Platform::linkFile(const std::string& existing, const std::string& newName) {
+  beforeFileWork("link", newName);
   std::string source = hostPath(existing);
   std::string target = hostPath(newName);
   if (source.empty() || target.empty()) return false;
   struct stat info {};
   if (lstat(target.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || ::unlink(target.c_str()) != 0))
     return false;
-  return ::link(source.c_str(), target.c_str()) == 0;
+  // A name that is a symbolic link stands for its target's bytes.
+  return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 bool Platform::removeFile(const std::string& dosPath) {
+  beforeFileWork("remove", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-  return ::unlink(path.c_str()) == 0;
+  if (::unlink(path.c_str()) != 0) return false;
+  // Removing the journal is what makes a change stand: it must reach the
+  // disk as the renames do.
+  syncDirectory(directoryOf(path));
+  return true;
 }
 
 bool Platform::fileExists(const std::string& dosPath) const {
@@ -192,6 +243,7 @@ bool Platform::fileExists(const std::string& dosPath) const {
 }
 
 bool Platform::lockDirectory(const std::string& dosPath, double waitSeconds) {
+  beforeFileWork("lock", dosPath);
   if (lockDepth_ > 0) {
     ++lockDepth_;
     return true;

@@ -3,6 +3,7 @@
 // above it is plain C++ that runs the same on a terminal and in tests.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,21 @@ struct MouseState {
   int buttons = 0;
   int x = 0;
   int y = 0;
+  bool operator==(const MouseState&) const = default;
 };
+
+// One look at the mouse. A terminal reports presses and releases, not the
+// state in between, so a press and its release that both came since the
+// last look leave the first press in `press`; the wheel's notches since
+// then are in `wheel` (up negative, down positive).
+struct MouseReading {
+  MouseState state;
+  std::optional<MouseState> press;
+  int wheel = 0;
+};
+
+// A deadline that never comes.
+inline constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
 
 // How a program ends: back to the shell, or replaced by another program.
 struct Exit {
@@ -54,14 +69,26 @@ class Platform {
   // --- keyboard -----------------------------------------------------------
   // "" when nothing waits, one byte for an ordinary key, "\0" + scan code
   // for an extended key. Letters arrive upper case while the emulated
-  // CAPS LOCK bit (40h) of the shift flags is set.
+  // CAPS LOCK bit (40h) of the shift flags is set. Never waits.
   std::string pollKey();
 
   // --- mouse --------------------------------------------------------------
   virtual void resetMouse() = 0;
   virtual void showPointer() = 0;
   virtual void hidePointer() = 0;
-  virtual MouseState mouse() = 0;
+  // The buttons and pointer now, and what was pressed since the last look
+  // (which this look forgets). Never waits.
+  virtual MouseReading mouse() = 0;
+  // Whether the screen now running reads the mouse. What is pressed or
+  // wheeled while no screen watches is never seen: it is forgotten when
+  // watching starts (the buttons held then count as held).
+  virtual void watchMouse(bool watched) = 0;
+
+  // --- waiting --------------------------------------------------------------
+  // Shows the screen and sleeps until input may have come, the terminal
+  // changed, or the monotonic clock reaches `until`; returns at once when
+  // input is already waiting.
+  virtual void waitForInput(double until) = 0;
 
   // --- sound and time -------------------------------------------------------
   virtual void beep() = 0;
@@ -141,6 +168,13 @@ class Platform {
   // The environment a started program gets: the shift flags are handed on.
   void exportShiftFlags() const;
   void setDriveRoot(std::string root) { driveRoot_ = std::move(root); }
+  // Every file service starts here: the screen is shown first, so that a
+  // text written before file work ("**Saving**", "please wait") is on the
+  // terminal while the work runs, also while a lock is waited for.
+  void beforeFileWork(const char* service, const std::string& dosPath);
+  // Told of every file service after the screen was shown (the scripted
+  // platform keeps what was shown at each).
+  virtual void noteFileWork(const char* /*service*/, const std::string& /*dosPath*/) {}
 
   ScreenBuffer screen_;
 

@@ -1,5 +1,7 @@
 #include "platform/scripted_platform.h"
 
+#include <algorithm>
+
 namespace melvo {
 namespace {
 constexpr double kPollStep = 0.001;
@@ -8,7 +10,9 @@ constexpr double kPollStep = 0.001;
 ScriptedPlatform::ScriptedPlatform(const std::string& driveRoot) { setDriveRoot(driveRoot); }
 
 void ScriptedPlatform::key(const std::string& key) {
-  script_.push_back(Step{Step::Kind::Key, key, {}, 0});
+  Step step;
+  step.key = key;
+  script_.push_back(step);
 }
 
 void ScriptedPlatform::type(const std::string& text) {
@@ -19,27 +23,31 @@ void ScriptedPlatform::extended(int scanCode) {
   key(std::string(1, '\0') + static_cast<char>(scanCode));
 }
 
-void ScriptedPlatform::press(int row, int column, int buttons) {
-  script_.push_back(Step{Step::Kind::Mouse, "", MouseState{buttons, 8 * (column - 1), 8 * (row - 1)}, 0});
+void ScriptedPlatform::pushMouse(const MouseState& state, std::optional<MouseState> press, int wheel) {
+  Step step;
+  step.kind = Step::Kind::Mouse;
+  step.mouse = state;
+  step.press = press;
+  step.wheel = wheel;
+  script_.push_back(step);
 }
 
-void ScriptedPlatform::move(int row, int column) {
-  int buttons = script_.empty() || script_.back().kind != Step::Kind::Mouse
-                    ? currentMouse.buttons
-                    : script_.back().mouse.buttons;
-  press(row, column, buttons);
+MouseState ScriptedPlatform::scriptedMouse() const {
+  for (auto it = script_.rbegin(); it != script_.rend(); ++it)
+    if (it->kind == Step::Kind::Mouse) return it->mouse;
+  return currentMouse;
 }
+
+void ScriptedPlatform::press(int row, int column, int buttons) {
+  pushMouse(MouseState{buttons, 8 * (column - 1), 8 * (row - 1)});
+}
+
+void ScriptedPlatform::move(int row, int column) { press(row, column, scriptedMouse().buttons); }
 
 void ScriptedPlatform::release() {
-  MouseState state = currentMouse;
-  for (auto it = script_.rbegin(); it != script_.rend(); ++it) {
-    if (it->kind == Step::Kind::Mouse) {
-      state = it->mouse;
-      break;
-    }
-  }
+  MouseState state = scriptedMouse();
   state.buttons = 0;
-  script_.push_back(Step{Step::Kind::Mouse, "", state, 0});
+  pushMouse(state);
 }
 
 void ScriptedPlatform::click(int row, int column, int buttons) {
@@ -47,8 +55,18 @@ void ScriptedPlatform::click(int row, int column, int buttons) {
   release();
 }
 
+void ScriptedPlatform::quickClick(int row, int column, int buttons) {
+  MouseState at{buttons, 8 * (column - 1), 8 * (row - 1)};
+  pushMouse(MouseState{0, at.x, at.y}, at);
+}
+
+void ScriptedPlatform::wheel(int notches) { pushMouse(scriptedMouse(), std::nullopt, notches); }
+
 void ScriptedPlatform::wait(double seconds) {
-  script_.push_back(Step{Step::Kind::Wait, "", {}, seconds});
+  Step step;
+  step.kind = Step::Kind::Wait;
+  step.seconds = seconds;
+  script_.push_back(step);
 }
 
 int ScriptedPlatform::count(Recorded::Kind kind) const {
@@ -72,9 +90,13 @@ std::vector<Recorded> ScriptedPlatform::children() const {
   return found;
 }
 
+void ScriptedPlatform::checkIdle(const char* how) {
+  if (script_.empty() && now_ - lastUse_ > idleLimit) throw ScriptEnded(how);
+}
+
 void ScriptedPlatform::tick() {
   now_ += kPollStep;
-  if (script_.empty() && now_ - lastUse_ > idleLimit) throw ScriptEnded();
+  checkIdle("keeps polling");
 }
 
 // Consumes a wait at the head of the script once its time has passed.
@@ -91,6 +113,7 @@ bool ScriptedPlatform::passWaits() {
 
 std::string ScriptedPlatform::readKey() {
   tick();
+  passUnseenMouse();
   if (!passWaits() || script_.empty() || script_.front().kind != Step::Kind::Key) return "";
   std::string key = script_.front().key;
   script_.pop_front();
@@ -98,18 +121,80 @@ std::string ScriptedPlatform::readKey() {
   return key;
 }
 
-MouseState ScriptedPlatform::mouse() {
+bool ScriptedPlatform::mouseStepDue() {
+  return passWaits() && !script_.empty() && script_.front().kind == Step::Kind::Mouse;
+}
+
+// The mouse step at the head happens: the buttons and pointer change, and
+// a press is kept until the next look, as the real platform keeps it.
+void ScriptedPlatform::takeMouseStep() {
+  Step step = script_.front();
+  script_.pop_front();
+  std::optional<MouseState> press = step.press;
+  if (!press && (step.mouse.buttons & ~currentMouse.buttons) != 0) press = step.mouse;
+  if (!press_) press_ = press;
+  currentMouse = step.mouse;
+  wheel_ += step.wheel;
+  lastUse_ = now_;
+}
+
+MouseReading ScriptedPlatform::mouse() {
   tick();
-  if (passWaits() && !script_.empty() && script_.front().kind == Step::Kind::Mouse) {
-    currentMouse = script_.front().mouse;
-    script_.pop_front();
-    lastUse_ = now_;
-  } else if (!script_.empty() && script_.front().kind == Step::Kind::Key && currentMouse.buttons != 0 &&
-             now_ - lastUse_ > idleLimit) {
-    // A program waiting for a release that the script never gives.
-    throw ScriptEnded();
+  if (mouseStepDue()) takeMouseStep();
+  MouseReading reading{currentMouse, press_, wheel_};
+  press_.reset();
+  wheel_ = 0;
+  return reading;
+}
+
+void ScriptedPlatform::passUnseenMouse() {
+  if (mouseWatched_) return;
+  // Only what is due: a scripted wait still holds back what follows it.
+  while (!script_.empty() && script_.front().kind == Step::Kind::Mouse) takeMouseStep();
+  press_.reset();
+  wheel_ = 0;
+}
+
+void ScriptedPlatform::watchMouse(bool watched) {
+  mouseWatched_ = watched;
+  passUnseenMouse();
+  // The first look sees a button that is still held, even when the step
+  // that lets it go comes with that look.
+  press_.reset();
+  if (watched && currentMouse.buttons != 0) press_ = currentMouse;
+  wheel_ = 0;
+}
+
+void ScriptedPlatform::waitForInput(double until) {
+  passUnseenMouse();
+  if (passWaits()) {
+    if (!script_.empty()) return;  // a key or a mouse step is there
+    if (until >= kNoDeadline) throw ScriptEnded("waits for input");
+    now_ = std::max(now_, until);
+    checkIdle("waits for input");
+    return;
   }
-  return currentMouse;
+  // A scripted wait: time runs on to its end or the deadline.
+  double due = waitStarted_ + script_.front().seconds;
+  now_ = std::max(now_, std::min(due, until));
+}
+
+// --- the presented screen at file work ----------------------------------------
+
+void ScriptedPlatform::present() {
+  if (!screen_.dirty) return;
+  presented_ = screen_;
+  screen_.dirty = false;
+}
+
+void ScriptedPlatform::noteFileWork(const char* service, const std::string& dosPath) {
+  fileWork.push_back(FileWork{service, dosPath, presented_});
+}
+
+const FileWork* ScriptedPlatform::firstFileWorkShowing(int row, int column, const std::string& text) const {
+  for (const FileWork& work : fileWork)
+    if (work.shows(row, column, text)) return &work;
+  return nullptr;
 }
 
 void ScriptedPlatform::resetMouse() {
@@ -124,10 +209,12 @@ void ScriptedPlatform::tone(int hertz, double seconds) {
   r.hertz = hertz;
   r.seconds = seconds;
   record.push_back(r);
+  passUnseenMouse();
   now_ += seconds;
 }
 
 void ScriptedPlatform::pause(double seconds) {
+  present();
   Recorded r{Recorded::Kind::Pause};
   r.seconds = seconds;
   record.push_back(r);

@@ -15,9 +15,23 @@
 namespace melvo {
 
 // Thrown when the program keeps waiting after the script has been used up,
-// so that a test can look at the screen the program rests on.
+// so that a test can look at the screen the program rests on. Every way of
+// waiting throws it in the end (a wait without a deadline at once), so a
+// script that has run out never hangs a test.
 struct ScriptEnded : std::runtime_error {
-  ScriptEnded() : std::runtime_error("script ended") {}
+  explicit ScriptEnded(const std::string& how = "waits for input")
+      : std::runtime_error("script ended: the program " + how + " after the last scripted step") {}
+};
+
+// One file service as the program called it, with the screen the terminal
+// showed at that moment.
+struct FileWork {
+  std::string service;  // "read", "check", "write", "append", "replace", "link", "remove", "lock"
+  std::string dosPath;
+  ScreenBuffer presented;
+  bool shows(int row, int column, const std::string& text) const {
+    return presented.rowText(row, column, column + static_cast<int>(text.size()) - 1) == text;
+  }
 };
 
 struct Recorded {
@@ -43,6 +57,11 @@ class ScriptedPlatform : public Platform {
   void move(int row, int column);          // with the buttons still held
   void release();
   void click(int row, int column, int buttons = 1);  // press and release on one cell
+  // Press and release on one cell, both arriving before the program next
+  // looks at the mouse (a quick click while it was busy).
+  void quickClick(int row, int column, int buttons = 1);
+  // Notches of the wheel (negative up, positive down), arriving together.
+  void wheel(int notches);
   void wait(double seconds);               // no input before this much time passed
   bool scriptDone() const { return script_.empty(); }
 
@@ -53,6 +72,11 @@ class ScriptedPlatform : public Platform {
   std::vector<Recorded> tones() const;
   std::vector<Recorded> children() const;
   double now() const { return now_; }
+  // Every file service in call order, each with the screen presented then.
+  std::vector<FileWork> fileWork;
+  // The first file service whose presented screen shows `text` at row,
+  // column; nullptr when none did.
+  const FileWork* firstFileWorkShowing(int row, int column, const std::string& text) const;
 
   // --- settings of the fake world ------------------------------------------
   bool colour = true;
@@ -70,11 +94,16 @@ class ScriptedPlatform : public Platform {
   double idleLimit = 120;
 
   // --- Platform ---------------------------------------------------------------
-  void present() override {}
+  void present() override;
   void resetMouse() override;
   void showPointer() override { pointerShown = true; }
   void hidePointer() override { pointerShown = false; }
-  MouseState mouse() override;
+  MouseReading mouse() override;
+  // While no screen watches the mouse, the mouse steps at the head of the
+  // script happen unseen whenever the program reads the keyboard, waits,
+  // pauses or sounds: clicks made then are lost, as on the real platform.
+  void watchMouse(bool watched) override;
+  void waitForInput(double until) override;
   void beep() override;
   void tone(int hertz, double seconds) override;
   void pause(double seconds) override;
@@ -97,21 +126,37 @@ class ScriptedPlatform : public Platform {
 
  protected:
   std::string readKey() override;
+  void noteFileWork(const char* service, const std::string& dosPath) override;
 
  private:
   struct Step {
-    enum class Kind { Key, Mouse, Wait } kind;
+    enum class Kind { Key, Mouse, Wait };
+    Kind kind = Kind::Key;
     std::string key;
     MouseState mouse;
     double seconds = 0;
+    std::optional<MouseState> press;  // a press that came before `mouse`
+    int wheel = 0;
   };
+  void pushMouse(const MouseState& state, std::optional<MouseState> press = std::nullopt, int wheel = 0);
+  // The buttons and pointer once the script so far has happened.
+  MouseState scriptedMouse() const;
   void tick();
   bool passWaits();
+  bool mouseStepDue();
+  void takeMouseStep();
+  void passUnseenMouse();
+  // Ends the test once the program has waited too long with nothing left.
+  void checkIdle(const char* how);
 
+  ScreenBuffer presented_;
   std::deque<Step> script_;
   double now_ = 0;
   double waitStarted_ = -1;
   double lastUse_ = 0;
+  std::optional<MouseState> press_;
+  int wheel_ = 0;
+  bool mouseWatched_ = true;
 };
 
 }  // namespace melvo

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -21,9 +22,7 @@ extern char** environ;
 namespace melvo {
 namespace {
 
-constexpr std::size_t kMouseBacklog = 32;
-constexpr double kIdleWait = 0.008;         // an idle poll sleeps this long
-constexpr double kHeldButtonWait = 0.002;   // while a button is held
+constexpr int kMostWheelNotches = 5;      // a fast spin does not scroll on and on
 constexpr double kToneGap = 0.5;            // tones closer than this are one alarm
 constexpr double kClickSeconds = 0.01;      // a shorter, low tone is a key click
 constexpr int kClickHertz = 200;
@@ -107,7 +106,9 @@ void unblockAllSignals() {
 
 }  // namespace
 
-TerminalPlatform::TerminalPlatform() : TerminalPlatform(openTty(), -1, true, termFromEnvironment()) {}
+TerminalPlatform::TerminalPlatform() : TerminalPlatform(openTty(), -1, true, termFromEnvironment()) {
+  consoleFd_ = 1;
+}
 
 TerminalPlatform::TerminalPlatform(int inFd, int outFd, const std::string& term)
     : TerminalPlatform(inFd, outFd, false, term) {}
@@ -115,11 +116,13 @@ TerminalPlatform::TerminalPlatform(int inFd, int outFd, const std::string& term)
 TerminalPlatform::TerminalPlatform(int inFd, int outFd, bool ownsTty, const std::string& term)
     : inFd_(inFd >= 0 ? inFd : 0),
       outFd_(outFd >= 0 ? outFd : (inFd >= 0 ? inFd : 1)),
+      consoleFd_(outFd_),
       ownsTty_(ownsTty && inFd >= 0),
       term_(term),
       linuxConsole_(isLinuxConsole(term)),
       guard_(inFd_, outFd_, !linuxConsole_ && !isDumb(term)),
-      renderer_(linuxConsole_) {
+      renderer_(linuxConsole_),
+      lastLook_(monotonicSeconds()) {
   running = this;
   static bool hooked = false;
   if (!hooked) {
@@ -147,22 +150,49 @@ void TerminalPlatform::send(const std::string& bytes) { writeAll(outFd_, bytes);
 
 void TerminalPlatform::enterFullScreen() {
   if (guard_.wanted()) return;
+  requireTerminal();
   finished_ = false;
   guard_.enter();
+  everFullScreen_ = true;
   repaintDue_ = true;
   checkSize();
 }
 
+// With no terminal at all there is nothing to draw on and nobody to read
+// keys from: one line on standard error, rather than escape codes into a
+// file and an end by hangup.
+void TerminalPlatform::requireTerminal() {
+  if (isatty(inFd_) == 1 && isatty(outFd_) == 1) return;
+  writeAll(2, std::string(program_invocation_short_name) +
+                  ": needs a terminal (/dev/tty, or standard input and output on one)\n");
+  _exit(1);
+}
+
 void TerminalPlatform::leaveFullScreen(bool printConsole) {
   guard_.leave();
-  if (printConsole) send(consoleLines(screen_.console(), colourDisplay(), linuxConsole_));
+  if (!printConsole) return;
+  if (everFullScreen_) {
+    send(consoleLines(screen_.console(), colourDisplay(), linuxConsole_));
+    return;
+  }
+  // Lines alone (an information text, --help) are the program's output:
+  // they go to standard output, in colour only when that is a terminal.
+  bool terminal = isatty(consoleFd_) == 1;
+  std::string lines = consoleLines(screen_.console(), terminal && colourDisplay(), linuxConsole_);
+  if (!terminal) {
+    std::string plain;
+    for (char c : lines)
+      if (c != '\r') plain += c;
+    lines = plain;
+  }
+  writeAll(consoleFd_, lines);
 }
 
 void TerminalPlatform::takeOverAgain(bool wasFullScreen) {
   decoder_.reset();
   keys_.clear();
-  mouseReports_.clear();
   mouse_.buttons = 0;
+  clearMouseLatch();
   if (!wasFullScreen) return;
   enterFullScreen();
   present();
@@ -200,8 +230,10 @@ void TerminalPlatform::readInput(double seconds) {
   double now = monotonicSeconds();
   double deadline = decoder_.deadline();
   if (deadline >= 0 && deadline - now < seconds) seconds = deadline > now ? deadline - now : 0;
+  int timeout = seconds >= kNoDeadline ? -1 : static_cast<int>(std::ceil(seconds * 1000));
   pollfd fds[2] = {{inFd_, POLLIN, 0}, {guard_.wakeFd(), POLLIN, 0}};
-  int ready = poll(fds, 2, static_cast<int>(seconds * 1000 + 0.999));
+  int ready = poll(fds, 2, timeout);
+  double looked = monotonicSeconds();
   std::vector<InputEvent> events;
   if (ready > 0 && (fds[1].revents & POLLIN)) {
     guard_.takeWakes();
@@ -212,16 +244,24 @@ void TerminalPlatform::readInput(double seconds) {
     unsigned char buffer[512];
     ssize_t n = ::read(inFd_, buffer, sizeof buffer);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+      // Keys read before the first screen (tweakr's start) may find no
+      // terminal at all rather than one that hung up.
+      if (!everFullScreen_) requireTerminal();
       // The terminal hung up: nobody is left to type, so end as a hangup does.
       finish();
       signal(SIGHUP, SIG_DFL);
       raise(SIGHUP);
       _exit(129);
     }
-    double arrived = monotonicSeconds();
+    // What a wait woke for came just now; what a look found waiting came
+    // while the program was busy, so a lone ESC among it has already
+    // waited since the previous look (a search that reads a slow file
+    // still sees the ESC typed meanwhile).
+    double arrived = timeout == 0 ? lastLook_ : looked;
     for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i], arrived, events);
   }
-  decoder_.flush(monotonicSeconds(), events);
+  lastLook_ = looked;
+  decoder_.flush(looked, events);
   dispatch(events);
 }
 
@@ -231,17 +271,12 @@ void TerminalPlatform::dispatch(const std::vector<InputEvent>& events) {
     if (tooSmall_) continue;  // nothing to aim at while the screen is hidden
     if (event.kind == InputEvent::Kind::Key) {
       keys_.push(event.key, now);
-      continue;
-    }
-    // Moves with the same buttons merge, so a slow reader does not lag
-    // behind the pointer; presses and releases are kept one by one.
-    bool mergeable = !mouseReports_.empty() && event.motion && mouseReports_.back().motion &&
-                     mouseReports_.back().buttons == event.buttons;
-    if (mergeable || mouseReports_.size() >= kMouseBacklog) {
-      if (mouseReports_.empty()) continue;
-      mouseReports_.back() = event;
+    } else if (event.wheel != 0) {
+      wheel_ = std::clamp(wheel_ + event.wheel, -kMostWheelNotches, kMostWheelNotches);
     } else {
-      mouseReports_.push_back(event);
+      bool pressed = (event.buttons & ~mouse_.buttons) != 0;
+      mouse_ = MouseState{event.buttons, 8 * (event.column - 1), 8 * (event.row - 1)};
+      if (pressed && !press_) press_ = mouse_;
     }
   }
 }
@@ -250,36 +285,45 @@ std::string TerminalPlatform::readKey() {
   enterFullScreen();
   present();
   readInput(0);
-  if (keys_.empty()) readInput(kIdleWait);
-  if (keys_.empty()) return "";
-  std::string key = keys_.pop();
-  return key;
+  return keys_.pop();
+}
+
+void TerminalPlatform::waitForInput(double until) {
+  enterFullScreen();
+  present();
+  if (!keys_.empty()) return;
+  double left = until - monotonicSeconds();
+  readInput(left > 0 ? left : 0);
 }
 
 // --- mouse ----------------------------------------------------------------------
 
 void TerminalPlatform::resetMouse() {
-  mouseReports_.clear();
   mouse_ = MouseState{};
+  clearMouseLatch();
 }
 
 // The terminal draws its own pointer.
 void TerminalPlatform::showPointer() {}
 void TerminalPlatform::hidePointer() {}
 
-MouseState TerminalPlatform::mouse() {
+MouseReading TerminalPlatform::mouse() {
   enterFullScreen();
   present();
   readInput(0);
-  if (mouseReports_.empty() && mouse_.buttons != 0) readInput(kHeldButtonWait);
-  if (!mouseReports_.empty()) {
-    const InputEvent& report = mouseReports_.front();
-    mouse_.buttons = report.buttons;
-    mouse_.x = 8 * (report.column - 1);
-    mouse_.y = 8 * (report.row - 1);
-    mouseReports_.pop_front();
-  }
-  return mouse_;
+  MouseReading reading{mouse_, press_, wheel_};
+  clearMouseLatch();
+  return reading;
+}
+
+void TerminalPlatform::watchMouse(bool watched) {
+  if (watched) readInput(0);  // what came before belongs to the time unwatched
+  clearMouseLatch();
+}
+
+void TerminalPlatform::clearMouseLatch() {
+  press_.reset();
+  wheel_ = 0;
 }
 
 // --- sound and time ---------------------------------------------------------------

@@ -2,7 +2,7 @@
 // POSIX terminal, and programs started without a shell.
 #pragma once
 
-#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +18,8 @@ class TerminalPlatform : public Platform {
  public:
   // /dev/tty, or standard input and output when MELVO_TTY=stdio.
   TerminalPlatform();
-  // A given terminal and TERM value (tests drive a pseudo-terminal).
+  // A given terminal and TERM value (tests drive a pseudo-terminal); lines
+  // printed without a screen go to `outFd` too.
   TerminalPlatform(int inFd, int outFd, const std::string& term);
   ~TerminalPlatform() override;
 
@@ -26,7 +27,9 @@ class TerminalPlatform : public Platform {
   void resetMouse() override;
   void showPointer() override;
   void hidePointer() override;
-  MouseState mouse() override;
+  MouseReading mouse() override;
+  void watchMouse(bool watched) override;
+  void waitForInput(double until) override;
   void beep() override;
   void tone(int hertz, double seconds) override;
   void pause(double seconds) override;
@@ -48,11 +51,16 @@ class TerminalPlatform : public Platform {
  private:
   TerminalPlatform(int inFd, int outFd, bool ownsTty, const std::string& term);
   void enterFullScreen();
+  // Ends the program with a line on standard error when there is no
+  // terminal to take over.
+  void requireTerminal();
   // Gives the terminal back; `printConsole` prints the console lines after.
   void leaveFullScreen(bool printConsole);
   void takeOverAgain(bool wasFullScreen);
-  // Reads what the terminal sent, waiting up to `seconds` for it.
+  // Reads what the terminal sent, waiting up to `seconds` for it (no
+  // longer than a lone ESC needs to become a key).
   void readInput(double seconds);
+  void clearMouseLatch();
   void dispatch(const std::vector<InputEvent>& events);
   void checkSize();
   int waitForChild(int pid);
@@ -60,6 +68,8 @@ class TerminalPlatform : public Platform {
 
   int inFd_;
   int outFd_;
+  int consoleFd_;  // where lines printed without a screen go
+  bool everFullScreen_ = false;
   bool ownsTty_;
   std::string term_;
   bool linuxConsole_;
@@ -70,8 +80,14 @@ class TerminalPlatform : public Platform {
   bool tooSmall_ = false;
   bool finished_ = false;
   KeyQueue keys_;
-  std::deque<InputEvent> mouseReports_;
+  // The mouse as a driver keeps it: the state now, the first press since
+  // the last look and the wheel's notches since then.
   MouseState mouse_;
+  std::optional<MouseState> press_;
+  int wheel_ = 0;
+  // When the terminal was last read: bytes a look finds waiting without
+  // having waited for them came after it.
+  double lastLook_ = 0;
   double lastToneEnd_ = -1;
 };
 

@@ -37,7 +37,7 @@ std::optional<std::string> readEntry(Kit& kit, int row, int column, int width, s
   field.masked = masked;
   kit.drawField(field);
   for (;;) {
-    int input = Kit::keyCode(kit.platform.pollKey());
+    int input = Kit::keyCode(kit.waitKey());
     if (input == 0) continue;
     if (input == code::kEscape) return std::nullopt;
     if (input == code::kEnter) return field.text;
@@ -45,7 +45,10 @@ std::optional<std::string> readEntry(Kit& kit, int row, int column, int width, s
       if (!field.text.empty()) field.text.pop_back();
     } else if (!storable(input)) {
       continue;
-    } else if (field.text.size() >= limit) {
+    } else if (field.text.size() >= limit || (input == ' ' && field.text.empty())) {
+      // A blank first is refused: it would not be part of a path, and the
+      // access check drops blanks at the start of what the browser hands
+      // on, so such a password would lock this program out.
       kit.beep();
       continue;
     } else {

@@ -87,7 +87,7 @@ void runColourEditor(Kit& kit) {
       kit.hidePointer();
       editor.show();
     } else if (input == code::kF2) {
-      kit.shellToDos(false);
+      kit.shellToDos(ShellMessage::WithoutFullStop);
       editor.show();
     } else if (input == code::kF3) {
       Settings before = kit.settings;

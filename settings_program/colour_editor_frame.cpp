@@ -97,9 +97,9 @@ void setColourEditorZones(Kit& kit) {
   kit.setZone(4, 1, 69, 1, 78, code::kEscape);
   kit.setZone(5, 3, 1, 12, 17, kClickItemName);
   kit.setZone(6, 3, 32, 12, 48, kClickForeground);
-  kit.setZone(7, 3, 32, 12, 48, kClickForeground, true, 2);
+  kit.setZone(7, 3, 32, 12, 48, kClickForeground, ZoneMode::Click, 2);
   kit.setZone(8, 3, 50, 12, 66, kClickBackground);
-  kit.setZone(9, 3, 50, 12, 66, kClickBackground, true, 2);
+  kit.setZone(9, 3, 50, 12, 66, kClickBackground, ZoneMode::Click, 2);
 }
 
 }  // namespace melvo

@@ -5,7 +5,7 @@
 
 namespace melvo {
 
-// Drops one closing "\", puts "\" after a bare drive colon (D:CAT), and
+// Turns every "/" into "\", drops one closing "\", puts "\" after a bare drive colon (D:CAT), and
 // puts the current drive ("\CAT") or its root ("CAT") in front of a path
 // without one. `currentDirectory` is like C:\WORK.
 std::string completePath(const std::string& entry, const std::string& currentDirectory);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/open_catalog.h"
 #include "settings_program/change_box.h"
 #include "settings_program/change_screens.h"
 #include "settings_program/path_completion.h"
@@ -20,7 +21,7 @@ std::string& pathField(Settings& settings, PathSetting which) {
 }
 
 bool holdsRequiredFiles(Platform& platform, PathSetting which, const std::string& path) {
-  if (which == PathSetting::Files) return platform.fileExists(path + "\\dfe");
+  if (which == PathSetting::Files) return holdsDfe(openCatalog(platform, path));
   return !platform.programHostPath(path + "\\melvo.exe").empty() &&
          !platform.programHostPath(path + "\\katlog.exe").empty();
 }

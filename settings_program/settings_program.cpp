@@ -1,5 +1,6 @@
 #include "settings_program/settings_program.h"
 
+#include "common/program_usage.h"
 #include "common/screen_kit.h"
 #include "settings_program/access_check.h"
 #include "settings_program/change_screens.h"
@@ -11,10 +12,20 @@ namespace melvo {
 Exit runSettingsProgram(Platform& platform, const std::vector<std::string>& args) {
   // Taken first, so the browser's channel is emptied whatever happens next.
   std::string argument = accessArgument(platform, args);
+  if (UsageAsked asked = usageAsked(args); asked != UsageAsked::None) {
+    printUsage(platform,
+               {"tweakr",
+                "tweakr 2.2 (MELVO 2.2)",
+                {"tweakr changes the MELVO settings: the first screen, the password, the",
+                 "paths and the colours. melvo starts it (options menu 4)."},
+                {{"tweakr [PASSWORD]", "the settings (the password when one is set)"}}},
+               asked);
+    return Exit::done();
+  }
   Kit kit(platform, ButtonRule::Exact);
   try {
     kit.resetMouse();
-    kit.loadSettings(true, false, false);
+    kit.loadSettings({.shortPassword = true, .restoresShiftFlags = false});
     if (!accessGranted(argument, kit.settings.password))
       kit.fatal({"This program is used internally by MELVO 2.2."});
     for (;;) {

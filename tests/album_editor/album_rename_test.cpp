@@ -9,10 +9,73 @@ namespace {
 
 using testing::crlf;
 
-TEST(RenameAlbumInTextTest, ArtistListingBothNamesEndsWithTwoLines) {
+TEST(RenameAlbumInTextTest, ArtistListingBothNamesKeepsOneAlbum) {
   std::string text = crlf({"ABBA, ", "SOS,  0 ", "WATERLOO,  1 ", "**AL%**", "HITS", "WATERLOO", ""});
-  EXPECT_EQ(renameAlbumInText(text, "WATERLOO", "HITS"),
-            crlf({"ABBA, ", "SOS,  0 ", "WATERLOO,  1 ", "**AL%**", "HITS", "HITS", ""}));
+  bool toWasThere = false;
+  EXPECT_EQ(renameAlbumInText(text, "WATERLOO", "HITS", &toWasThere),
+            crlf({"ABBA, ", "SOS,  0 ", "WATERLOO,  0 ", "**AL%**", "HITS", ""}));
+  EXPECT_TRUE(toWasThere);
+}
+
+// The songs of the old album take the number of the one the artist has;
+// the albums after the old line close up. Both song line forms keep theirs.
+TEST(RenameAlbumInTextTest, MergedAlbumsRenumberEverySong) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> albums;
+    std::vector<std::string> songs;
+    std::vector<std::string> albumsAfter;
+    std::vector<std::string> songsAfter;
+  };
+  const Case cases[] = {
+      {"new name after the old",
+       {"ALPHA", "OLD", "MID", "NEW", "ZED"},
+       {"A, 0", "B, 1", "C,  2 ", "D,  3 ", "E, 4", "F, 9"},
+       {"ALPHA", "MID", "NEW", "ZED"},
+       {"A, 0", "B, 2", "C,  1 ", "D,  2 ", "E, 3", "F, 3"}},
+      {"new name before the old",
+       {"NEW", "OLD", "ZED"},
+       {"A,  1 ", "B,  0 ", "C,  2 "},
+       {"NEW", "ZED"},
+       {"A,  0 ", "B,  0 ", "C,  1 "}},
+      {"old name twice",
+       {"OLD", "NEW", "OLD"},
+       {"A, 0", "B, 1", "C, 2"},
+       {"NEW"},
+       {"A, 0", "B, 0", "C, 0"}},
+      {"old album without songs",
+       {"NEW", "OLD", "ZED"},
+       {"A, 2", "B, -1"},
+       {"NEW", "ZED"},
+       {"A, 1", "B, -1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto block = [](const std::vector<std::string>& songs, const std::vector<std::string>& albums) {
+      std::vector<std::string> lines = {"DAVIS, MILES"};
+      lines.insert(lines.end(), songs.begin(), songs.end());
+      lines.push_back("**AL%**");
+      lines.insert(lines.end(), albums.begin(), albums.end());
+      lines.push_back("");
+      return crlf(lines);
+    };
+    const std::string other = crlf({"DOORS, THE", "L.A. WOMAN, 0", "**AL%**", "OLD", ""});
+    EXPECT_EQ(renameAlbumInText(block(c.songs, c.albums) + other, "OLD", "NEW"),
+              block(c.songsAfter, c.albumsAfter) + crlf({"DOORS, THE", "L.A. WOMAN, 0", "**AL%**", "NEW", ""}));
+  }
+}
+
+// A block the merge cannot read line by line (edited by hand) is renamed
+// as it always was.
+TEST(RenameAlbumInTextTest, HandEditedBlockIsOnlyRenamed) {
+  std::string twoFields = crlf({"X, ", "S, 1", "**AL%**", "NEW, EXTRA", "NEW", "OLD", ""});
+  EXPECT_EQ(renameAlbumInText(twoFields, "OLD", "NEW"),
+            crlf({"X, ", "S, 1", "**AL%**", "NEW, EXTRA", "NEW", "NEW", ""}));
+  std::string quoted = crlf({"X, ", "\"S, T\", 1", "**AL%**", "NEW", "OLD", ""});
+  EXPECT_EQ(renameAlbumInText(quoted, "OLD", "NEW"), crlf({"X, ", "\"S, T\", 1", "**AL%**", "NEW", "NEW", ""}));
+  bool toWasThere = false;
+  renameAlbumInText(crlf({"X, ", "S, 0", "**AL%**", "OLD", ""}), "OLD", "NEW", &toWasThere);
+  EXPECT_FALSE(toWasThere);
 }
 
 TEST(RenameAlbumInTextTest, EveryMatchingLineOfEveryBlockChanges) {

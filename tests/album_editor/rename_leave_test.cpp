@@ -50,9 +50,10 @@ TEST(RenameTest, EveryLetterFileGetsTheNewName) {
   run.key(kF2);
   run.platform.type("arrival\ry");
   run.start();
-  // ABBA lists both names now; header lines are in their normal form.
+  // ABBA had both names: its songs of MIX joined its ARRIVAL. Header lines
+  // are in their normal form.
   EXPECT_EQ(run.file("CATALOG/A"),
-            crlf({"ABBA, ", "SOS,  1", "WATERLOO,  0", "**AL%**", "ARRIVAL", "ARRIVAL", ""}) +
+            crlf({"ABBA, ", "SOS,  0", "WATERLOO,  0", "**AL%**", "ARRIVAL", ""}) +
                 crlf({"ASIA, ", "HEAT OF THE MOMENT,  0", "**AL%**", "ARRIVAL", ""}));
   EXPECT_EQ(run.file("CATALOG/B"), crlf({"BEATLES, THE", "HELP,  0", "**AL%**", "ARRIVAL", ""}));
   EXPECT_EQ(run.file("CATALOG/C"), "");
@@ -61,6 +62,33 @@ TEST(RenameTest, EveryLetterFileGetsTheNewName) {
   // The edit screen again, with the new name centred.
   EXPECT_EQ(run.row(6), "\xBA" + std::string(34, ' ') + "ARRIVAL" + std::string(37, ' ') + "\xBA");
   EXPECT_EQ(trimmed(run.row(8, 3, 38)), "SOS");
+  // ABBA's WATERLOO was on ARRIVAL already: the album is read again.
+  EXPECT_EQ(trimmed(run.row(9, 3, 38)), "WATERLOO");
+  EXPECT_EQ(trimmed(run.row(10, 42, 79)), "ASIA");
+  EXPECT_EQ(trimmed(run.row(11, 42, 79)), "BEATLES, THE");
+  EXPECT_EQ(run.row(2, 3, 9), "Song  =");
+  EXPECT_EQ(run.platform.screen().cursorRow(), 2);
+  // The highlight is on the new line, after the four songs.
+  EXPECT_NE(run.attr(12, 3), run.attr(11, 3));
+}
+
+// Renamed onto a title of 320 songs, the album is read again and says
+// that not all of them can be shown.
+TEST(RenameTest, MergedAlbumTooLargeForTheTableSaysSo) {
+  AlbumRun run;
+  std::string letter;
+  for (int a = 0; a < 4; ++a) {
+    letter += "ARTIST" + std::to_string(a) + ", \r\n";
+    for (int s = 0; s < 80; ++s) letter += "SONG " + std::to_string(a * 100 + s) + ",  0\r\n";
+    letter += "**AL%**\r\nBOX SET\r\n\r\n";
+  }
+  run.drive.writeCatalog({{"A", letter}, {"B", kBeatles}});
+  run.key(kF2);
+  run.platform.type("box set\ry");
+  run.start({"MIX"});
+  EXPECT_EQ(run.platform.beeps(), 1);
+  EXPECT_NE(run.row(11).find("This album has 321 songs; only the first 301"), std::string::npos);
+  EXPECT_EQ(run.file("CATALOG/B"), crlf({"BEATLES, THE", "HELP,  0", "**AL%**", "BOX SET", ""}));
 }
 
 TEST(RenameTest, BlankAtTheEndOfTheNewNameIsNotKept) {

@@ -4,6 +4,7 @@
 
 #include "album_fixture.h"
 #include "album_run.h"
+#include "common/screen_kit.h"
 
 namespace melvo::testing {
 namespace {
@@ -86,12 +87,39 @@ TEST(StartUpTest, CommandLineWordsMakeTheAlbumInUpperCase) {
   EXPECT_EQ(run.platform.screen().cursorColumn(), 10);
 }
 
-TEST(StartUpTest, CommaAndQuotesCannotBeInAnAlbumLine) {
+TEST(StartUpTest, NoCommaCanBeInAnAlbumLine) {
   AlbumRun run;
   writeSummerCatalog(run.drive);
-  run.start({"summer,", "\"hits\""});
+  run.start({"summer,", "hits"});
   EXPECT_EQ(trimmed(run.row(6, 2, 79)), std::string(32, ' ') + "SUMMER HITS");
   EXPECT_EQ(run.row(8, 3, 6), "HELP");
+}
+
+// The command line and the prompt take what the editor's album question
+// takes, so that every stored title can be edited here.
+TEST(StartUpTest, CommandLineAndPromptTakeWhatTheAlbumQuestionTakes) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string typed;  // on the prompt, when there are no args
+    std::string album;
+  };
+  const std::vector<Case> cases = {
+      {{"hits", "vol.", "1"}, "", "HITS VOL. 1"},
+      {{"'74:", "a/b!", "c-d;", "\"e\"", "f,g", "h<i"}, "", "A/B! C-D; \"E\" FG HI"},  // nothing but a letter first
+      {{"hits", "vol.", "1", "", " "}, "", "HITS VOL. 1"},  // no blank at the end
+      {{}, "1 'hits vol. 1: a/b!,<\r", "HITS VOL. 1: A/B!"},
+      {{}, "hits vol. 1  \r", "HITS VOL. 1"},
+  };
+  for (const Case& c : cases) {
+    AlbumRun run;
+    run.drive.writeCatalog({{"A", crlf({"ABBA, ", "SOS,  0", "**AL%**", c.album, ""})}});
+    run.platform.type(c.typed);
+    run.start(c.args);
+    EXPECT_EQ(trimmed(run.row(6, 2, 79)),
+              std::string(static_cast<size_t>(centreColumn(static_cast<int>(c.album.size())) - 2), ' ') + c.album)
+        << c.album;
+    EXPECT_EQ(trimmed(run.row(8, 3, 38)), "SOS") << c.album;  // the stored title was found
+  }
 }
 
 TEST(StartUpTest, BlankAtTheEndOfThePromptIsNotPartOfTheAlbum) {
@@ -164,7 +192,9 @@ TEST(StartUpTest, MissingSettingsFile) {
   run.start({"X"});
   ASSERT_TRUE(run.exit);
   EXPECT_EQ(run.platform.beeps(), 1);
-  EXPECT_EQ(consoleLines(run.platform)[0], "I can't find \\CUSTOM.MLV, program terminated!");
+  std::vector<std::string> lines = consoleLines(run.platform);
+  lines.resize(3);
+  EXPECT_EQ(lines, missingSettingsLines(run.drive.root()));
   EXPECT_EQ(run.platform.shiftFlags(), 0x00);
 }
 

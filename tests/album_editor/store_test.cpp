@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "album_run.h"
+#include "common/screen_kit.h"
 
 namespace melvo::testing {
 namespace {
@@ -229,6 +230,20 @@ TEST(StoreTest, PairThatAnotherLineHasIsNotStored) {
   EXPECT_EQ(run.row(3, 10, 14), "     ");
 }
 
+// A blank at the end of a typed title is not part of it: the letter file
+// would give the title back without it.
+TEST(StoreTest, BlanksAtTheEndOfASongTitleAreNotStored) {
+  MixRun same;
+  same.platform.type("sos  \rabba\r");
+  same.start();
+  same.expectUntouched();
+  EXPECT_EQ(same.listed(3), " | ");
+  MixRun stored;
+  stored.platform.type("rock lobster \rb52s\r");
+  stored.start();
+  EXPECT_EQ(stored.file("CATALOG/B"), kBeatles + crlf({"B52S, ", "ROCK LOBSTER, 0", "**AL%**", "MIX", ""}));
+}
+
 TEST(StoreTest, MainNameThatDoesNotBeginWithALetterIsRefused) {
   for (const char* artist : {"abc  1x\r", "abc  \r"}) {
     MixRun run;
@@ -343,6 +358,74 @@ TEST(StoreTest, AnUnreadableLetterFileIsNamedAfterTheScan) {
   after.start();
   EXPECT_EQ(after.listed(1), "HEAT OF THE MOMENT | ASIA");
   EXPECT_EQ(after.listed(2), " | ");
+}
+
+
+// Keeps rows 10 to 13 as the screen shows them at each pause: the notices
+// that stand for a moment.
+struct PausePeek : ScriptedPlatform {
+  using ScriptedPlatform::ScriptedPlatform;
+  void pause(double seconds) override {
+    std::vector<std::string> rows;
+    for (int r = 10; r <= 13; ++r) rows.push_back(screen().rowText(r));
+    seen.push_back({seconds, rows});
+    ScriptedPlatform::pause(seconds);
+  }
+  struct Seen {
+    double seconds;
+    std::vector<std::string> rows;
+  };
+  std::vector<Seen> seen;
+};
+
+TEST(StoreTest, MovedSongAndNewArtistAreShownForAMoment) {
+  const std::string longSong(52, 'S');
+  const std::string longAlbum(50, 'L');
+  struct Case {
+    std::string typed;
+    std::vector<std::string> notice;  // none when empty
+  };
+  const Case cases[] = {
+      {"dancing queen\rabba\r", {"DANCING QUEEN moved from ARRIVAL"}},
+      {"rock lobster\rb52s\r", {"New artist B52S added"}},
+      {"space oddity\rbowie, david\r", {"New artist BOWIE, DAVID added"}},
+      {"la grange\rzz top\r", {"New artist ZZ TOP added"}},
+      {"waterloo\rabba\r", {}},
+      {"help\rbeatles, the\r", {}},  // on this album already: the line is refused
+      {longSong + "\rcat\r", {longSong + " moved from", longAlbum}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TestDrive drive;
+    drive.writeCatalog({{"A", kAbba + kAsia},
+                        {"B", kBeatles},
+                        {"C", crlf({"CAT, ", longSong + ",  0", "HIT,  1", "**AL%**", longAlbum, "MIX", ""})}});
+    PausePeek platform(drive.root());
+    platform.idleLimit = 1;
+    platform.type(c.typed);
+    try {
+      runAlbumEditor(platform, {"MIX"});
+    } catch (const ScriptEnded&) {
+    }
+    if (c.notice.empty()) {
+      EXPECT_TRUE(platform.seen.empty());
+      continue;
+    }
+    ASSERT_EQ(platform.seen.size(), 1u);
+    EXPECT_EQ(platform.seen[0].seconds, 1.5);
+    // A single frame around the lines, centred, as the other notices.
+    size_t width = 0;
+    for (const std::string& line : c.notice) width = std::max(width, line.size());
+    size_t left = static_cast<size_t>(centreColumn(static_cast<int>(width) + 4)) - 1;
+    const std::vector<std::string>& rows = platform.seen[0].rows;
+    EXPECT_EQ(rows[0].substr(left, width + 4), "\xDA" + std::string(width + 2, '\xC4') + "\xBF");
+    for (size_t i = 0; i < c.notice.size(); ++i)
+      EXPECT_EQ(rows[1 + i].substr(left, width + 4), "\xB3 " + c.notice[i] + std::string(width - c.notice[i].size(), ' ') + " \xB3");
+    EXPECT_EQ(rows[1 + c.notice.size()].substr(left, 1), "\xC0");
+    // Gone afterwards: the list is whole again.
+    EXPECT_EQ(platform.screen().rowText(11).find('\xC0'), std::string::npos);
+    EXPECT_EQ(platform.screen().rowText(11, 40, 40), "\xB3");
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct TypingCase {
   const char* text;
   TypedText::Mark mark;
 };
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
 
 class TypingTest : public ::testing::TestWithParam<TypingCase> {};
 

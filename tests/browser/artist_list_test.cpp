@@ -194,8 +194,10 @@ TEST(ArtistList, F1AndF2RedrawTheWholeScreenAfterwards) {
 
 TEST(ArtistList, HoldingTheDownArrowZoneKeepsMoving) {
   ListRun melvo(30);
+  // One step at once, then after a key's delay at its rate; every scroll
+  // of the window takes its pause.
   melvo.platform.press(25, 35);
-  melvo.platform.wait(3);
+  melvo.platform.wait(6);
   melvo.platform.release();
   melvo.run();
   EXPECT_EQ(melvo.counter(), counterText(30));

@@ -26,6 +26,7 @@ std::string browserHelpFile() {
 }
 
 void WatchedPlatform::present() {
+  ScriptedPlatform::present();
   if (watched_.empty() || seenAt >= 0) return;
   for (int r = 1; r <= kRows; ++r)
     if (screen().rowText(r).find(watched_) != std::string::npos) {

@@ -60,6 +60,12 @@ TEST(CommandMode, DrawsBothBoxesTheFormatsTheLegendAndTheInputLine) {
   EXPECT_EQ(melvo.attr(12, 77), makeAttribute(7, 0));
   EXPECT_EQ(melvo.text(11, 7, 7), "\xC8");
   EXPECT_EQ(melvo.text(15, 7, 74), "\xC9" + std::string(66, '\xCD') + "\xBB");
+  // Box 2's right shadow starts one row below its top, as box 1's does.
+  EXPECT_EQ(melvo.text(15, 75, 76), "\xB0\xB0");
+  EXPECT_EQ(melvo.attr(15, 75), makeAttribute(7, 0));
+  EXPECT_EQ(melvo.attr(15, 76), makeAttribute(7, 0));
+  EXPECT_EQ(melvo.attr(16, 75), makeAttribute(0, 0));
+  EXPECT_EQ(melvo.attr(21, 76), makeAttribute(0, 0));
   EXPECT_EQ(melvo.text(18, 7, 74), "\xC7" + std::string(66, '\xC4') + "\xB6");
   EXPECT_EQ(melvo.text(16, 11, 70), "F1  Artist List      F3  Options Menu    F5  Add/Edit artist");
   EXPECT_EQ(melvo.text(17, 11, 67), "F2  Shell to DOS     F4  Help            ESC  Exit to DOS");

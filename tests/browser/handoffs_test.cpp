@@ -137,6 +137,22 @@ TEST(EditorHandOff, AMissingEditorIsReportedAndNothingIsWritten) {
   EXPECT_EQ(melvo.platform.shiftFlags(), 0x40);
 }
 
+// The notice waits for a key, and says so under its text.
+TEST(EditorHandOff, TheNoticeSaysThatAKeyGoesOn) {
+  HandOffRun melvo;
+  melvo.platform.key("5");
+  melvo.run();
+  const std::string text = " Can't find C:\\MELVO\\KATLOG.EXE ";  // 32 columns inside the frame
+  const int left = 23;  // a 34-column box centred
+  auto inside = [&](int r) { return melvo.platform.screen().rowText(r, left, left + 33); };
+  EXPECT_EQ(inside(10), "\xC9" + std::string(32, '\xCD') + "\xBB");
+  EXPECT_EQ(inside(11), "\xBA" + std::string(32, ' ') + "\xBA");
+  EXPECT_EQ(inside(12), "\xBA" + text + "\xBA");
+  EXPECT_EQ(inside(13), "\xBA     Press a key to go on.      \xBA");
+  EXPECT_EQ(inside(14), "\xC8" + std::string(32, '\xCD') + "\xBC");
+  EXPECT_EQ(melvo.platform.screen().at(13, left + 8).attr, melvo.platform.screen().at(12, left + 2).attr);
+}
+
 TEST(EditorHandOff, AfterTheMissingEditorNoticeTheMenuComesBack) {
   HandOffRun melvo;
   melvo.platform.type("5 ");
@@ -237,7 +253,9 @@ TEST(SettingsHandOff, SettingsBrokenByTheChildEndTheProgram) {
   melvo.run();
   ASSERT_TRUE(melvo.exit);
   // Written where the cursor stood, so it begins on a line of its own.
-  EXPECT_EQ(melvo.consoleLines().back(), "I can't find \\CUSTOM.MLV, program terminated!");
+  std::vector<std::string> lines = melvo.consoleLines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), missingSettingsLines(drive.root()));
   EXPECT_EQ(melvo.platform.shiftFlags(), 0x25);
 }
 

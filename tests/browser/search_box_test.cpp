@@ -35,6 +35,25 @@ struct SearchBoxOnScreen : BrowserOnDrive {
   }
 };
 
+// The box is on the terminal before the first letter file is read, and
+// the bar has grown before each next one is.
+TEST_F(SearchBoxOnScreen, IsShownBeforeEachLetterFileIsRead) {
+  threeLetters();
+  platform.type("NOTHING/A");
+  run();
+  std::vector<std::string> shownAtRead;
+  for (const FileWork& work : platform.fileWork) {
+    std::string name = work.dosPath.substr(work.dosPath.rfind('\\') + 1);
+    if (work.service != "read" || name.size() != 1 || !work.shows(4, 25, "\xB3 Searching, Please wait . . . \xB3"))
+      continue;
+    int lit = 0;
+    for (int column = 27; column <= 54; ++column)
+      if (work.presented.at(5, column).attr == makeAttribute(15, kSlotColour[8])) ++lit;
+    shownAtRead.push_back(name + std::to_string(lit));
+  }
+  EXPECT_EQ(shownAtRead, (std::vector<std::string>{"A0", "B0", "C14"}));
+}
+
 TEST_F(SearchBoxOnScreen, ShowsTheBoxWithItsShadowAndBarWhileSearching) {
   threeLetters();
   platform.type("NOTHING/A");

@@ -121,7 +121,8 @@ TEST_P(SongsByAlbumOverlay, KeepsTheDividerAndItsZones) {
   EXPECT_EQ(GetParam() == 60 ? 1 : 0, platform.count(Recorded::Kind::Shell));
 }
 
-INSTANTIATE_TEST_SUITE_P(HelpAndShell, SongsByAlbumOverlay, ::testing::Values(59, 60));
+INSTANTIATE_TEST_SUITE_P(HelpAndShell, SongsByAlbumOverlay, ::testing::Values(59, 60),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 59 ? "HelpF1" : "ShellF2"; });
 
 TEST_F(SongsByAlbum, ClicksSelectARowAndAnEmptyRowSelectsTheLast) {
   search("HITS/L");
@@ -255,7 +256,7 @@ TEST_P(FiveHundredSongs, FillTheResultsAndAFurtherOneBeeps) {
   EXPECT_EQ(overflow ? "S99 " : "LATE", row(22, 5, 8));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, FiveHundredSongs, ::testing::Values(499, 500));
+INSTANTIATE_TEST_SUITE_P(Counts, FiveHundredSongs, ::testing::Values(499, 500), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace melvo::testing

@@ -28,7 +28,7 @@ struct Searching : ::testing::Test {
 
   void catalog(const std::vector<std::pair<std::string, std::string>>& files) {
     drive.writeCatalog(files);
-    ASSERT_TRUE(readDfe(platform, kFiles, letters));
+    ASSERT_TRUE(readDfe(melvo::openCatalog(platform, kFiles), letters));
   }
   SearchEnd bySong(const std::string& name) {
     return findArtistsBySong(platform, kFiles, letters, name, results, hooks);

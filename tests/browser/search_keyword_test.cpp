@@ -167,19 +167,26 @@ TEST_P(KeywordOverflow, EndReachesTheMatchThatFoundTheStoreFull) {
   EXPECT_EQ(slotAttribute(15, 16), attr(22, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, KeywordOverflow, ::testing::Values(499, 500, 650));
+INSTANTIATE_TEST_SUITE_P(Counts, KeywordOverflow, ::testing::Values(499, 500, 650), ::testing::PrintToStringParamName());
 
 // PgDn moves 17 on only up to the 484th entry (from there to the 501st);
 // further down it does nothing.
-struct PageDownNearTheEnd : ManyHits, ::testing::WithParamInterface<std::pair<std::vector<int>, int>> {};
+struct PageDowns {
+  const char* name;
+  std::vector<int> scans;
+  int current;  // the entry highlighted afterwards
+};
+void PrintTo(const PageDowns& c, std::ostream* out) { *out << c.name; }
+
+struct PageDownNearTheEnd : ManyHits, ::testing::WithParamInterface<PageDowns> {};
 
 TEST_P(PageDownNearTheEnd, StopsMovingPastThe484thEntry) {
   hits(650);
   search("HIT/K");
   platform.wait(3);  // past the overflow message
-  for (int scan : GetParam().first) platform.extended(scan);
+  for (int scan : GetParam().scans) platform.extended(scan);
   run();
-  EXPECT_EQ("Current=" + padded(std::to_string(GetParam().second), 5), row(24, 66, 78));
+  EXPECT_EQ("Current=" + padded(std::to_string(GetParam().current), 5), row(24, 66, 78));
 }
 
 std::vector<int> homeThenPageDowns(int count) {
@@ -189,10 +196,11 @@ std::vector<int> homeThenPageDowns(int count) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PageDownNearTheEnd,
-                         ::testing::Values(std::pair<std::vector<int>, int>{{79, 73, 81}, 501},
-                                           std::pair<std::vector<int>, int>{{79, 73, 80, 81}, 485},
-                                           std::pair<std::vector<int>, int>{homeThenPageDowns(29), 494},
-                                           std::pair<std::vector<int>, int>{homeThenPageDowns(30), 494}));
+                         ::testing::Values(PageDowns{"EndPgUpPgDn", {79, 73, 81}, 501},
+                                           PageDowns{"EndPgUpDownPgDn", {79, 73, 80, 81}, 485},
+                                           PageDowns{"HomeThen29PgDn", homeThenPageDowns(29), 494},
+                                           PageDowns{"HomeThen30PgDn", homeThenPageDowns(30), 494}),
+                         [](const ::testing::TestParamInfo<PageDowns>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace melvo::testing

@@ -64,7 +64,7 @@ struct FatalCase {
 TEST(BrowserStartup, FatalMessagesEndTheProgramWithTheFlagsRestored) {
   const FatalCase cases[] = {
       {"no settings file", [](const TestDrive& d) { d.remove("CUSTOM.MLV"); },
-       {"I can't find \\CUSTOM.MLV, program terminated!"}},
+       missingSettingsLines("{drive}")},
       {"settings end before the start-up mode",
        [](const TestDrive& d) { d.writeSettings({"C:\\CATALOG", "C:\\MELVO", ""}); },
        {"The \\CUSTOM.MLV file was not the correct format, program terminated!"}},
@@ -86,7 +86,10 @@ TEST(BrowserStartup, FatalMessagesEndTheProgramWithTheFlagsRestored) {
     EXPECT_NE(melvo.exit->status, 0);
     EXPECT_EQ(melvo.platform.beeps(), 1);
     EXPECT_EQ(melvo.platform.shiftFlags(), 0x25);
-    EXPECT_EQ(melvo.consoleLines(), c.lines);
+    std::vector<std::string> lines = c.lines;
+    for (std::string& line : lines)
+      if (size_t at = line.find("{drive}"); at != std::string::npos) line.replace(at, 7, melvo.drive.root());
+    EXPECT_EQ(melvo.consoleLines(), lines);
   }
 }
 

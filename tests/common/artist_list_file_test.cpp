@@ -28,7 +28,7 @@ TEST(ArtistListFile, WritesAndReadsBackThenDeletes) {
 
   ArtistList back;
   LetterTable backLetters;
-  ASSERT_TRUE(readArtistListFile(platform, "C:\\MELVO", back, backLetters));
+  ASSERT_TRUE(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", back, backLetters));
   EXPECT_EQ(back.lastArtist, 1);
   EXPECT_EQ(back.entries[0].secondPart, "JOHANN SEBASTIAN");
   EXPECT_EQ(back.entries[1].secondPart, "");
@@ -36,7 +36,7 @@ TEST(ArtistListFile, WritesAndReadsBackThenDeletes) {
   EXPECT_EQ(backLetters.slots[0].count, 12);
   EXPECT_EQ(backLetters.slots[1].name, "C");
   EXPECT_FALSE(drive.exists("MELVO/ARTLSTMP.MLV"));
-  EXPECT_FALSE(readArtistListFile(platform, "C:\\MELVO", back, backLetters));
+  EXPECT_FALSE(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", back, backLetters));
 }
 
 TEST(ArtistListFile, EmptyCatalogAndAlbumTitle) {
@@ -48,7 +48,7 @@ TEST(ArtistListFile, EmptyCatalogAndAlbumTitle) {
   ASSERT_TRUE(writeArtistListFile(platform, "C:\\MELVO", artists, letters, &title));
   EXPECT_EQ(drive.read("MELVO/ARTLSTMP.MLV"), crlf({"GREATEST HITS", "**"}));
   std::string read;
-  ASSERT_TRUE(readArtistListFile(platform, "C:\\MELVO", artists, letters, &read));
+  ASSERT_TRUE(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", artists, letters, &read));
   EXPECT_EQ(read, title);
   EXPECT_EQ(artists.lastArtist, -1);
   EXPECT_EQ(letters.lastLetter, -1);
@@ -64,7 +64,7 @@ TEST(ArtistListFile, FullListAndExcess) {
   drive.write("MELVO/ARTLSTMP.MLV", text);
   ArtistList artists;
   LetterTable letters;
-  ASSERT_TRUE(readArtistListFile(platform, "C:\\MELVO", artists, letters));
+  ASSERT_TRUE(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", artists, letters));
   EXPECT_EQ(artists.lastArtist, kMaxArtists - 1);
   EXPECT_EQ(artists.entries[kMaxArtists - 1].mainName, "N13899");
   EXPECT_EQ(letters.lastLetter, 25);
@@ -72,7 +72,7 @@ TEST(ArtistListFile, FullListAndExcess) {
 
   ASSERT_TRUE(writeArtistListFile(platform, "C:\\MELVO", artists, letters));
   ArtistList again;
-  ASSERT_TRUE(readArtistListFile(platform, "C:\\MELVO", again, letters));
+  ASSERT_TRUE(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", again, letters));
   EXPECT_EQ(again.lastArtist, kMaxArtists - 1);
 }
 

@@ -48,11 +48,11 @@ TEST(DamagedInput, LetterFilesScanLoadAndRewrite) {
     drive.writeCatalog({{"B", bytes}});
     ScriptedPlatform platform(drive.root());
     auto tables = std::make_unique<Tables>();
-    ASSERT_EQ(scanCatalog(platform, "C:\\CATALOG", tables->artists, tables->letters), ScanResult::Done);
+    ASSERT_EQ(scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), tables->artists, tables->letters), ScanResult::Done);
     int before = tables->artists.lastArtist;
     for (int i = 0; i <= before; ++i) {
       ArtistEntry entry = tables->artists.entries[i];
-      loadArtist(platform, "C:\\CATALOG", "B", entry.mainName, entry.secondPart, tables->record);
+      loadArtist(melvo::openCatalog(platform, "C:\\CATALOG"), "B", entry.mainName, entry.secondPart, tables->record);
       EXPECT_LE(tables->record.songCount, kMaxSongs);
     }
     // Deleting the first artist leaves every other one.
@@ -61,7 +61,7 @@ TEST(DamagedInput, LetterFilesScanLoadAndRewrite) {
       RewriteResult result = rewriteLetterFile(platform, "C:\\CATALOG", "B", first.mainName, first.secondPart, "");
       ASSERT_EQ(result, RewriteResult::Done);
       auto after = std::make_unique<Tables>();
-      scanCatalog(platform, "C:\\CATALOG", after->artists, after->letters);
+      scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), after->artists, after->letters);
       EXPECT_GE(after->artists.lastArtist, before - 1);
     }
   }
@@ -80,9 +80,9 @@ TEST(DamagedInput, LimitBreakingLetterFileKeepsEverything) {
   drive.writeCatalog({{"M", text}});
   ScriptedPlatform platform(drive.root());
   auto tables = std::make_unique<Tables>();
-  scanCatalog(platform, "C:\\CATALOG", tables->artists, tables->letters);
+  scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), tables->artists, tables->letters);
   EXPECT_EQ(tables->letters.slots[0].count, 150);
-  ASSERT_EQ(loadArtist(platform, "C:\\CATALOG", "M", "M1001", "", tables->record), FindResult::Found);
+  ASSERT_EQ(loadArtist(melvo::openCatalog(platform, "C:\\CATALOG"), "M", "M1001", "", tables->record), FindResult::Found);
   EXPECT_EQ(tables->record.songCount, 201);
   EXPECT_EQ(tables->record.lastAlbum, 50);
   ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "M", "M1000", "", formatBlock(tables->record)),
@@ -101,7 +101,7 @@ TEST(DamagedInput, DfeWithTooManyAndBadNames) {
   drive.write("CATALOG/DFE", dfe);
   ScriptedPlatform platform(drive.root());
   LetterTable letters;
-  ASSERT_TRUE(readDfe(platform, "C:\\CATALOG", letters));
+  ASSERT_TRUE(readDfe(melvo::openCatalog(platform, "C:\\CATALOG"), letters));
   EXPECT_EQ(letters.lastLetter, 25);
   for (int i = 0; i <= letters.lastLetter; ++i) EXPECT_TRUE(isPlainFileName(letters.slots[i].name));
 }
@@ -132,7 +132,7 @@ TEST(DamagedInput, ArtistListFiles) {
     ScriptedPlatform platform(drive.root());
     auto tables = std::make_unique<Tables>();
     std::string title;
-    ASSERT_TRUE(readArtistListFile(platform, "C:\\MELVO", tables->artists, tables->letters,
+    ASSERT_TRUE(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", tables->artists, tables->letters,
                                    name == "bad-letters" ? &title : nullptr));
     EXPECT_FALSE(drive.exists("MELVO/ARTLSTMP.MLV"));
     for (int i = 0; i <= tables->letters.lastLetter; ++i) {

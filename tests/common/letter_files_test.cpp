@@ -138,22 +138,22 @@ TEST(LetterFiles, DfeRules) {
   std::string dfe;
   for (char c = 'Z'; c >= 'A'; --c) dfe += std::string(1, c) + "\r\n";
   drive.write("CATALOG/DFE", dfe + "EXTRA\r\n");
-  ASSERT_TRUE(readDfe(platform, "C:\\CATALOG", letters));
+  ASSERT_TRUE(readDfe(melvo::openCatalog(platform, "C:\\CATALOG"), letters));
   EXPECT_EQ(letters.lastLetter, 25);
   EXPECT_EQ(letters.slots[0].name, "A");
   EXPECT_EQ(letters.slots[25].name, "Z");
 
   drive.write("CATALOG/DFE", crlf({"B", "..\\CUSTOM.MLV", "", "..", "C:X", "A"}));
-  ASSERT_TRUE(readDfe(platform, "C:\\CATALOG", letters));
+  ASSERT_TRUE(readDfe(melvo::openCatalog(platform, "C:\\CATALOG"), letters));
   EXPECT_EQ(letters.lastLetter, 1);
   EXPECT_EQ(letters.slots[0].name, "A");
   EXPECT_EQ(letters.slots[1].name, "B");
 
   drive.write("CATALOG/DFE", "");
-  ASSERT_TRUE(readDfe(platform, "C:\\CATALOG", letters));
+  ASSERT_TRUE(readDfe(melvo::openCatalog(platform, "C:\\CATALOG"), letters));
   EXPECT_EQ(letters.lastLetter, -1);
   drive.remove("CATALOG/DFE");
-  EXPECT_FALSE(readDfe(platform, "C:\\CATALOG", letters));
+  EXPECT_FALSE(readDfe(melvo::openCatalog(platform, "C:\\CATALOG"), letters));
 }
 
 TEST(LetterFiles, ScanBuildsTheSortedListAndCounts) {
@@ -163,7 +163,7 @@ TEST(LetterFiles, ScanBuildsTheSortedListAndCounts) {
   ScriptedPlatform platform(drive.root());
   ArtistList artists;
   LetterTable letters;
-  ASSERT_EQ(scanCatalog(platform, "C:\\CATALOG", artists, letters), ScanResult::Done);
+  ASSERT_EQ(scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), artists, letters), ScanResult::Done);
   ASSERT_EQ(artists.lastArtist, 3);
   EXPECT_EQ(artists.entries[0].mainName, "ARNE");
   EXPECT_EQ(artists.entries[1].secondPart, "JOHANN SEBASTIAN");  // equal names keep file order
@@ -177,7 +177,7 @@ TEST(LetterFiles, ScanBuildsTheSortedListAndCounts) {
   EXPECT_EQ(letters.slots[2].count, 0);
 
   drive.remove("CATALOG/DFE");
-  EXPECT_EQ(scanCatalog(platform, "C:\\CATALOG", artists, letters), ScanResult::NoDfe);
+  EXPECT_EQ(scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), artists, letters), ScanResult::NoDfe);
 }
 
 TEST(LetterFiles, ScanReadsAtMost150BlocksOfAFile) {
@@ -188,7 +188,7 @@ TEST(LetterFiles, ScanReadsAtMost150BlocksOfAFile) {
   ScriptedPlatform platform(drive.root());
   ArtistList artists;
   LetterTable letters;
-  scanCatalog(platform, "C:\\CATALOG", artists, letters);
+  scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), artists, letters);
   EXPECT_EQ(artists.lastArtist, 149);
   EXPECT_EQ(letters.slots[0].count, 150);
 }
@@ -198,11 +198,11 @@ TEST(LetterFiles, LoadArtistFindsByBothNames) {
   drive.writeCatalog({{"B", kBrahms + kBach}});
   ScriptedPlatform platform(drive.root());
   ArtistRecord r;
-  EXPECT_EQ(loadArtist(platform, "C:\\CATALOG", "B", "BACH", "JOHANN SEBASTIAN", r), FindResult::Found);
+  EXPECT_EQ(loadArtist(melvo::openCatalog(platform, "C:\\CATALOG"), "B", "BACH", "JOHANN SEBASTIAN", r), FindResult::Found);
   EXPECT_EQ(r.songCount, 2);
   EXPECT_EQ(r.albums[1], "PARTITAS");
-  EXPECT_EQ(loadArtist(platform, "C:\\CATALOG", "B", "BACH", "", r), FindResult::NotFound);
-  EXPECT_EQ(loadArtist(platform, "C:\\CATALOG", "Q", "Q", "", r), FindResult::NoFile);
+  EXPECT_EQ(loadArtist(melvo::openCatalog(platform, "C:\\CATALOG"), "B", "BACH", "", r), FindResult::NotFound);
+  EXPECT_EQ(loadArtist(melvo::openCatalog(platform, "C:\\CATALOG"), "Q", "Q", "", r), FindResult::NoFile);
 }
 
 TEST(LetterFiles, RewriteReplacesOnlyTheBlockSought) {
@@ -238,7 +238,7 @@ TEST(LetterFiles, RewriteKeepsBlocksPastThe150th) {
   EXPECT_EQ(drive.read("CATALOG/A"), text.substr(crlf({"A1000, ", "S,  0", "**AL%**", ""}).size()));
   // A block past the 150th is never sought or loaded, but it is never lost either.
   ArtistRecord late;
-  EXPECT_EQ(loadArtist(platform, "C:\\CATALOG", "A", "A1154", "", late), FindResult::NotFound);
+  EXPECT_EQ(loadArtist(melvo::openCatalog(platform, "C:\\CATALOG"), "A", "A1154", "", late), FindResult::NotFound);
   EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A1154", "", ""), RewriteResult::NotFound);
 }
 

@@ -66,9 +66,9 @@ TEST_F(KitTest, WaitReleaseNeedsTheReleaseOnTheSameCell) {
   EXPECT_EQ(next(), -1);
 }
 
-TEST_F(KitTest, HeldButtonOnARepeatingZoneRepeats) {
+TEST_F(KitTest, HeldButtonOnADragZoneGivesItsCodeOnEveryPoll) {
   kit.clearZones();
-  kit.setZone(0, 25, 33, 25, 33, 30, false);
+  kit.setZone(0, 25, 33, 25, 33, 30, ZoneMode::Drag);
   platform.press(25, 33);
   EXPECT_EQ(kit.pollInput(), 30);
   EXPECT_EQ(kit.pollInput(), 30);
@@ -188,9 +188,9 @@ TEST_F(KitTest, DesktopAndColoursFromSlots) {
 }
 
 TEST_F(KitTest, ShellShowsTheMessageAndRuns) {
-  kit.shellToDos(true);
+  kit.shellToDos(ShellMessage::WithFullStop);
   EXPECT_EQ(platform.screen().rowText(1, 1, 44), "Type 'exit' to return to the MELVO program. ");
-  kit.shellToDos(false);
+  kit.shellToDos(ShellMessage::WithoutFullStop);
   EXPECT_EQ(platform.screen().rowText(1, 1, 44), "Type 'exit' to return to the MELVO program  ");
   EXPECT_EQ(platform.count(Recorded::Kind::Shell), 2);
   EXPECT_TRUE(platform.screen().console().empty());  // not printed again at the end
@@ -208,7 +208,7 @@ TEST_F(KitTest, FatalSettingsMessages) {
   platform.setShiftFlags(0x03);
   kit.forceCapsLock();
   drive.remove("CUSTOM.MLV");
-  EXPECT_THROW(kit.loadSettings(true, true), ProgramEnd);
+  EXPECT_THROW(kit.loadSettings({.shortPassword = true, .clearBeforeMissing = true}), ProgramEnd);
   EXPECT_EQ(platform.screen().rowText(1, 1, 45), "I can't find \\CUSTOM.MLV, program terminated!");
   EXPECT_EQ(platform.shiftFlags(), 0x03);
   EXPECT_EQ(platform.beeps(), 1);
@@ -216,7 +216,7 @@ TEST_F(KitTest, FatalSettingsMessages) {
   drive.write("CUSTOM.MLV", "C:\\A\r\n");
   kit.forceCapsLock();
   kit.locate(5, 3);
-  EXPECT_THROW(kit.loadSettings(true, false), ProgramEnd);
+  EXPECT_THROW(kit.loadSettings({.shortPassword = true}), ProgramEnd);
   EXPECT_EQ(platform.screen().rowText(5, 3, 70),
             "The \\CUSTOM.MLV file was not the correct format, program terminated!");
   EXPECT_EQ(platform.screen().cursorRow(), 6);

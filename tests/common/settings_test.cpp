@@ -107,5 +107,33 @@ TEST(Settings, SaveWritesTheExactBytesOwnerOnly) {
   EXPECT_EQ(back.password, "OPEN");
 }
 
+// A text the reader would not give back as it stands is written in quotes.
+TEST(Settings, EveryTextReadsBackAsItWasSaved) {
+  struct Case {
+    std::string password;
+    std::string line;  // line 3 as written
+  };
+  const std::vector<Case> cases = {
+      {"OPEN", "OPEN"},       {"A B", "A B"},         {"", ""},
+      {"AB ", "\"AB \""},     {" AB", "\" AB\""},     {"\tAB", "\"\tAB\""},
+      {"A,B", "\"A,B\""},     {"  ", "\"  \""},       {"AB\t", "AB\t"},
+  };
+  for (const Case& c : cases) {
+    TestDrive drive(true);
+    ScriptedPlatform platform(drive.root());
+    Settings settings;
+    settings.filesPath = "C:\\CATALOG";
+    settings.programPath = "C:\\MELVO";
+    settings.password = c.password;
+    ASSERT_TRUE(saveSettings(platform, settings));
+    EXPECT_EQ(drive.read("CUSTOM.MLV"), crlf({"C:\\CATALOG", "C:\\MELVO", c.line, " 0 ", kDefaultLine}))
+        << "[" << c.password << "]";
+    Settings back;
+    ASSERT_EQ(loadSettingsFile(platform, false, back), SettingsLoad::Loaded);
+    EXPECT_EQ(back.password, c.password);
+    EXPECT_EQ(back.filesPath, "C:\\CATALOG");
+  }
+}
+
 }  // namespace
 }  // namespace melvo

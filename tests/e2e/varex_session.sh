@@ -19,6 +19,9 @@ key Enter
 wait_for "Song  =MAPLE LEAF RAG"
 send_bytes "joplin, scott"
 key Enter
+# The song was on JOPLIN's RAGTIME: it moves, and says so for a moment.
+wait_for "│ MAPLE LEAF RAG moved from RAGTIME │"
+wait_gone "MAPLE LEAF RAG moved from RAGTIME"
 wait_for "MAPLE LEAF RAG                       │ JOPLIN, SCOTT"
 grep -q $'^MAPLE LEAF RAG,  0 \r$' "$drive/CATALOG/J" || fail "the new line is not in letter file J"
 # The divider dragged two columns to the left with the mouse.

@@ -299,6 +299,56 @@ TEST_F(ChangesTest, RenamingIntoALetterWhoseFileIsMissing) {
   EXPECT_EQ(handedList(), crlf({"BABBA, ", "BOWIE, DAVID", "**", "A,  0 ", "B,  2 "}));
 }
 
+// The highlight follows the renamed artist to its new place in the list,
+// within the letter and into another one.
+TEST(ChangesOnScreen, TheHighlightStaysOnTheRenamedArtist) {
+  struct Case {
+    std::vector<int> moves;
+    const char* typed;
+    int row;  // where the renamed artist stands highlighted
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {{}, "ZAPPA,FRANK", 10, "ZAPPA, FRANK"},     // ABBA to the end of the list
+      {{Down, Down}, "AARDVARK", 7, "AARDVARK"},   // AHA to the top
+      {{Down}, "BOWIEZ", 10, "BOWIEZ"},            // ADAMS past BOWIE
+  };
+  for (const Case& c : cases) {
+    EditorSession s;
+    s.drive.writeCatalog({{"A", kAbba + kAdams + kAha}, {"B", kBowie}});
+    s.fromAlbumEditor();
+    for (int scan : c.moves) s.key(scan);
+    s.type(c.typed);
+    s.key(F2);
+    s.type("Y");
+    s.run();
+    EXPECT_EQ(s.row(c.row, 3, 2 + static_cast<int>(c.shown.size())), c.shown) << c.typed;
+    EXPECT_EQ(s.attr(c.row, 3), kHighlight) << c.typed;
+    for (int r = 7; r <= 10; ++r) {
+      if (r == c.row) continue;
+      EXPECT_NE(s.attr(r, 3), kHighlight) << c.typed << " row " << r;
+    }
+  }
+}
+
+// Far down a long list the window follows too.
+TEST(ChangesOnScreen, TheHighlightFollowsPastTheWindow) {
+  EditorSession s;
+  s.drive.writeCatalog({{"M", numberedArtists('M', 30)}});
+  s.fromAlbumEditor();
+  s.type("ZED");
+  s.key(F2);
+  s.type("Y");
+  s.key(Up);  // the neighbour above is the last M
+  s.run();
+  int highlighted = 0;
+  for (int r = 7; r <= 24; ++r)
+    if (s.attr(r, 3) == kHighlight) highlighted = r;
+  ASSERT_NE(highlighted, 0);
+  EXPECT_EQ(s.row(highlighted, 3, 5), "M29");
+  EXPECT_EQ(s.row(highlighted + 1, 3, 5), "ZED");
+}
+
 TEST_F(ChangesTest, RenamingToItsOwnNameIsRefused) {
   catalog();
   key(Down);

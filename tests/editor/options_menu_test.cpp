@@ -291,11 +291,23 @@ TEST_F(OptionsTest, WhatThePromptTakes) {
   installProgram("varex");
   fromBrowser();
   type("5");
-  type(" '1,-zA b'9,;:/+-x\x01");  // nothing before the first letter
+  // Nothing before the first letter; after it what the album question
+  // takes: blanks and "!" to ";" but the comma.
+  type(" '1,-zA b'9,;:/+-x\x01.!\"<");
   type("\r");
   run();
   ASSERT_TRUE(exit);
-  EXPECT_EQ(drive.read("MELVO/ARTLSTMP.MLV"), "ZA B'9X\r\n" + kHanded);
+  EXPECT_EQ(drive.read("MELVO/ARTLSTMP.MLV"), "ZA B'9;:/+-X.!\"\r\n" + kHanded);
+}
+
+TEST_F(OptionsTest, ABlankAtTheEndOfThePromptIsNotHandedOn) {
+  installProgram("varex");
+  fromBrowser();
+  type("5");
+  type("hits vol. 1  \r");
+  run();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(drive.read("MELVO/ARTLSTMP.MLV"), "HITS VOL. 1\r\n" + kHanded);
 }
 
 TEST_F(OptionsTest, ThePromptsZones) {

@@ -129,7 +129,7 @@ TEST_F(EditorTest, WithoutSettingsTheProgramEnds) {
   platform.setShiftFlags(0x02);
   run();
   ASSERT_TRUE(exit);
-  EXPECT_EQ(consoleLines(), std::vector<std::string>{"I can't find \\CUSTOM.MLV, program terminated!"});
+  EXPECT_EQ(consoleLines(), missingSettingsLines(drive.root()));
   EXPECT_EQ(platform.shiftFlags(), 0x02);
 }
 

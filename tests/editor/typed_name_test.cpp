@@ -5,8 +5,6 @@
 namespace melvo {
 namespace {
 
-constexpr int kRefused = -1;  // marks a key that must beep
-
 // Types each character; '\b' is Backspace. Returns the keys refused.
 int typeInto(TypedName& name, const std::string& keys) {
   int refused = 0;

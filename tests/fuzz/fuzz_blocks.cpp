@@ -50,17 +50,17 @@ struct LetterPlatform : melvo::fuzzing::FuzzPlatform {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LetterPlatform platform(std::string(reinterpret_cast<const char*>(data), size));
   auto tables = std::make_unique<Tables>();
-  melvo::scanCatalog(platform, "C:", tables->artists, tables->letters);
+  melvo::scanCatalog(melvo::openCatalog(platform, "C:"), tables->artists, tables->letters);
   int count = tables->artists.lastArtist + 1;
   if (count > 5) count = 5;
   for (int i = 0; i < count; ++i) {
     const melvo::ArtistEntry entry = tables->artists.entries[i];
-    melvo::loadArtist(platform, "C:", "A", entry.mainName, entry.secondPart, tables->record);
+    melvo::loadArtist(melvo::openCatalog(platform, "C:"), "A", entry.mainName, entry.secondPart, tables->record);
     platform.written.clear();
     if (melvo::rewriteLetterFile(platform, "C:", "A", entry.mainName, entry.secondPart,
                                  melvo::formatBlock(tables->record)) == melvo::RewriteResult::Done) {
       LetterPlatform saved(platform.written);
-      if (melvo::loadArtist(saved, "C:", "A", entry.mainName, entry.secondPart, tables->again) !=
+      if (melvo::loadArtist(melvo::openCatalog(saved, "C:"), "A", entry.mainName, entry.secondPart, tables->again) !=
               melvo::FindResult::Found ||
           !sameRecord(tables->record, tables->again))
         __builtin_trap();
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // One block fewer, every other header still there.
       LetterPlatform again(platform.written);
       auto rescanned = std::make_unique<Tables>();
-      melvo::scanCatalog(again, "C:", rescanned->artists, rescanned->letters);
+      melvo::scanCatalog(melvo::openCatalog(again, "C:"), rescanned->artists, rescanned->letters);
       if (tables->letters.slots[0].count < 150 && rescanned->artists.lastArtist + 1 < tables->artists.lastArtist)
         __builtin_trap();
     }

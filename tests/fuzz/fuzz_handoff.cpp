@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   melvo::fuzzing::FuzzPlatform platform(std::string(reinterpret_cast<const char*>(data), size));
   auto tables = std::make_unique<Tables>();
   std::string title;
-  melvo::readArtistListFile(platform, "C:", tables->artists, tables->letters, size % 2 ? &title : nullptr);
+  melvo::readArtistListFile(melvo::openCatalog(platform, "C:"), "C:", tables->artists, tables->letters, size % 2 ? &title : nullptr);
   for (int i = 0; i <= tables->letters.lastLetter; ++i) {
     const melvo::LetterSlot& slot = tables->letters.slots[i];
     if (slot.count < 0 || slot.count > 150 || !melvo::isPlainFileName(slot.name)) __builtin_trap();

@@ -184,8 +184,11 @@ TEST(KeyDecoder, SgrMouseReportsKeepTheButtonState) {
             expected);
 }
 
-TEST(KeyDecoder, MouseWheelAndOddReportsChangeNothing) {
-  EXPECT_EQ(together("\x1b[<64;10;5M\x1b[<65;10;5Mk"), keys({"k"}));
+TEST(KeyDecoder, TheWheelGivesNotchesAndOddReportsChangeNothing) {
+  EXPECT_EQ(together("\x1b[<64;10;5M\x1b[<65;10;5Mk"),
+            (std::vector<InputEvent>{wheelEvent(-1, 5, 10), wheelEvent(1, 5, 10), keyEvent("k")}));
+  // Sideways, with motion, or a release: nothing; the held buttons stay.
+  EXPECT_EQ(together("\x1b[<66;10;5M\x1b[<67;10;5M\x1b[<96;10;5M\x1b[<64;10;5mk"), keys({"k"}));
   EXPECT_EQ(together("\x1b[<0;10Mk"), keys({"k"}));
   // Two buttons: left then right pressed, left released.
   EXPECT_EQ(together("\x1b[<0;2;2M\x1b[<2;2;2M\x1b[<0;2;2m"),

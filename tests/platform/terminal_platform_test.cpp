@@ -19,13 +19,14 @@ namespace {
 const std::string kXtermEnter = enterSequence(true);
 const std::string kXtermLeave = leaveSequence(true);
 
-// Polls until a key comes (a lone ESC needs its timeout first).
+// Waits until a key comes (a lone ESC needs its timeout first).
 std::string nextKey(Platform& platform) {
-  for (int i = 0; i < 50; ++i) {
+  double until = platform.monotonicSeconds() + 0.5;
+  for (;;) {
     std::string key = platform.pollKey();
-    if (!key.empty()) return key;
+    if (!key.empty() || platform.monotonicSeconds() >= until) return key;
+    platform.waitForInput(until);
   }
-  return "";
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) {
@@ -45,6 +46,29 @@ TEST(TerminalPlatform, ConsoleLinesAloneLeaveTheTerminalUntouched) {
     EXPECT_EQ(pty.modes().c_lflag, before.c_lflag);
   }
   EXPECT_EQ(pty.output(), "\x1b[0;93;40mMELVO information\x1b[0m\r\n");
+}
+
+// An information text piped on (melvo X | less) is plain lines.
+TEST(TerminalPlatform, ConsoleLinesToAPipeHaveNoColourCodes) {
+  TestPty pty;
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  {
+    TerminalPlatform platform(pty.slave, pipeEnds[1], "xterm");
+    platform.screen().write("MELVO information", 0x0E);
+    platform.screen().endLine();
+    platform.screen().write("  plain", 0x07);
+    platform.screen().endLine();
+    platform.present();
+  }
+  close(pipeEnds[1]);
+  std::string out;
+  char buffer[256];
+  ssize_t n = 0;
+  while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+  close(pipeEnds[0]);
+  EXPECT_EQ(out, "MELVO information\n  plain\n");
+  EXPECT_EQ(pty.output(), "");
 }
 
 TEST(TerminalPlatform, DrawnScreenEntersOnPresentAndLeavesOnEnd) {
@@ -97,25 +121,66 @@ TEST(TerminalPlatform, KeysSentTogetherAllWait) {
   EXPECT_EQ(got, "ABCDEFGHIJKLMNOPQRST" + std::string(30, 'Z') + downKey + downKey + downKey + downKey + downKey);
 }
 
-TEST(TerminalPlatform, MouseReportsInPixelsOfTheTextScreen) {
+TEST(TerminalPlatform, TheMouseIsAStateWithThePressSinceTheLastLook) {
   TestPty pty;
   TerminalPlatform platform(pty.slave, pty.slave, "xterm");
   platform.pollKey();
-  // Press and release arrive together; they are seen one after the other.
-  pty.type("\x1b[<0;10;5M\x1b[<0;10;5m\x1b[<2;80;25M");
+  // Press and release arrive together: the button is up, the press kept.
+  pty.type("\x1b[<0;10;5M\x1b[<0;10;5m");
   usleep(20000);
-  MouseState pressed = platform.mouse();
-  EXPECT_EQ(pressed.buttons, 1);
-  EXPECT_EQ(pressed.x, 72);
-  EXPECT_EQ(pressed.y, 32);
-  EXPECT_EQ(platform.mouse().buttons, 0);
-  MouseState right = platform.mouse();
-  EXPECT_EQ(right.buttons, 2);
-  EXPECT_EQ(right.x, 632);
-  EXPECT_EQ(right.y, 192);
-  EXPECT_EQ(platform.mouse().buttons, 2);  // still held
+  MouseReading reading = platform.mouse();
+  EXPECT_EQ(reading.state, (MouseState{0, 72, 32}));
+  ASSERT_TRUE(reading.press);
+  EXPECT_EQ(*reading.press, (MouseState{1, 72, 32}));
+  EXPECT_FALSE(platform.mouse().press);  // the look forgot it
+  pty.type("\x1b[<2;80;25M\x1b[<65;80;25M\x1b[<65;80;25M\x1b[<64;80;25M");
+  usleep(20000);
+  reading = platform.mouse();
+  EXPECT_EQ(reading.state, (MouseState{2, 632, 192}));
+  EXPECT_EQ(reading.press, (MouseState{2, 632, 192}));
+  EXPECT_EQ(reading.wheel, 1);
+  reading = platform.mouse();
+  EXPECT_EQ(reading.state.buttons, 2);  // still held
+  EXPECT_FALSE(reading.press);
+  EXPECT_EQ(reading.wheel, 0);
+  // A keyboard-only screen forgets what was pressed meanwhile.
+  pty.type("\x1b[<2;80;25m\x1b[<0;1;1M\x1b[<0;1;1m\x1b[<65;1;1M");
+  usleep(20000);
+  platform.watchMouse(false);
+  EXPECT_EQ(platform.pollKey(), "");
+  platform.watchMouse(true);
+  reading = platform.mouse();
+  EXPECT_EQ(reading.state, (MouseState{0, 0, 0}));
+  EXPECT_FALSE(reading.press);
+  EXPECT_EQ(reading.wheel, 0);
+  pty.type("\x1b[<0;3;3M");
+  usleep(20000);
+  EXPECT_EQ(platform.mouse().state.buttons, 1);
   platform.resetMouse();
-  EXPECT_EQ(platform.mouse().buttons, 0);
+  EXPECT_EQ(platform.mouse().state.buttons, 0);
+}
+
+// A poll never waits, so a lone ESC that came while the program was busy
+// must be a key at the first look that finds it, however short.
+TEST(TerminalPlatform, ALoneEscapeThatHasWaitedIsSeenByTheNextPoll) {
+  TestPty pty;
+  TerminalPlatform platform(pty.slave, pty.slave, "xterm");
+  platform.pollKey();
+  pty.type("\x1b");
+  usleep(60000);  // busy reading a slow letter file
+  EXPECT_EQ(platform.pollKey(), "\x1b");
+  EXPECT_EQ(platform.pollKey(), "");
+  // A sequence typed meanwhile stays a sequence.
+  pty.type("\x1b[B");
+  usleep(60000);
+  EXPECT_EQ(platform.pollKey(), std::string("\0P", 2));
+  // Typed while the program waits: the wait ends once it is a key.
+  pty.type("\x1b");
+  platform.waitForInput(platform.monotonicSeconds() + 5);
+  if (platform.pollKey().empty()) {
+    platform.waitForInput(platform.monotonicSeconds() + 5);
+    EXPECT_EQ(platform.pollKey(), "\x1b");
+  }
 }
 
 TEST(TerminalPlatform, LinuxConsoleHasNoMouseAndBoldBrights) {

@@ -47,8 +47,8 @@ int main() {
   kit.putText(5, 1, "[ DRAG over this bar ------------------ ]");
   kit.clearZones();
   kit.setZone(0, 3, 1, 3, 8, 2001);
-  kit.setZone(1, 3, 20, 3, 28, 2002, true, 2);
-  kit.setZone(2, 5, 1, 5, 41, 2003, false);
+  kit.setZone(1, 3, 20, 3, 28, 2002, melvo::ZoneMode::Click, 2);
+  kit.setZone(2, 5, 1, 5, 41, 2003, melvo::ZoneMode::Drag);
 
   std::string log;
   int dragColumn = 0;

@@ -238,7 +238,7 @@ bool performOp(Platform& platform, const std::string& filesPath, const CatalogOp
       CatalogChange change(platform, filesPath);
       if (!change.held()) return false;
       LetterTable letters;
-      if (!readDfe(platform, filesPath, letters)) return false;
+      if (!readDfe(melvo::openCatalog(platform, filesPath), letters)) return false;
       for (int k = 0; k <= letters.lastLetter; ++k) {
         const std::string& letter = letters.slots[k].name;
         std::optional<std::string> text = platform.readFile(filePath(filesPath, letter));

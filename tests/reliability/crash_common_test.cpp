@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "common/catalog_change.h"
+#include "common/open_catalog.h"
 #include "platform/scripted_platform.h"
 #include "reliability/catalog_ops.h"
 #include "reliability/kill_rounds.h"
@@ -79,7 +79,7 @@ TEST(CrashSafety, KilledWritersLeaveEveryChangeWholeOrAbsent) {
     ASSERT_FALSE(report.failed) << "round " << round << ": a change reported failure";
 
     ScriptedPlatform next(drive.root());
-    undoInterruptedChange(next, kFiles);
+    openCatalog(next, kFiles);
     EXPECT_FALSE(drive.exists("CATALOG/UNDOTMP.MLV"));
     std::optional<CatalogView> actual = readCatalogView(dir, error);
     ASSERT_TRUE(actual) << "round " << round << ": " << error;

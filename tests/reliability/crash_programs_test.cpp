@@ -12,7 +12,7 @@
 #include <map>
 
 #include "album_editor/album_editor.h"
-#include "common/catalog_change.h"
+#include "common/open_catalog.h"
 #include "editor/editor.h"
 #include "reliability/catalog_view.h"
 #include "reliability/kill_rounds.h"
@@ -102,7 +102,7 @@ void killRounds(const ProgramCase& program, int rounds, Figures& figures) {
         std::uniform_int_distribution<int>(0, longest)(timing));
     ASSERT_TRUE(report.killed) << program.name << ", round " << round;
     ScriptedPlatform next(drive.root());
-    undoInterruptedChange(next, "C:\\CATALOG");
+    openCatalog(next, "C:\\CATALOG");
     std::string error;
     std::optional<CatalogView> actual = readCatalogView(drive.root() + "/CATALOG", error);
     ASSERT_TRUE(actual) << program.name << ", round " << round << ": " << error;

@@ -85,7 +85,7 @@ TEST(DamagedFiles, DfeGivesPlainNamesOnly) {
     ScriptedPlatform platform(drive.root());
     auto artists = std::make_unique<ArtistList>();
     LetterTable letters;
-    ASSERT_EQ(scanCatalog(platform, "C:\\CATALOG", *artists, letters), ScanResult::Done) << file.name;
+    ASSERT_EQ(scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), *artists, letters), ScanResult::Done) << file.name;
     EXPECT_LE(letters.lastLetter, 25) << file.name;
     std::vector<std::string> names;
     for (int i = 0; i <= letters.lastLetter; ++i) {
@@ -111,7 +111,7 @@ TEST(DamagedFiles, ArtistListFilesStayInsideTheLimitsAndAreDeleted) {
     ScriptedPlatform platform(drive.root());
     auto artists = std::make_unique<ArtistList>();
     LetterTable letters;
-    ASSERT_TRUE(readArtistListFile(platform, "C:\\MELVO", *artists, letters)) << file.name;
+    ASSERT_TRUE(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", *artists, letters)) << file.name;
     EXPECT_FALSE(drive.exists("MELVO/ARTLSTMP.MLV")) << file.name;
     EXPECT_LE(artists->lastArtist, kMaxArtists - 1) << file.name;
     for (int i = 0; i <= letters.lastLetter; ++i) {

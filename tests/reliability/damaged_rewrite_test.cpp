@@ -60,12 +60,12 @@ bool sameRecord(const ArtistRecord& a, const ArtistRecord& b) {
 // Every artist the scan lists, with what loading it gives.
 std::vector<std::pair<ArtistEntry, std::unique_ptr<ArtistRecord>>> everyArtist(Platform& platform) {
   auto catalog = std::make_unique<Catalog>();
-  scanCatalog(platform, kFiles, catalog->artists, catalog->letters);
+  scanCatalog(melvo::openCatalog(platform, kFiles), catalog->artists, catalog->letters);
   std::vector<std::pair<ArtistEntry, std::unique_ptr<ArtistRecord>>> all;
   for (int i = 0; i <= catalog->artists.lastArtist; ++i) {
     ArtistEntry entry = catalog->artists.entries[i];
     auto record = std::make_unique<ArtistRecord>();
-    loadArtist(platform, kFiles, "B", entry.mainName, entry.secondPart, *record);
+    loadArtist(melvo::openCatalog(platform, kFiles), "B", entry.mainName, entry.secondPart, *record);
     all.emplace_back(entry, std::move(record));
   }
   return all;
@@ -119,7 +119,7 @@ TEST(DamagedRewrite, SavesAndDeletesLeaveEveryOtherArtist) {
         auto saved = everyArtist(platform);
         EXPECT_EQ(othersUnchanged(before, saved, entry, true), "");
         auto again = std::make_unique<ArtistRecord>();
-        loadArtist(platform, kFiles, "B", entry.mainName, entry.secondPart, *again);
+        loadArtist(melvo::openCatalog(platform, kFiles), "B", entry.mainName, entry.secondPart, *again);
         EXPECT_TRUE(sameRecord(*again, *record)) << "does not read back as saved";
         // Deleted: every other artist as it was.
         drive.writeCatalog({{"B", text}});

@@ -13,6 +13,7 @@
 #include "album_editor/album_store.h"
 #include "browser/search_engine.h"
 #include "common/letter_files.h"
+#include "common/open_catalog.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 
@@ -73,7 +74,8 @@ void expectCatalog(Platform& platform, const Catalog& expected, const std::strin
   std::string where = style + ", after " + step;
   auto artists = std::make_unique<ArtistList>();
   LetterTable letters;
-  ASSERT_EQ(scanCatalog(platform, kFiles, *artists, letters), ScanResult::Done) << where;
+  CatalogFiles catalog = openCatalog(platform, kFiles);
+  ASSERT_EQ(scanCatalog(catalog, *artists, letters), ScanResult::Done) << where;
   ASSERT_EQ(artists->lastArtist + 1, static_cast<int>(expected.size())) << where;
   EXPECT_EQ(letters.slots[0].count, static_cast<int>(expected.size())) << where;
   for (const Artist& artist : expected) {
@@ -82,7 +84,7 @@ void expectCatalog(Platform& platform, const Catalog& expected, const std::strin
       listed |= artists->entries[i].mainName == artist.mainName && artists->entries[i].secondPart == artist.secondPart;
     EXPECT_TRUE(listed) << where << ": " << artist.mainName;
     auto record = std::make_unique<ArtistRecord>();
-    ASSERT_EQ(loadArtist(platform, kFiles, "B", artist.mainName, artist.secondPart, *record), FindResult::Found)
+    ASSERT_EQ(loadArtist(catalog, "B", artist.mainName, artist.secondPart, *record), FindResult::Found)
         << where << ": " << artist.mainName;
     std::vector<std::pair<std::string, std::string>> songs, wanted = artist.songs;
     for (int i = 0; i < record->songCount; ++i) {
@@ -181,7 +183,7 @@ std::vector<Step> steps() {
       {"an album store",
        [](Platform& platform, Catalog& catalog) {
          LetterTable letters;
-         readDfe(platform, kFiles, letters);
+         readDfe(openCatalog(platform, kFiles), letters);
          find(catalog, "BRAHMS")->songs.push_back({"ZIGEUNER", "SONGS"});
          SongPair pair{"BRAHMS", "", "ZIGEUNER"};
          return storeChange(AlbumFiles{platform, kFiles, letters}, "SONGS", nullptr, pair).stored();
@@ -189,7 +191,7 @@ std::vector<Step> steps() {
       {"an album store for an artist new to the file",
        [](Platform& platform, Catalog& catalog) {
          LetterTable letters;
-         readDfe(platform, kFiles, letters);
+         readDfe(openCatalog(platform, kFiles), letters);
          catalog.push_back({"BUSONI", "", {{"TOCCATA", "SONGS"}}});
          SongPair pair{"BUSONI", "", "TOCCATA"};
          return storeChange(AlbumFiles{platform, kFiles, letters}, "SONGS", nullptr, pair).stored();
@@ -197,7 +199,7 @@ std::vector<Step> steps() {
       {"an album line taken out",
        [](Platform& platform, Catalog& catalog) {
          LetterTable letters;
-         readDfe(platform, kFiles, letters);
+         readDfe(openCatalog(platform, kFiles), letters);
          Artist& bach = *find(catalog, "BACH");
          std::erase_if(bach.songs, [](const auto& song) { return song.first == "GIGUE"; });
          return removePair(AlbumFiles{platform, kFiles, letters}, "PARTITAS", SongPair{"BACH", "JOHANN SEBASTIAN", "GIGUE"})
@@ -206,7 +208,7 @@ std::vector<Step> steps() {
       {"an album rename",
        [](Platform& platform, Catalog& catalog) {
          LetterTable letters;
-         readDfe(platform, kFiles, letters);
+         readDfe(openCatalog(platform, kFiles), letters);
          for (Artist& artist : catalog)
            for (auto& [song, album] : artist.songs)
              if (album == "SONGS") album = "LIEDER";
@@ -260,7 +262,7 @@ TEST(LineEnds, SavingTheFirstBlockOfACrOnlyFileKeepsTheOthers) {
   drive.writeCatalog({{"B", joined({"\r"})}});
   ScriptedPlatform platform(drive.root());
   auto record = std::make_unique<ArtistRecord>();
-  ASSERT_EQ(loadArtist(platform, kFiles, "B", "BACH", "JOHANN SEBASTIAN", *record), FindResult::Found);
+  ASSERT_EQ(loadArtist(openCatalog(platform, kFiles), "B", "BACH", "JOHANN SEBASTIAN", *record), FindResult::Found);
   ASSERT_EQ(rewriteLetterFile(platform, kFiles, "B", "BACH", "JOHANN SEBASTIAN", formatBlock(*record)),
             RewriteResult::Done);
   // The other blocks keep their lines; only their header lines come in

@@ -33,6 +33,7 @@ class ChangePlatform : public ScriptedPlatform {
     idleLimit = 1;
   }
   void present() override {
+    ScriptedPlatform::present();
     for (int r = 1; r <= 25; ++r) rowsShown_.insert(screen().rowText(r));
   }
   void pause(double seconds) override {

@@ -124,7 +124,7 @@ TEST(TwoInstances, AChangeUnderWayElsewhereIsNotUndone) {
   ScriptedPlatform reader(drive.root());
   ArtistList artists;
   LetterTable letters;
-  scanCatalog(reader, kFiles, artists, letters);
+  scanCatalog(melvo::openCatalog(reader, kFiles), artists, letters);
   EXPECT_TRUE(drive.exists("CATALOG/UNDOTMP.MLV"));
   changer.word();
   changer.finish();

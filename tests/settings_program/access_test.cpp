@@ -13,6 +13,7 @@ struct AccessCase {
   std::vector<std::string> args;
   bool runs;
 };
+void PrintTo(const AccessCase& c, std::ostream* out) { *out << c.name; }
 
 class AccessTest : public TweakrTest, public ::testing::WithParamInterface<AccessCase> {};
 
@@ -83,7 +84,9 @@ TEST_F(TweakrTest, MissingSettingsFileEndsWithItsMessage) {
   drive.remove("CUSTOM.MLV");
   std::optional<Exit> exit = run();
   ASSERT_TRUE(exit.has_value());
-  EXPECT_EQ(console(), "I can't find \\CUSTOM.MLV, program terminated!\n");
+  std::string expected;
+  for (const std::string& line : missingSettingsLines(drive.root())) expected += line + "\n";
+  EXPECT_EQ(console(), expected);
   EXPECT_EQ(platform.beeps(), 1);
   EXPECT_FALSE(drive.exists("CUSTOM.MLV"));
 }

@@ -104,6 +104,34 @@ TEST_F(ColourEditorTest, StepsStopAtTheEndsOfTheListAndTheColours) {
   }
 }
 
+// The wheel steps as Up and Down do: through the list, and in a colour
+// column through the colours.
+TEST_F(ColourEditorTest, TheWheelStepsAsUpAndDown) {
+  for (int right = 0; right <= 1; ++right) {
+    auto script = [&](ScriptedPlatform& p, bool wheel) {
+      p.key("5");
+      p.extended(kDown);
+      for (int i = 0; i < right; ++i) p.extended(kRight);
+      if (wheel) {
+        p.wheel(2);
+        p.wait(1);
+        p.wheel(-1);
+      } else {
+        p.extended(kDown);
+        p.extended(kDown);
+        p.extended(kUp);
+      }
+    };
+    ScriptedPlatform byKeys(drive.root()), byWheel(drive.root());
+    script(byKeys, false);
+    script(byWheel, true);
+    EXPECT_THROW(runSettingsProgram(byKeys, {}), ScriptEnded);
+    EXPECT_THROW(runSettingsProgram(byWheel, {}), ScriptEnded);
+    EXPECT_NE(cells(byKeys.screen()), freshEditor());
+    EXPECT_EQ(cells(byWheel.screen()), cells(byKeys.screen())) << "columns right: " << right;
+  }
+}
+
 TEST_F(ColourEditorTest, ControlCharactersWorkAsArrows) {
   platform.key("5");
   platform.key("\x1f");  // down

@@ -1,3 +1,4 @@
+#include "common/settings.h"
 #include "tweakr_fixture.h"
 
 namespace melvo::testing {
@@ -171,6 +172,25 @@ TEST_F(PasswordTest, AnEmptyPasswordRemovesIt) {
   platform.type("\rY\x1b");
   ASSERT_TRUE(run().has_value());
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 "));
+}
+
+// A blank at the end is kept in quotes, so the password reads back as
+// typed and still opens this program; a blank first is refused with a beep.
+TEST_F(PasswordTest, BlanksAtTheEdgesComeBackAsTyped) {
+  platform.key("2");
+  platform.type(" A B  \ry\x1b");
+  ASSERT_TRUE(run().has_value());
+  EXPECT_EQ(platform.beeps(), 1);
+  EXPECT_EQ(settingsFile(), settingsBytes("\"A B  \"", " 0 "));
+  Settings loaded;
+  ASSERT_EQ(loadSettingsFile(platform, true, loaded), SettingsLoad::Loaded);
+  EXPECT_EQ(loaded.password, "A B  ");
+
+  ScriptedPlatform fromBrowser(drive.root());
+  fromBrowser.handedSecret = "A B  ";
+  fromBrowser.key("\x1b");
+  ASSERT_EQ(runSettingsProgram(fromBrowser, {}).status, 0);
+  EXPECT_EQ(fromBrowser.screen().rowText(4, 29, 50), dos("│Change what setting?│"));
 }
 
 TEST_F(PasswordTest, ChangingThePasswordRewritesTheWholeFile) {

@@ -24,6 +24,9 @@ TEST(CompletePath, FillsInTheDriveAndDropsTheClosingBackslash) {
       {"\\A\\B\\", "E:\\X\\Y", "E:\\A\\B"}, {"C:\\", "C:\\", "C:\\"},
       {"D:", "C:\\", "D:\\"},               {"", "C:\\WORK", "C:\\"},
       {"\\", "C:\\WORK", "C:\\"},           {"CAT\\\\", "C:\\", "C:\\CAT\\"},
+      // A "/" is taken as the separator and stored as "\".
+      {"C:/MELVO", "C:\\", "C:\\MELVO"},    {"/CAT/", "C:\\WORK", "C:\\CAT"},
+      {"D:CAT/SUB", "C:\\", "D:\\CAT\\SUB"}, {"A/B\\C", "E:\\X", "E:\\A\\B\\C"},
   };
   for (const Case& c : cases) EXPECT_EQ(completePath(c.entry, c.current), c.completed) << c.entry;
 }
@@ -76,6 +79,7 @@ struct CompletionCase {
   const char* entry;
   const char* stored;
 };
+void PrintTo(const CompletionCase& c, std::ostream* out) { *out << c.name; }
 
 class PathCompletionTest : public TweakrTest, public ::testing::WithParamInterface<CompletionCase> {};
 
@@ -102,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CompletionCase{"FromTheRoot", "\\CAT", "C:\\CAT"},
                       CompletionCase{"DriveWithoutBackslash", "D:CAT", "D:\\CAT"},
                       CompletionCase{"ClosingBackslash", "D:\\CAT\\", "D:\\CAT"},
-                      CompletionCase{"FullPath", "C:\\CAT", "C:\\CAT"}),
+                      CompletionCase{"FullPath", "C:\\CAT", "C:\\CAT"},
+                      CompletionCase{"ForwardSlashes", "C:/CAT/", "C:\\CAT"}),
     [](const ::testing::TestParamInfo<CompletionCase>& info) { return std::string(info.param.name); });
 
 struct ProgramsCase {
@@ -111,6 +116,7 @@ struct ProgramsCase {
   std::vector<std::string> others;    // plain files put there
   bool taken;
 };
+void PrintTo(const ProgramsCase& c, std::ostream* out) { *out << c.name; }
 
 class ProgramPathTest : public TweakrTest, public ::testing::WithParamInterface<ProgramsCase> {};
 

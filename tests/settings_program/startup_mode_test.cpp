@@ -31,6 +31,7 @@ struct ModeCase {
   std::vector<std::string> keys;
   std::string written;  // line 4 afterwards, "" when the file is untouched
 };
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
 
 class StartupModeTest : public TweakrTest, public ::testing::WithParamInterface<ModeCase> {};
 

@@ -10,6 +10,12 @@
 namespace melvo::testing {
 namespace fs = std::filesystem;
 
+std::vector<std::string> missingSettingsLines(const std::string& driveRoot) {
+  return {"I can't find \\CUSTOM.MLV, program terminated!",
+          "The drive looked in is " + driveRoot + " (MELVO_DRIVE names another).",
+          "Make it with: tools/setup-drive " + driveRoot};
+}
+
 std::string crlf(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";

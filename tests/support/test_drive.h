@@ -36,6 +36,9 @@ class TestDrive {
   std::string root_;
 };
 
+// The lines every program writes when the drive holds no \CUSTOM.MLV.
+std::vector<std::string> missingSettingsLines(const std::string& driveRoot);
+
 // Lines joined with CR LF after each.
 std::string crlf(const std::vector<std::string>& lines);
 // The bytes of a file from the source tree (relative to its top).

@@ -1,7 +1,7 @@
 // The topic index: its box, order, letters, zones, choices and re-reading.
 #include <gtest/gtest.h>
 
-#include "help_screen.h"
+#include "support/help_screen.h"
 
 namespace melvo::testing {
 namespace {

@@ -25,8 +25,11 @@ std::string sourceDir() {
   return top != nullptr ? top : ".";
 }
 
-// Runs the script without a shell line; its output goes to `log`.
-int setupDrive(const std::vector<std::string>& args, const std::string& log) {
+// Runs the script without a shell line; its output goes to `log`. HOME is
+// `home` and XDG_DATA_HOME `dataHome` (unset when empty), so that the
+// default drive is never the real one.
+int setupDrive(const std::vector<std::string>& args, const std::string& log, const std::string& home,
+               const std::string& dataHome = "") {
   std::vector<std::string> argv = {"bash", sourceDir() + "/tools/setup-drive"};
   argv.insert(argv.end(), args.begin(), args.end());
   pid_t pid = fork();
@@ -34,6 +37,12 @@ int setupDrive(const std::vector<std::string>& args, const std::string& log) {
     int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(fd, 1);
     dup2(fd, 2);
+    setenv("HOME", home.c_str(), 1);
+    if (dataHome.empty()) {
+      unsetenv("XDG_DATA_HOME");
+    } else {
+      setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    }
     std::vector<char*> raw;
     for (std::string& arg : argv) raw.push_back(arg.data());
     raw.push_back(nullptr);
@@ -51,6 +60,7 @@ struct DriveSetup {
   std::string drive = place.root() + "/drive";
   std::string bin = place.root() + "/bin";
   std::string log = place.root() + "/log";
+  std::string home = place.root() + "/home";
   DriveSetup() {
     fs::create_directories(bin);
     for (const char* program : {"melvo", "katlog", "varex", "tweakr"}) {
@@ -63,7 +73,7 @@ struct DriveSetup {
     args.insert(args.begin(), drive);
     args.push_back("--bin");
     args.push_back(bin);
-    return setupDrive(args, log);
+    return setupDrive(args, log, home);
   }
   std::string read(const std::string& path) const { return place.read("drive/" + path); }
   std::string output() const { return place.read("log"); }
@@ -103,7 +113,7 @@ TEST(SetupDrive, MakesADriveTheProgramsStartIn) {
   EXPECT_EQ(settings.colourSlot, kDefaultColours);
   auto artists = std::make_unique<ArtistList>();
   LetterTable letters;
-  ASSERT_EQ(scanCatalog(platform, settings.filesPath, *artists, letters), ScanResult::Done);
+  ASSERT_EQ(scanCatalog(melvo::openCatalog(platform, settings.filesPath), *artists, letters), ScanResult::Done);
   EXPECT_GE(artists->lastArtist + 1, 40);
   // The names the programs start each other by.
   for (const auto& [dosName, link] : std::vector<std::pair<std::string, std::string>>{
@@ -128,7 +138,7 @@ TEST(SetupDrive, EmptyCatalogHasAnEmptyDfe) {
   ScriptedPlatform platform(s.drive);
   auto artists = std::make_unique<ArtistList>();
   LetterTable letters;
-  EXPECT_EQ(scanCatalog(platform, "C:\\CATALOG", *artists, letters), ScanResult::Done);
+  EXPECT_EQ(scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), *artists, letters), ScanResult::Done);
   EXPECT_EQ(artists->lastArtist, -1);
 }
 
@@ -162,11 +172,26 @@ TEST(SetupDrive, NeverOverwritesACatalog) {
 
 TEST(SetupDrive, RefusesBadArguments) {
   DriveSetup s;
-  EXPECT_EQ(setupDrive({}, s.log), 2);
-  EXPECT_EQ(setupDrive({s.drive, "--colour"}, s.log), 2);
-  EXPECT_EQ(setupDrive({s.drive, "other"}, s.log), 2);
-  EXPECT_EQ(setupDrive({s.drive, "--bin"}, s.log), 2);
+  EXPECT_EQ(setupDrive({s.drive, "--colour"}, s.log, s.home), 2);
+  EXPECT_EQ(setupDrive({s.drive, "other"}, s.log, s.home), 2);
+  EXPECT_EQ(setupDrive({s.drive, "--bin"}, s.log, s.home), 2);
   EXPECT_FALSE(s.place.exists("drive"));
+  EXPECT_FALSE(s.place.exists("home"));
+}
+
+// Without a directory: the drive the programs use when MELVO_DRIVE is unset.
+TEST(SetupDrive, NoDirectoryMakesTheDefaultDrive) {
+  DriveSetup s;
+  ASSERT_EQ(setupDrive({"--bin", s.bin}, s.log, s.home), 0) << s.output();
+  EXPECT_EQ(s.place.read("home/.local/share/melvo/CUSTOM.MLV"), defaultSettings());
+  EXPECT_TRUE(s.place.exists("home/.local/share/melvo/CATALOG/DFE"));
+  EXPECT_NE(s.output().find("when MELVO_DRIVE is not set"), std::string::npos) << s.output();
+
+  DriveSetup xdg;
+  std::string data = xdg.place.root() + "/data";
+  ASSERT_EQ(setupDrive({"--empty", "--bin", xdg.bin}, xdg.log, xdg.home, data), 0) << xdg.output();
+  EXPECT_EQ(xdg.place.read("data/melvo/CATALOG/DFE"), "");
+  EXPECT_FALSE(xdg.place.exists("home"));
 }
 
 }  // namespace

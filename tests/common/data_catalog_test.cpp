@@ -111,7 +111,7 @@ TEST(SampleCatalog, ScanReadsEveryArtist) {
   ScriptedPlatform platform(drive.root());
   auto artists = std::make_unique<ArtistList>();
   LetterTable letters;
-  ASSERT_EQ(scanCatalog(platform, "C:\\CATALOG", *artists, letters), ScanResult::Done);
+  ASSERT_EQ(scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), *artists, letters), ScanResult::Done);
 
   EXPECT_GE(artists->lastArtist + 1, 40);
   EXPECT_GE(letters.lastLetter + 1, 12);
@@ -127,7 +127,7 @@ TEST(SampleCatalog, ScanReadsEveryArtist) {
     const ArtistEntry& entry = artists->entries[i];
     EXPECT_TRUE(i == 0 || artists->entries[i - 1].mainName <= entry.mainName);
     auto record = std::make_unique<ArtistRecord>();
-    EXPECT_EQ(loadArtist(platform, "C:\\CATALOG", entry.mainName.substr(0, 1), entry.mainName, entry.secondPart,
+    EXPECT_EQ(loadArtist(melvo::openCatalog(platform, "C:\\CATALOG"), entry.mainName.substr(0, 1), entry.mainName, entry.secondPart,
                          *record),
               FindResult::Found)
         << entry.mainName;

@@ -39,7 +39,7 @@ class HelpPlatform : public ScriptedPlatform {
 
 struct HelpScreen {
   explicit HelpScreen(ButtonRule rule = ButtonRule::Exact) : kit(platform, rule) {
-    kit.loadSettings(true, false);
+    kit.loadSettings({.shortPassword = true});
     kit.settings.colourSlot = kTellApart;
     for (int row = 1; row <= kRows; ++row)
       for (int column = 1; column <= kColumns; ++column)

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "common/field_reader.h"
-#include "help_screen.h"
+#include "support/help_screen.h"
 
 namespace melvo::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The help window: its rows, colours, shadow, zone and how it is dismissed.
 #include <gtest/gtest.h>
 
-#include "help_screen.h"
+#include "support/help_screen.h"
 
 namespace melvo::testing {
 namespace {

@@ -1,0 +1,67 @@
+#include "catalog_tool/catalog_files.h"
+
+#include <algorithm>
+
+#include "common/letter_files.h"
+#include "platform/platform.h"
+
+namespace melvo {
+
+bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
+  catalog = StoredCatalog{};
+  LetterTable table;
+  if (!readDfe(files, table)) return false;
+  Platform& platform = files.platform();
+  for (int k = 0; k <= table.lastLetter; ++k) {
+    StoredLetter letter;
+    letter.name = table.slots[k].name;
+    std::string path = filePath(files.path(), letter.name);
+    std::optional<std::string> bytes = platform.readFile(path);
+    letter.exists = bytes.has_value();
+    letter.unreadable = !bytes && platform.fileExists(path);
+    // The blocks as every reader walks them; the places are in the text
+    // without the marks the readers take off.
+    BlockWalker walker(std::move(bytes).value_or(""));
+    BlockSpan span;
+    size_t begin = 0;
+    while (walker.next(span)) {
+      StoredBlock block;
+      block.mainName = span.header.mainName;
+      block.secondPart = span.header.secondPart;
+      block.rawHeader = span.header.rawLine;
+      block.normalHeader = span.header.normal;
+      block.begin = begin;
+      block.bodyBegin = span.bodyStart;
+      block.end = begin = span.end;
+      letter.blocks.push_back(std::move(block));
+    }
+    letter.bytes = walker.text();
+    catalog.letters.push_back(std::move(letter));
+  }
+  // As the scan: letters in order, blocks in file order, at most 3,900.
+  for (size_t l = 0; l < catalog.letters.size(); ++l)
+    for (size_t b = 0; b < catalog.letters[l].blocks.size() && catalog.order.size() < kMaxArtists; ++b)
+      catalog.order.emplace_back(static_cast<int>(l), static_cast<int>(b));
+  std::stable_sort(catalog.order.begin(), catalog.order.end(), [&](auto a, auto b) {
+    return textLess(catalog.letters[a.first].blocks[a.second].mainName,
+                    catalog.letters[b.first].blocks[b.second].mainName);
+  });
+  return true;
+}
+
+void readStoredArtist(const StoredLetter& letter, const StoredBlock& block, ArtistRecord& scratch,
+                      BlockView& view) {
+  std::string_view body = std::string_view(letter.bytes).substr(block.bodyBegin, block.end - block.bodyBegin);
+  if (!readPlainBlockBody(body, view)) {
+    FieldReader reader{std::string(body)};
+    readBlockBody(reader, scratch);
+    view.songs.clear();
+    view.albums.clear();
+    for (int i = 0; i < scratch.songCount; ++i) view.songs.push_back({scratch.songs[i].title, scratch.songs[i].album});
+    for (int j = 0; j <= scratch.lastAlbum; ++j) view.albums.push_back(scratch.albums[j]);
+  }
+  int16_t last = static_cast<int16_t>(view.albums.empty() ? 0 : view.albums.size() - 1);
+  for (SongView& song : view.songs) song.album = std::clamp<int16_t>(song.album, 0, last);
+}
+
+}  // namespace melvo

@@ -1,0 +1,50 @@
+// The whole catalog as the programs see it: the letter files named in DFE,
+// the first 150 blocks of each with their place in the file's bytes, and
+// the artist list's order over them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/block_view.h"
+#include "common/catalog.h"
+
+namespace melvo {
+
+class CatalogFiles;
+
+struct StoredBlock {
+  std::string mainName;
+  std::string secondPart;
+  std::string rawHeader;
+  bool normalHeader = true;
+  size_t begin = 0;      // the header line
+  size_t bodyBegin = 0;  // the line after it
+  size_t end = 0;        // after the end line
+};
+
+struct StoredLetter {
+  std::string name;
+  bool exists = false;
+  bool unreadable = false;  // there, but it cannot be read
+  std::string bytes;        // without a byte-order mark and final 1Ah bytes
+  std::vector<StoredBlock> blocks;  // the first 150
+};
+
+struct StoredCatalog {
+  std::vector<StoredLetter> letters;  // in DFE's sorted order
+  // The artist list: (letter index, block index), ascending by main name.
+  std::vector<std::pair<int, int>> order;
+};
+
+// False when DFE cannot be read.
+bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog);
+
+// An artist's songs and albums, album numbers made to name an album (or 0
+// when there is none). `scratch` holds the texts when the block's lines
+// are not plain.
+void readStoredArtist(const StoredLetter& letter, const StoredBlock& block, ArtistRecord& scratch,
+                      BlockView& view);
+
+}  // namespace melvo

@@ -1,0 +1,29 @@
+// melvo-catalog: the catalog out (export), in (import) and checked
+// (check), on the drive and files path the programs use.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace melvo {
+
+class Platform;
+
+struct ToolStreams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  bool errIsTerminal = false;
+};
+
+// Exit statuses: done with nothing to report, done with rows refused or
+// findings, nothing changed because of an error.
+inline constexpr int kDone = 0;
+inline constexpr int kReported = 2;
+inline constexpr int kFailed = 1;
+
+int runCatalogTool(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams);
+
+}  // namespace melvo

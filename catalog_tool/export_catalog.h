@@ -1,0 +1,20 @@
+// The catalog out as CSV (RFC 4180, UTF-8) or JSON, artists in the order
+// of the artist list.
+#pragma once
+
+#include <ostream>
+
+namespace melvo {
+
+struct StoredCatalog;
+class ProgressBar;
+
+enum class ExportFormat { Csv, Json };
+
+inline constexpr const char* kCsvHeader = "artist_main,artist_second,album,song";
+
+// False when the output could not be written.
+bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostream& out,
+                   ProgressBar& progress);
+
+}  // namespace melvo

@@ -1,0 +1,377 @@
+#include "catalog_tool/import_catalog.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "catalog_tool/catalog_files.h"
+#include "catalog_tool/progress_bar.h"
+#include "catalog_tool/text_rules.h"
+#include "common/catalog_change.h"
+#include "common/letter_files.h"
+#include "common/record_sort.h"
+#include "platform/platform.h"
+
+namespace melvo {
+namespace {
+
+// What the editors accept in their entry fields.
+constexpr size_t kNameLimit = 50;
+constexpr size_t kSongLimit = 51;
+constexpr size_t kAlbumLimit = 52;
+
+struct MergedSong {
+  std::string title;
+  int album = -1;  // none: the artist has no albums
+  int line = 0;    // the row that added it, 0 for a stored song
+};
+
+struct MergedArtist {
+  std::string mainName;
+  std::string secondPart;
+  int letter = -1;  // into Merge::letters
+  int block = -1;   // the stored block, -1 for a new artist
+  bool changed = false;
+  std::vector<std::string> albums;
+  std::vector<MergedSong> songs;
+  std::unordered_map<std::string, int> albumIndex;  // normalised title
+  // Songs by a hash of album and normalised title; a hit is compared.
+  std::unordered_multimap<size_t, int> songIndex;
+};
+
+size_t songHash(int album, std::string_view normalTitle) {
+  return std::hash<std::string_view>{}(normalTitle) * 31 + static_cast<size_t>(album + 1);
+}
+
+struct MergeLetter {
+  std::string name;
+  int stored = -1;       // into StoredCatalog::letters, -1 when DFE does not name it
+  int artistCount = 0;   // as the programs count them
+  std::vector<int> newArtists;
+};
+
+std::string& key(std::string& out, const std::string& a, const std::string& b) {
+  out.assign(a);
+  out += '\n';
+  return out += b;
+}
+std::string normal(std::string_view text) {
+  std::string upper = upperCase(text);
+  size_t first = upper.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return upper.substr(first, upper.find_last_not_of(' ') - first + 1);
+}
+bool holdsSong(const MergedArtist& artist, int album, const std::string& normalTitle) {
+  auto [from, to] = artist.songIndex.equal_range(songHash(album, normalTitle));
+  for (auto hit = from; hit != to; ++hit) {
+    const MergedSong& song = artist.songs[hit->second];
+    if (song.album == album && (song.title == normalTitle || normal(song.title) == normalTitle)) return true;
+  }
+  return false;
+}
+
+void addSong(MergedArtist& artist, MergedSong song, const std::string& normalTitle) {
+  artist.songIndex.emplace(songHash(song.album, normalTitle), static_cast<int>(artist.songs.size()));
+  artist.songs.push_back(std::move(song));
+}
+
+std::string faultReason(TextFault fault) {
+  switch (fault) {
+    case TextFault::NotUtf8: return "the text is not UTF-8";
+    case TextFault::NotCp437: return "a character that code page 437 cannot hold";
+    case TextFault::ControlCharacter: return "a tab or a line end in a name or title";
+    case TextFault::None: break;
+  }
+  return "";
+}
+
+class Merge {
+ public:
+  Merge(Platform& platform, const std::string& filesPath, StoredCatalog& stored)
+      : platform_(platform), filesPath_(filesPath), stored_(stored) {
+    for (size_t l = 0; l < stored.letters.size(); ++l) {
+      const StoredLetter& letter = stored.letters[l];
+      int index = letterIndex(letter.name, static_cast<int>(l));
+      letters_[index].artistCount = static_cast<int>(letter.blocks.size());
+    }
+    // Only the artists the list holds are known to the programs.
+    for (auto [l, b] : stored.order) {
+      const StoredBlock& block = stored.letters[l].blocks[b];
+      known_.emplace(key(artistKey_, normal(block.mainName), normal(block.secondPart)), std::make_pair(l, b));
+    }
+    totalArtists_ = static_cast<int>(stored.order.size());
+  }
+
+  // The reason a row is refused, or "" when it was taken.
+  std::string take(const ImportRow& row, ImportResult& result);
+  // Songs without an album where the artist has albums are refused.
+  void refuseSongsWithoutAlbum(ImportResult& result);
+  bool write(bool& anything);
+
+ private:
+  int letterIndex(const std::string& name, int stored) {
+    for (size_t i = 0; i < letters_.size(); ++i)
+      if (letters_[i].name == name) return static_cast<int>(i);
+    letters_.push_back(MergeLetter{name, stored, 0, {}});
+    return static_cast<int>(letters_.size() - 1);
+  }
+  MergedArtist& loadStored(int l, int b);
+  std::string letterText(const MergeLetter& letter, const std::string& old);
+
+  Platform& platform_;
+  std::string filesPath_;
+  StoredCatalog& stored_;
+  std::vector<MergeLetter> letters_;
+  std::unordered_map<std::string, std::pair<int, int>> known_;
+  std::unordered_map<std::string, int> merged_;  // artist key -> into artists_
+  std::vector<MergedArtist> artists_;
+  int totalArtists_ = 0;
+  // Reused for every row.
+  std::string mainName_, secondPart_, album_, song_, artistKey_;
+};
+
+MergedArtist& Merge::loadStored(int l, int b) {
+  const StoredLetter& letter = stored_.letters[l];
+  const StoredBlock& block = letter.blocks[b];
+  MergedArtist artist;
+  artist.mainName = block.mainName;
+  artist.secondPart = block.secondPart;
+  artist.letter = letterIndex(letter.name, l);
+  artist.block = b;
+  ArtistRecord scratch;
+  BlockView view;
+  readStoredArtist(letter, block, scratch, view);
+  for (std::string_view album : view.albums) {
+    artist.albumIndex.emplace(normal(album), static_cast<int>(artist.albums.size()));
+    artist.albums.emplace_back(album);
+  }
+  for (const SongView& song : view.songs) {
+    if (song.title.empty()) continue;
+    int album = artist.albums.empty() ? -1 : song.album;
+    addSong(artist, MergedSong{std::string(song.title), album, 0}, normal(song.title));
+  }
+  artists_.push_back(std::move(artist));
+  return artists_.back();
+}
+
+std::string Merge::take(const ImportRow& row, ImportResult& result) {
+  std::string& mainName = mainName_;
+  std::string& secondPart = secondPart_;
+  std::string& album = album_;
+  std::string& song = song_;
+  for (auto [from, to] : {std::pair{&row.mainName, &mainName}, {&row.secondPart, &secondPart},
+                          {&row.album, &album}, {&row.song, &song}}) {
+    TextFault fault = catalogText(*from, *to);
+    if (fault != TextFault::None) return faultReason(fault);
+    if (to->find(',') != std::string::npos) return "a comma in a name or title";
+    if (to->find('"') != std::string::npos) return "a double quote in a name or title";
+  }
+  if (mainName.empty() || mainName[0] < 'A' || mainName[0] > 'Z')
+    return "the main name does not begin with a letter A to Z";
+  if (listName(mainName, secondPart).size() > kNameLimit) return "the name is longer than 50 characters";
+  if (album.size() > kAlbumLimit) return "the album title is longer than 52 characters";
+  if (song.size() > kSongLimit) return "the song title is longer than 51 characters";
+  if (song == kAlbumMarker) return "the song title **AL%** marks the albums in a letter file";
+
+  const std::string& artistKey = key(artistKey_, mainName, secondPart);
+  MergedArtist* artist = nullptr;
+  auto merged = merged_.find(artistKey);
+  if (merged != merged_.end()) {
+    artist = &artists_[merged->second];
+  } else if (auto stored = known_.find(artistKey); stored != known_.end()) {
+    merged_.emplace(artistKey, static_cast<int>(artists_.size()));
+    artist = &loadStored(stored->second.first, stored->second.second);
+  }
+  MergeLetter* letter = nullptr;
+  if (artist == nullptr) {
+    letter = &letters_[letterIndex(std::string(1, mainName[0]), -1)];
+    if (letter->artistCount >= kMaxArtistsPerLetter)
+      return "the letter " + letter->name + " already holds 150 artists";
+    if (totalArtists_ >= kMaxArtists) return "the catalog already holds 3,900 artists";
+  }
+  int albumNumber = -1;
+  bool newAlbum = false;
+  if (!album.empty()) {
+    auto found = artist ? artist->albumIndex.find(album) : std::unordered_map<std::string, int>::iterator{};
+    if (artist && found != artist->albumIndex.end()) {
+      albumNumber = found->second;
+    } else {
+      if (artist && artist->albums.size() >= kMaxAlbums) return "the artist already has 51 albums";
+      newAlbum = true;
+      albumNumber = artist ? static_cast<int>(artist->albums.size()) : 0;
+    }
+  }
+  bool newSong = !song.empty() && !(artist && holdsSong(*artist, albumNumber, song));
+  if (newSong && artist && artist->songs.size() >= kMaxSongs) return "the artist already has 201 songs";
+
+  if (artist == nullptr) {
+    MergedArtist fresh;
+    fresh.mainName = mainName;
+    fresh.secondPart = secondPart;
+    fresh.letter = static_cast<int>(letter - letters_.data());
+    fresh.changed = true;
+    letter->newArtists.push_back(static_cast<int>(artists_.size()));
+    ++letter->artistCount;
+    ++totalArtists_;
+    ++result.artists;
+    merged_.emplace(artistKey, static_cast<int>(artists_.size()));
+    artists_.push_back(std::move(fresh));
+    artist = &artists_.back();
+  }
+  if (newAlbum) {
+    artist->albumIndex.emplace(album, albumNumber);
+    artist->albums.push_back(album);
+    artist->changed = true;
+    ++result.albums;
+  }
+  if (newSong) {
+    addSong(*artist, MergedSong{song, albumNumber, row.line}, song);
+    artist->changed = true;
+    ++result.songs;
+  }
+  return "";
+}
+
+void Merge::refuseSongsWithoutAlbum(ImportResult& result) {
+  for (MergedArtist& artist : artists_) {
+    if (artist.albums.empty()) continue;
+    auto loose = [](const MergedSong& song) { return song.album < 0 && song.line > 0; };
+    for (const MergedSong& song : artist.songs)
+      if (loose(song)) {
+        result.refused.push_back({song.line, "a song without an album, for an artist that has albums"});
+        --result.songs;
+      }
+    // Past the rows: the song index is not asked again.
+    artist.songs.erase(std::remove_if(artist.songs.begin(), artist.songs.end(), loose), artist.songs.end());
+  }
+}
+
+// The block as the editor saves it. The texts move into it: each artist
+// is written once.
+std::string formatMerged(MergedArtist& artist) {
+  ArtistRecord record;
+  record.mainName = artist.mainName;
+  record.secondPart = artist.secondPart;
+  for (size_t i = 0; i < artist.songs.size(); ++i)
+    record.songs[i] = Song{std::move(artist.songs[i].title), static_cast<int16_t>(std::max(0, artist.songs[i].album))};
+  record.songCount = static_cast<int>(artist.songs.size());
+  for (size_t j = 0; j < artist.albums.size(); ++j) record.albums[j] = std::move(artist.albums[j]);
+  record.lastAlbum = static_cast<int>(artist.albums.size()) - 1;
+  sortRecordLists(record);
+  return formatBlock(record);
+}
+
+// A file with text added after it: an unfinished last line, or a last
+// block without its end line, is closed first.
+void closeBlocks(std::string& text) {
+  if (text.empty()) return;
+  if (text.back() != '\n' && text.back() != '\r') text += "\r\n";
+  bool closed = text.size() == 2 || (text.size() >= 4 && text.compare(text.size() - 4, 4, "\r\n\r\n") == 0) ||
+                (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0);
+  if (!closed) text += "\r\n";
+}
+
+std::string Merge::letterText(const MergeLetter& letter, const std::string& old) {
+  std::string text;
+  size_t copied = 0;
+  if (letter.stored >= 0) {
+    const StoredLetter& stored = stored_.letters[letter.stored];
+    std::vector<MergedArtist*> replaced(stored.blocks.size(), nullptr);
+    for (MergedArtist& artist : artists_)
+      if (artist.block >= 0 && artist.changed && &letters_[artist.letter] == &letter)
+        replaced[artist.block] = &artist;
+    for (size_t b = 0; b < stored.blocks.size(); ++b) {
+      const StoredBlock& block = stored.blocks[b];
+      if (!replaced[b]) {
+        text.append(old, block.begin, block.end - block.begin);
+        continue;
+      }
+      std::string formatted = formatMerged(*replaced[b]);
+      // A header the normal form would not read back keeps its own line.
+      if (!block.normalHeader) {
+        size_t firstLine = formatted.find("\r\n") + 2;
+        formatted = block.rawHeader + "\r\n" + formatted.substr(firstLine);
+      }
+      text += formatted;
+    }
+    copied = stored.blocks.empty() ? 0 : stored.blocks.back().end;
+  }
+  // Blocks past the 150th and anything the walk did not take stay as they are.
+  text.append(old, copied, std::string::npos);
+  if (!letter.newArtists.empty()) closeBlocks(text);
+  for (int index : letter.newArtists) text += formatMerged(artists_[index]);
+  return text;
+}
+
+bool Merge::write(bool& anything) {
+  anything = false;
+  std::vector<bool> touched(letters_.size(), false);
+  for (const MergedArtist& artist : artists_)
+    if (artist.changed) touched[artist.letter] = true;
+  if (std::find(touched.begin(), touched.end(), true) == touched.end()) return true;
+  anything = true;
+  CatalogChange change(platform_, filesPath_);
+  if (!change.held()) return false;
+  std::string dfeLines;
+  for (size_t i = 0; i < letters_.size(); ++i) {
+    if (!touched[i]) continue;
+    const MergeLetter& letter = letters_[i];
+    std::string old = letter.stored >= 0 ? stored_.letters[letter.stored].bytes : std::string();
+    if (letter.stored < 0) {
+      // A file DFE does not name keeps its blocks; its name goes into DFE.
+      std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, letter.name));
+      if (!bytes && platform_.fileExists(filePath(filesPath_, letter.name))) return false;
+      old = bytes.value_or("");
+      dfeLines += letter.name + "\r\n";
+    }
+    if (!replaceCatalogFile(platform_, filesPath_, letter.name, letterText(letter, old))) return false;
+  }
+  if (!dfeLines.empty()) {
+    std::optional<std::string> dfe = platform_.readFile(filePath(filesPath_, "dfe"));
+    if (!dfe) return false;
+    if (!dfe->empty() && dfe->back() != '\n' && dfe->back() != '\r') *dfe += "\r\n";
+    if (!replaceCatalogFile(platform_, filesPath_, "dfe", *dfe + dfeLines)) return false;
+  }
+  return change.commit();
+}
+
+}  // namespace
+
+ImportResult importRows(const CatalogFiles& files, RowSource& rows, bool dryRun, ProgressBar& progress) {
+  ImportResult result;
+  StoredCatalog stored;
+  if (!readStoredCatalog(files, stored)) {
+    result.error = "the catalog has no DFE";
+    return result;
+  }
+  Merge merge(files.platform(), files.path(), stored);
+  ImportRow row;
+  while (rows.next(row, result.refused)) {
+    std::string reason = merge.take(row, result);
+    if (!reason.empty()) result.refused.push_back({row.line, reason});
+    progress.advance(rows.position());
+  }
+  progress.finish();
+  merge.refuseSongsWithoutAlbum(result);
+  std::stable_sort(result.refused.begin(), result.refused.end(),
+                   [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
+  if (dryRun) return result;
+  bool anything = false;
+  if (!merge.write(anything)) {
+    result = ImportResult{};
+    result.error = "the catalog could not be written (it is in use, or a write failed); nothing was changed";
+    return result;
+  }
+  result.written = anything;
+  return result;
+}
+
+std::string importSummary(const ImportResult& result) {
+  auto count = [](size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  return "added " + count(result.artists, "artist", "artists") + ", " + count(result.albums, "album", "albums") +
+         ", " + count(result.songs, "song", "songs") + "; " +
+         count(result.refused.size(), "row refused", "rows refused");
+}
+
+}  // namespace melvo

@@ -1,0 +1,32 @@
+// Merging rows into the catalog as one change: new artists, albums and
+// songs are added, every row that cannot be taken is refused with its
+// reason, and each artist that changed is written as the editor writes it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "catalog_tool/import_rows.h"
+
+namespace melvo {
+
+class CatalogFiles;
+class ProgressBar;
+
+struct ImportResult {
+  int artists = 0;
+  int albums = 0;
+  int songs = 0;
+  std::vector<Refusal> refused;  // in line order
+  bool written = false;
+  std::string error;  // nothing was changed because of it
+};
+
+// `dryRun`: everything but the writing.
+ImportResult importRows(const CatalogFiles& files, RowSource& rows, bool dryRun,
+                        ProgressBar& progress);
+
+// "added 3 artists, 5 albums, 40 songs; 2 rows refused"
+std::string importSummary(const ImportResult& result);
+
+}  // namespace melvo

@@ -1,0 +1,180 @@
+#include <fstream>
+#include <sstream>
+
+#include "catalog_tool/catalog_files.h"
+#include "catalog_tool/catalog_tool.h"
+#include "catalog_tool/check_catalog.h"
+#include "catalog_tool/export_catalog.h"
+#include "catalog_tool/import_catalog.h"
+#include "catalog_tool/progress_bar.h"
+#include "catalog_tool/usage.h"
+#include "common/open_catalog.h"
+#include "common/settings.h"
+#include "platform/platform.h"
+
+namespace melvo {
+namespace {
+
+constexpr const char* kTool = "melvo-catalog: ";
+
+int fail(ToolStreams& streams, const std::string& message) {
+  streams.err << kTool << message << '\n';
+  return kFailed;
+}
+
+int usageError(ToolStreams& streams, const std::string& command, const std::string& message) {
+  streams.err << kTool << message << '\n' << usageText(command);
+  return kFailed;
+}
+
+// The catalog of \CUSTOM.MLV's files path, with whatever an interrupted
+// change left put right before anything of it is read.
+std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& streams,
+                                            Leftovers* leftovers = nullptr) {
+  Settings settings;
+  switch (loadSettingsFile(platform, false, settings)) {
+    case SettingsLoad::Missing:
+      fail(streams, "I can't find \\CUSTOM.MLV on the drive " + platform.driveRoot() + " (MELVO_DRIVE)");
+      return std::nullopt;
+    case SettingsLoad::BadFormat:
+      fail(streams, "the \\CUSTOM.MLV file is not in the correct format");
+      return std::nullopt;
+    case SettingsLoad::Loaded:
+      break;
+  }
+  if (leftovers) *leftovers = findLeftovers(platform, settings.filesPath);
+  CatalogFiles files = openCatalog(platform, settings);
+  // check reports it among its findings.
+  if (files.changeUndone() && !leftovers) streams.err << kTool << kChangeUndoneMessage << '\n';
+  return files;
+}
+
+std::optional<std::string> readInput(const std::string& name, std::istream& in) {
+  std::ostringstream text;
+  if (name == "-") {
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+  }
+  std::ifstream file(name, std::ios::binary | std::ios::ate);
+  if (!file) return std::nullopt;
+  std::string bytes(static_cast<size_t>(file.tellg()), '\0');
+  file.seekg(0);
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  return bytes;
+}
+
+int runExport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+  ExportFormat format = ExportFormat::Csv;
+  std::string output;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--format" && i + 1 < args.size() && (args[i + 1] == "csv" || args[i + 1] == "json")) {
+      format = args[++i] == "csv" ? ExportFormat::Csv : ExportFormat::Json;
+    } else if (args[i] == "-o" && i + 1 < args.size()) {
+      output = args[++i];
+    } else {
+      return usageError(streams, "export", "export does not take " + args[i]);
+    }
+  }
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams);
+  if (!files) return kFailed;
+  StoredCatalog catalog;
+  if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
+  ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
+  if (output.empty()) {
+    if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");
+    return kDone;
+  }
+  // The file is whole or not there: written beside it, then renamed.
+  std::string partial = output + ".part";
+  std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+  bool written = file && exportCatalog(catalog, format, file, progress);
+  file.close();
+  if (!written || file.fail() || std::rename(partial.c_str(), output.c_str()) != 0) {
+    std::remove(partial.c_str());
+    return fail(streams, "could not write " + output);
+  }
+  return kDone;
+}
+
+int runImport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+  ImportFormat format = ImportFormat::Unknown;
+  std::string input;
+  bool dryRun = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--format" && i + 1 < args.size()) {
+      const std::string& name = args[++i];
+      format = name == "csv" ? ImportFormat::Csv : name == "json" ? ImportFormat::Json
+               : name == "discogs" ? ImportFormat::Discogs : ImportFormat::Unknown;
+      if (format == ImportFormat::Unknown) return usageError(streams, "import", "no format " + name);
+    } else if (args[i] == "--dry-run") {
+      dryRun = true;
+    } else if (input.empty() && (args[i] == "-" || args[i].rfind("-", 0) != 0)) {
+      input = args[i];
+    } else {
+      return usageError(streams, "import", "import does not take " + args[i]);
+    }
+  }
+  if (input.empty()) return usageError(streams, "import", "import needs a FILE (- for standard input)");
+  std::optional<std::string> text = readInput(input, streams.in);
+  if (!text) return fail(streams, "cannot read " + input);
+  if (format == ImportFormat::Unknown) format = detectFormat(*text);
+  if (format == ImportFormat::Unknown)
+    return fail(streams, input + ": the format is not known from its first line; give --format");
+  RowSource rows(*text, format);
+  if (!rows.error().empty()) return fail(streams, input + ": " + rows.error());
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams);
+  if (!files) return kFailed;
+  ProgressBar progress(streams.err, streams.errIsTerminal, rows.size(), "importing", 4 << 20);
+  ImportResult result = importRows(*files, rows, dryRun, progress);
+  if (!result.error.empty()) return fail(streams, result.error);
+  for (const Refusal& refusal : result.refused) streams.err << input << ':' << refusal.line << ": " << refusal.reason << '\n';
+  streams.out << importSummary(result) << '\n';
+  return result.refused.empty() ? kDone : kReported;
+}
+
+int runCheck(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+  bool repair = false;
+  for (const std::string& arg : args) {
+    if (arg != "--repair") return usageError(streams, "check", "check does not take " + arg);
+    repair = true;
+  }
+  Leftovers leftovers;
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, &leftovers);
+  if (!files) return kFailed;
+  CheckResult result = checkCatalog(*files, leftovers, repair);
+  if (!result.error.empty()) return fail(streams, result.error);
+  for (const Finding& finding : result.findings)
+    streams.out << finding.file << ':' << finding.line << ": " << finding.text << (finding.mended ? " (repaired)" : "")
+                << '\n';
+  return result.findings.empty() ? kDone : kReported;
+}
+
+bool wantsHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (arg == "--help" || arg == "-h") return true;
+  return false;
+}
+
+}  // namespace
+
+int runCatalogTool(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+  if (args.empty()) return usageError(streams, "", "a command is needed");
+  const std::string& command = args[0];
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h" || command == "help") {
+    streams.out << usageText(rest.empty() ? "" : rest[0]);
+    return kDone;
+  }
+  if (command != "export" && command != "import" && command != "check")
+    return usageError(streams, "", "no command " + command);
+  if (wantsHelp(rest)) {
+    streams.out << usageText(command);
+    return kDone;
+  }
+  if (command == "export") return runExport(platform, rest, streams);
+  if (command == "import") return runImport(platform, rest, streams);
+  return runCheck(platform, rest, streams);
+}
+
+}  // namespace melvo

@@ -1,0 +1,43 @@
+// The one way into the catalog. openCatalog finishes or undoes a change
+// that a stopped program cut short and clears what such a change left
+// (NAME.TMP, NAME.OLD, \CUSTOM.TMP); the readers of DFE, the scan, loading
+// an artist and the hand-off file take the CatalogFiles it returns, so no
+// program can read the catalog before that has happened.
+#pragma once
+
+#include <string>
+
+namespace melvo {
+
+class Platform;
+struct Settings;
+
+class CatalogFiles {
+ public:
+  Platform& platform() const { return *platform_; }
+  const std::string& path() const { return path_; }  // the files path
+  // A change cut short was undone on the way in: tell the user.
+  bool changeUndone() const { return changeUndone_; }
+
+ private:
+  friend CatalogFiles openCatalog(Platform& platform, const std::string& filesPath);
+  CatalogFiles(Platform& platform, std::string path, bool undone)
+      : platform_(&platform), path_(std::move(path)), changeUndone_(undone) {}
+  Platform* platform_;
+  std::string path_;
+  bool changeUndone_;
+};
+
+// Every program and tool calls one of these before it reads the catalog.
+CatalogFiles openCatalog(Platform& platform, const std::string& filesPath);
+// The same, and the hand-off file's copy in the program path is cleared too.
+CatalogFiles openCatalog(Platform& platform, const Settings& settings);
+
+// Whether DFE is there (the settings program's test of a files path).
+bool holdsDfe(const CatalogFiles& catalog);
+
+// The one line that says a change was undone.
+inline constexpr const char* kChangeUndoneMessage =
+    "A change that was cut short has been undone: the catalog is as it was before.";
+
+}  // namespace melvo

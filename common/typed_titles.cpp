@@ -1,0 +1,15 @@
+#include "common/typed_titles.h"
+
+namespace melvo {
+
+bool albumTitleTakes(unsigned char c, bool titleEmpty) {
+  if (c >= 'A' && c <= 'Z') return true;
+  return !titleEmpty && c >= ' ' && c <= ';' && c != ',';
+}
+
+std::string trimmedEnd(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace melvo

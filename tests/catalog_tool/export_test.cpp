@@ -1,0 +1,90 @@
+// Export: the fixture catalog as the expected CSV and JSON files, the
+// artist list's order, quoting, and the rows of artists without songs or
+// albums.
+#include "tool_harness.h"
+
+namespace melvo::testing {
+namespace {
+
+TEST(Export, TheFixtureGivesTheExpectedCsvAndJson) {
+  TestDrive drive;
+  writeKatlogFixture(drive);
+  ToolRun csv = runTool(drive, {"export"});
+  EXPECT_EQ(csv.status, kDone);
+  EXPECT_EQ(csv.err, "");
+  EXPECT_EQ(csv.out, sourceFile("tests/fixtures/catalog_tool/katlog.csv"));
+  ToolRun json = runTool(drive, {"export", "--format", "json"});
+  EXPECT_EQ(json.status, kDone);
+  EXPECT_EQ(json.out, sourceFile("tests/fixtures/catalog_tool/katlog.json"));
+}
+
+TEST(Export, ToAFileWritesTheSameBytesAndNothingElse) {
+  TestDrive drive;
+  writeKatlogFixture(drive);
+  std::string file = drive.root() + "/out.json";
+  ToolRun run = runTool(drive, {"export", "-o", file, "--format", "json"});
+  EXPECT_EQ(run.status, kDone);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(drive.read("out.json"), sourceFile("tests/fixtures/catalog_tool/katlog.json"));
+  EXPECT_FALSE(drive.exists("out.json.part"));
+}
+
+TEST(Export, StoredOrderWithinAnArtistAndQuotedFields) {
+  TestDrive drive;
+  // Written by hand: songs unsorted, a quote inside a title, an album
+  // number past the albums, songs without any album.
+  drive.writeCatalog({{"Z", crlf({"ZAPPA, FRANK", "ZOMBY WOOF,  1", "12\" MIX,  7", "APOSTROPHE,  0", "**AL%**",
+                                   "OVERNITE", "APOSTROPHE", "", "ZED, ", "LOOSE,  0", "**AL%**", ""})}});
+  ToolRun run = runTool(drive, {"export"});
+  EXPECT_EQ(run.status, kDone);
+  EXPECT_EQ(run.out, crlf({"artist_main,artist_second,album,song", "ZAPPA,FRANK,APOSTROPHE,ZOMBY WOOF",
+                           "ZAPPA,FRANK,APOSTROPHE,\"12\"\" MIX\"", "ZAPPA,FRANK,OVERNITE,APOSTROPHE",
+                           "ZED,,,LOOSE"}));
+  ToolRun json = runTool(drive, {"export", "--format", "json"});
+  EXPECT_EQ(json.out,
+            "{\"format\": \"melvo-catalog\", \"version\": 1, \"artists\": [\n"
+            "{\"main\": \"ZAPPA\", \"second\": \"FRANK\", \"albums\": [{\"title\": \"OVERNITE\", \"songs\": "
+            "[\"APOSTROPHE\"]}, {\"title\": \"APOSTROPHE\", \"songs\": [\"ZOMBY WOOF\", \"12\\\" MIX\"]}]},\n"
+            "{\"main\": \"ZED\", \"second\": \"\", \"albums\": [{\"title\": \"\", \"songs\": [\"LOOSE\"]}]}\n]}\n");
+}
+
+TEST(Export, AnEmptyCatalogGivesTheHeaderAlone) {
+  TestDrive drive;
+  EXPECT_EQ(runTool(drive, {"export"}).out, "artist_main,artist_second,album,song\r\n");
+  EXPECT_EQ(runTool(drive, {"export", "--format", "json"}).out,
+            "{\"format\": \"melvo-catalog\", \"version\": 1, \"artists\": [\n]}\n");
+}
+
+TEST(Export, NoSettingsOrNoDfeIsAnErrorWithOneLine) {
+  TestDrive bare(true);
+  ToolRun run = runTool(bare, {"export"});
+  EXPECT_EQ(run.status, kFailed);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+  EXPECT_NE(run.err.find("CUSTOM.MLV"), std::string::npos);
+  TestDrive drive;
+  drive.remove("CATALOG/DFE");
+  run = runTool(drive, {"export"});
+  EXPECT_EQ(run.status, kFailed);
+  EXPECT_EQ(run.err, "melvo-catalog: the catalog has no DFE\n");
+}
+
+TEST(Usage, HelpForTheToolAndEachCommand) {
+  TestDrive drive;
+  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"export", "--help"},
+                                         {"import", "--help"}, {"check", "--help"}, {"help", "import"}}) {
+    ToolRun run = runTool(drive, args);
+    EXPECT_EQ(run.status, kDone) << args[0];
+    EXPECT_EQ(run.out.rfind("usage: melvo-catalog", 0), 0u) << args[0];
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_NE(runTool(drive, {"import", "--help"}).out.find("--dry-run"), std::string::npos);
+  ToolRun wrong = runTool(drive, {"exprot"});
+  EXPECT_EQ(wrong.status, kFailed);
+  EXPECT_EQ(wrong.err.rfind("melvo-catalog: no command exprot\nusage:", 0), 0u);
+  EXPECT_EQ(runTool(drive, {"export", "--format", "xml"}).status, kFailed);
+  EXPECT_EQ(runTool(drive, {}).status, kFailed);
+}
+
+}  // namespace
+}  // namespace melvo::testing

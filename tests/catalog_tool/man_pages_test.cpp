@@ -1,0 +1,40 @@
+// The manual pages of the five programs render with man -l, with no
+// warning from the formatter, and each names its program.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "tool_harness.h"
+
+namespace melvo::testing {
+namespace {
+
+// What a shell command printed (standard error included) and its status.
+std::pair<std::string, int> output(const std::string& command) {
+  std::string text;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return {"", -1};
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  return {text, pclose(pipe)};
+}
+
+TEST(ManPages, EachRendersWithManL) {
+  if (output("command -v man").second != 0) GTEST_SKIP() << "man is not installed";
+  const char* source = std::getenv("MELVO_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  for (const char* page : {"melvo", "katlog", "varex", "tweakr", "melvo-catalog"}) {
+    std::string file = std::string(source) + "/man/" + page + ".1";
+    auto [text, status] = output("MANWIDTH=80 MAN_KEEP_FORMATTING= man --warnings -l '" + file + "'");
+    EXPECT_EQ(status, 0) << page;
+    EXPECT_NE(text.find("NAME"), std::string::npos) << page;
+    std::string title = std::string(page) + "(1)";
+    for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(text.rfind(title, 0), 0u) << page << "\n" << text.substr(0, 400);
+    EXPECT_EQ(text.find("warning"), std::string::npos) << page << "\n" << text.substr(0, 400);
+    EXPECT_NE(text.find("SEE ALSO"), std::string::npos) << page;
+  }
+}
+
+}  // namespace
+}  // namespace melvo::testing

@@ -1,0 +1,48 @@
+// Runs melvo-catalog in-process over a test drive, with its standard
+// streams as strings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalog_tool/catalog_tool.h"
+#include "platform/scripted_platform.h"
+#include "support/test_drive.h"
+
+namespace melvo::testing {
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline ToolRun runTool(const TestDrive& drive, const std::vector<std::string>& args, const std::string& input = "") {
+  ScriptedPlatform platform(drive.root());
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  ToolStreams streams{in, out, err, false};
+  ToolRun run;
+  run.status = runCatalogTool(platform, args, streams);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+// The katlog-written fixture catalog in the drive's CATALOG.
+inline void writeKatlogFixture(const TestDrive& drive) {
+  for (const char* name : {"DFE", "A", "B", "C"})
+    drive.write(std::string("CATALOG/") + name, sourceFile(std::string("tests/fixtures/catalog_tool/katlog/") + name));
+}
+
+// Every file of the drive's CATALOG with its bytes.
+inline std::vector<std::pair<std::string, std::string>> catalogFiles(const TestDrive& drive) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const std::string& name : drive.list("CATALOG")) files.emplace_back(name, drive.read("CATALOG/" + name));
+  return files;
+}
+
+}  // namespace melvo::testing

@@ -1,0 +1,79 @@
+// The whole-catalog block views against the reader: on plain blocks and
+// on random bytes, every song and album they give is what readBlockBody
+// gives.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "common/block_view.h"
+#include "common/letter_files.h"
+#include "support/test_drive.h"
+
+namespace melvo::testing {
+namespace {
+
+// Compares the plain view of each block the walker gives with what the
+// reader makes of it; counts the plain blocks.
+void expectSameAsReaders(const std::string& text, int& plain) {
+  BlockWalker walker(text);
+  BlockSpan span;
+  while (walker.next(span)) {
+    BlockView view;
+    std::string body = walker.body(span);
+    if (!readPlainBlockBody(body, view)) continue;
+    ++plain;
+    FieldReader bodyReader(body, FieldReader::Text::Part);
+    ArtistRecord record;
+    readBlockBody(bodyReader, record);
+    ASSERT_EQ(static_cast<int>(view.songs.size()), record.songCount) << body;
+    for (int i = 0; i < record.songCount; ++i) {
+      EXPECT_EQ(view.songs[i].title, record.songs[i].title) << body;
+      EXPECT_EQ(view.songs[i].album, record.songs[i].album) << body;
+    }
+    ASSERT_EQ(static_cast<int>(view.albums.size()), record.lastAlbum + 1) << body;
+    for (int j = 0; j <= record.lastAlbum; ++j) EXPECT_EQ(view.albums[j], record.albums[j]) << body;
+  }
+}
+
+TEST(BlockView, PlainBlocksReadAsTheReadersReadThem) {
+  std::string blocks = crlf({"ABBA, ", "SOS,  1", "WATERLOO,  0", "**AL%**", "ABBA", "WATERLOO", "",
+                             "ADAMS, BRYAN", "  RUN TO YOU  ,   -3  ", "**AL%**  ", "  RECKLESS  ", "",
+                             "NOBODY, ", "**AL%**", "", "EMPTY, ", "ONE,", "**AL%**", "A", "   ", "B", ""});
+  int plain = 0;
+  expectSameAsReaders(blocks, plain);
+  EXPECT_EQ(plain, 4);
+  std::string lf = blocks;
+  for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.replace(at, 2, "\n");
+  expectSameAsReaders(lf, plain);
+  EXPECT_EQ(plain, 8);
+  BlockView view;
+  ASSERT_TRUE(readPlainBlockBody(crlf({"SOS,  1", "**AL%**", "ABBA", ""}), view));
+  EXPECT_EQ(view.songs.size(), 1u);
+  // What the readers treat apart is left to them.
+  for (const char* odd : {"\"SOS\",  1\r\n**AL%**\r\n\r\n", "S\tOS,  1\r\n**AL%**\r\n\r\n", "SOS,  1,  2\r\n**AL%**\r\n\r\n",
+                          "SOS\r\n**AL%**\r\n\r\n", "SOS,  1 X\r\n**AL%**\r\n\r\n", "SOS,  1\r\n**AL%**\r\nA,B\r\n\r\n",
+                          "SOS,  1\r**AL%**\r\n\r\n", "SOS,  1\r\n**AL%**\r\nABBA"})
+    EXPECT_FALSE(readPlainBlockBody(odd, view)) << odd;
+}
+
+TEST(BlockView, RandomBytesReadAsTheReadersReadThem) {
+  const std::vector<std::string> pieces = {"A", "B", " ", ",", "\"", "\r\n", "\n", "\r", "\t", std::string(1, '\0'),
+                                           "**AL%**", ",  1", ", -2", "12", "SONG", "\r\n\r\n",
+                                           "SONG,  1\r\n", "**AL%**\r\n", "ALBUM\r\n"};
+  std::mt19937 random(17);
+  int plain = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    int length = static_cast<int>(random() % 60);
+    for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
+    expectSameAsReaders(text, plain);
+    if (::testing::Test::HasFailure()) {
+      ADD_FAILURE() << "round " << round;
+      return;
+    }
+  }
+  EXPECT_GT(plain, 100);
+}
+
+}  // namespace
+}  // namespace melvo::testing

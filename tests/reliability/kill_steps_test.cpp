@@ -1,0 +1,235 @@
+// Every kind of change of the two editors killed at every file-system step:
+// strace stops the program with SIGKILL at the Nth write, fsync, rename,
+// link or unlink, for every N the change reaches. After each kill the
+// browser, the catalog editor and the album editor start in turn; after
+// each start every letter file holds its old or its new bytes, every block
+// is in a file DFE lists, and no copy, old copy or journal is left.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "album_editor/album_editor.h"
+#include "browser/browser.h"
+#include "editor/editor.h"
+#include "reliability/catalog_view.h"
+#include "reliability/scripted_changes.h"
+#include "support/test_drive.h"
+#include "tools/catalog_generator.h"
+
+extern char** environ;
+
+namespace melvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+enum Scan { F2 = 60, Home = 71, Right = 77, End = 79, Down = 80, Del = 83 };
+constexpr const char* kCaseVariable = "MELVO_KILL_CASE";
+constexpr const char* kRootVariable = "MELVO_KILL_ROOT";
+const CatalogShape kShape{20, 20, 6, 2, 3};
+
+struct ChangeCase {
+  const char* name;
+  bool albumEditor;
+  ChangeScript script;
+};
+
+// The first album of the first artist of A: the generator puts it in
+// several letter files.
+std::string firstAlbum(const std::string& catalogDir) {
+  std::string error;
+  std::string text = readCatalogView(catalogDir, error)->letters["A"][0].text;
+  text = text.substr(text.find("**AL%**\r\n") + 9);
+  return text.substr(0, text.find("\r\n"));
+}
+
+std::vector<ChangeCase> changeCases() {
+  std::vector<ChangeCase> cases;
+  auto add = [&](const char* name, bool albumEditor) -> ChangeScript& {
+    cases.push_back(ChangeCase{name, albumEditor, {}});
+    return cases.back().script;
+  };
+  ChangeScript& save = add("katlog save", false);
+  save.extended(Home);
+  save.extended(Right);
+  save.type("NEW SONG\r\x1bY");
+  ChangeScript& newLetter = add("katlog new letter", false);
+  newLetter.type("UNEW\rALBUM\rSONG\r\x1bY");
+  ChangeScript& moved = add("katlog rename into another letter", false);
+  moved.extended(Home);
+  moved.type("MMOVED");
+  moved.extended(F2);
+  moved.type("Y");
+  ChangeScript& deleted = add("katlog delete", false);
+  deleted.extended(Home);
+  deleted.extended(Down);
+  deleted.extended(Del);
+  deleted.type("YY");
+  ChangeScript& stored = add("varex store into a new letter", true);
+  stored.extended(End);
+  stored.type("STARTED\rVSTART\r");
+  ChangeScript& renamed = add("varex album rename", true);
+  renamed.extended(F2);
+  renamed.type("RENAMED\ry");
+  return cases;
+}
+
+void runQuietly(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const ScriptEnded&) {
+  }
+}
+
+// The case's program on the drive, its keys and then the end of the script.
+void runCase(const std::string& root, const ChangeCase& change) {
+  ChangePlatform platform(root, change.script, [](int) {});
+  if (change.albumEditor) {
+    std::string album = firstAlbum(root + "/CATALOG");
+    std::vector<std::string> words;
+    for (size_t at = 0, space; at <= album.size(); at = space + 1) {
+      space = album.find(' ', at);
+      if (space == std::string::npos) space = album.size();
+      words.push_back(album.substr(at, space - at));
+    }
+    runQuietly([&] { runAlbumEditor(platform, words); });
+  } else {
+    runQuietly([&] { runEditor(platform, {}); });
+  }
+}
+
+// Started with no keys: each program gets as far as its first screen.
+void startEachProgram(const std::string& root, int which) {
+  ChangeScript none;
+  ChangePlatform platform(root, none, [](int) {});
+  if (which == 0) runQuietly([&] { runBrowser(platform, {}); });
+  if (which == 1) runQuietly([&] { runEditor(platform, {}); });
+  if (which == 2) runQuietly([&] { runAlbumEditor(platform, {"NO", "SUCH", "ALBUM"}); });
+}
+
+void freshCatalog(const TestDrive& drive, const ChangeCase& change) {
+  std::string dir = drive.root() + "/CATALOG";
+  for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+  generateCatalog(dir, kShape);
+  // The editor then starts at its artist screen, as after the album editor.
+  if (!change.albumEditor) drive.write("RTFA.TMP", "");
+}
+
+// Runs the case under strace, killed at the `n`th call of `syscalls`;
+// false when the run ended before reaching it.
+bool killedAt(const TestDrive& drive, const ChangeCase& change, int index, const std::string& syscalls, int n) {
+  std::string self = fs::read_symlink("/proc/self/exe");
+  std::string inject = "inject=" + syscalls + ":signal=KILL:when=" + std::to_string(n);
+  std::string trace = "trace=" + syscalls;
+  std::vector<std::string> args = {"strace", "-o", "/dev/null", "-e", trace, "-e", inject, self,
+                                   "--gtest_filter=KillSteps.Runner"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  setenv(kCaseVariable, std::to_string(index).c_str(), 1);
+  setenv(kRootVariable, drive.root().c_str(), 1);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int spawned = posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  unsetenv(kCaseVariable);
+  unsetenv(kRootVariable);
+  EXPECT_EQ(spawned, 0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  // strace ends as its tracee did: by SIGKILL, or with the status 0 of a run
+  // the kill never reached.
+  bool killed = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL);
+  EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+      << change.name << ": strace status " << status;
+  return killed;
+}
+
+std::string upper(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+// What must hold after every start: each letter file old or new, the whole
+// catalog the one before the change or the one after it, nothing stray.
+void checkCatalog(const TestDrive& drive, const std::map<std::string, std::string>& before,
+                  const std::map<std::string, std::string>& after, const CatalogView& viewBefore,
+                  const CatalogView& viewAfter, const std::string& where) {
+  std::string dir = drive.root() + "/CATALOG";
+  std::map<std::string, std::string> now = directoryBytes(dir);
+  std::string error;
+  std::optional<CatalogView> view = readCatalogView(dir, error);
+  ASSERT_TRUE(view) << where << ": " << error;
+  ASSERT_TRUE(*view == viewBefore || *view == viewAfter)
+      << where << ": " << describeDifference(viewBefore, *view);
+  std::set<std::string> listed = {"DFE"};
+  for (const std::string& name : view->dfe) listed.insert(upper(name));
+  for (const auto& [name, bytes] : now) {
+    EXPECT_TRUE(listed.count(upper(name))) << where << ": " << name << " is left in the catalog";
+    auto old = before.find(name);
+    auto fresh = after.find(name);
+    EXPECT_TRUE((old != before.end() && old->second == bytes) || (fresh != after.end() && fresh->second == bytes))
+        << where << ": " << name << " holds neither its old nor its new bytes";
+  }
+  EXPECT_FALSE(drive.exists("CUSTOM.TMP")) << where;
+}
+
+TEST(KillSteps, Runner) {
+  const char* which = std::getenv(kCaseVariable);
+  const char* root = std::getenv(kRootVariable);
+  if (which == nullptr || root == nullptr) GTEST_SKIP() << "the program run that KillSteps kills";
+  runCase(root, changeCases().at(static_cast<size_t>(std::atoi(which))));
+  std::_Exit(0);
+}
+
+TEST(KillSteps, EveryStepOfEveryChangeLeavesOldOrNew) {
+  if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  const std::vector<std::string> syscallSets = {"write", "fsync", "rename,renameat,renameat2", "link,linkat",
+                                                "unlink,unlinkat"};
+  std::vector<ChangeCase> cases = changeCases();
+  TestDrive drive;
+  std::string dir = drive.root() + "/CATALOG";
+  for (size_t index = 0; index < cases.size(); ++index) {
+    const ChangeCase& change = cases[index];
+    freshCatalog(drive, change);
+    std::map<std::string, std::string> before = directoryBytes(dir);
+    std::string error;
+    CatalogView viewBefore = *readCatalogView(dir, error);
+    runCase(drive.root(), change);
+    std::map<std::string, std::string> after = directoryBytes(dir);
+    std::optional<CatalogView> viewAfter = readCatalogView(dir, error);
+    ASSERT_TRUE(viewAfter) << change.name << ": " << error;
+    ASSERT_FALSE(*viewAfter == viewBefore) << change.name << " changed nothing";
+    int kills = 0;
+    for (const std::string& syscalls : syscallSets) {
+      for (int n = 1;; ++n) {
+        freshCatalog(drive, change);
+        bool killed = killedAt(drive, change, static_cast<int>(index), syscalls, n);
+        for (int program = 0; program < 3; ++program) {
+          startEachProgram(drive.root(), program);
+          std::string where = std::string(change.name) + ", killed at " + syscalls + " " + std::to_string(n) +
+                              ", after start " + std::to_string(program);
+          checkCatalog(drive, before, after, viewBefore, *viewAfter, where);
+          if (::testing::Test::HasFailure()) return;
+        }
+        if (!killed) break;
+        ++kills;
+      }
+    }
+    std::printf("%s: %d kill points\n", change.name, kills);
+  }
+}
+
+}  // namespace
+}  // namespace melvo::testing
