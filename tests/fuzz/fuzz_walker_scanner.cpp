@@ -1,7 +1,8 @@
 // The block walker and the browser's fast scanner fed the same bytes: the
 // scanner's fields (choices by the first byte) are those of the field
-// reader, and where the walker finds well-formed blocks within the limits
-// the search by album finds exactly the songs the walker reads.
+// reader, its headers and whole-block skips are the walker's blocks, and
+// where the walker finds well-formed blocks within the limits the search
+// by album finds exactly the songs the walker reads.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,22 @@ bool hasMarker(const std::string& body) {
   }
 }
 
+// Where the scanner passes a whole block at once, it ends where the walker
+// ends that block, and both read the same header.
+void sameBlockEnds(const std::string& text) {
+  melvo::BlockWalker walker(text);
+  std::string_view all = walker.text();
+  melvo::BlockSpan block;
+  for (size_t begin = 0; walker.next(block); begin = block.end) {
+    melvo::FieldScanner scanner(all.substr(begin), false);
+    std::string mainName, secondPart;
+    check(scanner.header(mainName, secondPart));
+    check(mainName == block.header.mainName && secondPart == block.header.secondPart);
+    check(begin + scanner.position() == block.bodyStart);
+    if (scanner.skipBlockBefore(all.size() - begin)) check(begin + scanner.position() == block.end && block.closed);
+  }
+}
+
 struct Tables {
   melvo::ArtistRecord record;
   melvo::browser::ResultStore results;
@@ -111,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   sameFields(data[0], text);
+  sameBlockEnds(text);
 
   auto tables = std::make_unique<Tables>();
   std::string album;
