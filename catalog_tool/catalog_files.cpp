@@ -26,10 +26,7 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
     size_t begin = 0;
     while (walker.next(span)) {
       StoredBlock block;
-      block.mainName = span.header.mainName;
-      block.secondPart = span.header.secondPart;
-      block.rawHeader = span.header.rawLine;
-      block.normalHeader = span.header.normal;
+      block.header = std::move(span.header);
       block.begin = begin;
       block.bodyBegin = span.bodyStart;
       block.end = begin = span.end;
@@ -43,8 +40,8 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
     for (size_t b = 0; b < catalog.letters[l].blocks.size() && catalog.order.size() < kMaxArtists; ++b)
       catalog.order.emplace_back(static_cast<int>(l), static_cast<int>(b));
   std::stable_sort(catalog.order.begin(), catalog.order.end(), [&](auto a, auto b) {
-    return textLess(catalog.letters[a.first].blocks[a.second].mainName,
-                    catalog.letters[b.first].blocks[b.second].mainName);
+    return textLess(catalog.letters[a.first].blocks[a.second].header.mainName,
+                    catalog.letters[b.first].blocks[b.second].header.mainName);
   });
   return true;
 }

@@ -9,16 +9,14 @@
 
 #include "common/block_view.h"
 #include "common/catalog.h"
+#include "common/letter_files.h"
 
 namespace melvo {
 
 class CatalogFiles;
 
 struct StoredBlock {
-  std::string mainName;
-  std::string secondPart;
-  std::string rawHeader;
-  bool normalHeader = true;
+  BlockHeader header;
   size_t begin = 0;      // the header line
   size_t bodyBegin = 0;  // the line after it
   size_t end = 0;        // after the end line

@@ -71,7 +71,8 @@ struct Block {
   bool normalHeader = true;
   std::string raw;
   std::vector<std::string_view> songLines;
-  int albumLines = 0;
+  int songCount = 0;
+  int albumCount = 0;
   bool withinLimits = true;
   ArtistRecord record;
   int twiceFinding = -1;  // "the same artist twice", mended by a merge
@@ -85,25 +86,21 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The block's lines counted as they stand: song lines up to the marker,
-// album lines after it.
+// The block's song lines as they stand (for the blanks a title lost), and
+// its counts as the readers take them.
 void countLines(Block& block, std::string_view body) {
-  bool albums = false;
   for (size_t pos = 0; pos < body.size();) {
     size_t end = body.find("\r\n", pos);
     if (end == std::string_view::npos) end = body.size();
     std::string_view line = body.substr(pos, end - pos);
     pos = end + 2;
-    if (albums) {
-      if (line.empty()) break;
-      ++block.albumLines;
-    } else if (trimmed(line.substr(0, line.find(','))) == kAlbumMarker) {
-      albums = true;
-    } else {
-      block.songLines.push_back(line);
-    }
+    if (trimmed(line.substr(0, line.find(','))) == kAlbumMarker) break;
+    block.songLines.push_back(line);
   }
-  block.withinLimits = static_cast<int>(block.songLines.size()) <= kMaxSongs && block.albumLines <= kMaxAlbums;
+  BlockLineCounts counts = countBlockLines(std::string(body));
+  block.songCount = counts.songs;
+  block.albumCount = counts.albums;
+  block.withinLimits = counts.songs <= kMaxSongs && counts.albums <= kMaxAlbums;
 }
 
 bool endsWith(const std::string& text, std::string_view end) {
@@ -235,10 +232,10 @@ void Checker::checkDfe(LetterTable& letters) {
 
 void Checker::checkBlock(const std::string& name, Block& block) {
   if (!block.normalHeader) report(name, block.line, "the header cannot be taken apart into main name and second part", false);
-  if (block.songLines.size() > kMaxSongs)
-    report(name, block.line, "more than 201 songs (" + std::to_string(block.songLines.size()) + "): the programs misread the block", false);
-  if (block.albumLines > kMaxAlbums)
-    report(name, block.line, "more than 51 albums (" + std::to_string(block.albumLines) + "): the programs misread the block", false);
+  if (block.songCount > kMaxSongs)
+    report(name, block.line, "more than 201 songs (" + std::to_string(block.songCount) + "): the programs misread the block", false);
+  if (block.albumCount > kMaxAlbums)
+    report(name, block.line, "more than 51 albums (" + std::to_string(block.albumCount) + "): the programs misread the block", false);
   // Names that differ only in case are one artist once the case is mended.
   auto key = std::make_pair(upperCase(block.mainName), upperCase(block.secondPart));
   auto [seen, first] = artists_.emplace(key, std::make_pair(hostPath(name), block.line));

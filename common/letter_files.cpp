@@ -90,21 +90,26 @@ void readBlockBody(FieldReader& reader, ArtistRecord& record) {
   }
 }
 
-bool blockWithinLimits(const std::string& body) {
+BlockLineCounts countBlockLines(const std::string& body) {
+  BlockLineCounts counts;
   FieldReader reader(body, FieldReader::Text::Part);
-  int songs = 0;
   for (;;) {
     std::optional<std::string> title = reader.readField();
-    if (!title) return true;
+    if (!title) return counts;
     if (fitTitle(*title) == kAlbumMarker) break;
-    if (++songs > kMaxSongs) return false;
+    ++counts.songs;
     reader.readIntegerField();
   }
-  for (int albums = 0;;) {
+  for (;;) {
     std::optional<std::string> title = reader.readField();
-    if (!title || title->empty()) return true;
-    if (!fitTitle(*title).empty() && ++albums > kMaxAlbums) return false;
+    if (!title || title->empty()) return counts;
+    if (!fitTitle(*title).empty()) ++counts.albums;
   }
+}
+
+bool blockWithinLimits(const std::string& body) {
+  BlockLineCounts counts = countBlockLines(body);
+  return counts.songs <= kMaxSongs && counts.albums <= kMaxAlbums;
 }
 
 bool BlockWalker::next(BlockSpan& block) {
@@ -309,6 +314,12 @@ std::optional<bool> letterFileHolds(Platform& platform, const std::string& files
   return walker.seek(mainName, secondPart, block);
 }
 
+std::string withStoredHeader(const BlockHeader& stored, const std::string& block) {
+  std::string normal = headerLine(stored.mainName, stored.secondPart) + "\r\n";
+  if (stored.normal || block.compare(0, normal.size(), normal) != 0) return block;
+  return stored.rawLine + "\r\n" + block.substr(normal.size());
+}
+
 std::string rewrittenHeader(const BlockHeader& header) {
   return (header.normal ? headerLine(header.mainName, header.secondPart) : header.rawLine) + "\r\n";
 }
@@ -332,13 +343,7 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
       continue;
     }
     found = true;
-    // A header the normal form would not read back the same keeps its
-    // own line while the name stays.
-    std::string normal = headerLine(mainName, secondPart) + "\r\n";
-    if (!block.header.normal && replacement.compare(0, normal.size(), normal) == 0)
-      out += block.header.rawLine + "\r\n" + replacement.substr(normal.size());
-    else
-      out += replacement;
+    out += withStoredHeader(block.header, replacement);
   }
   out += walker.rest();
   if (!found) return RewriteResult::NotFound;
@@ -380,6 +385,18 @@ std::string withAppended(std::string old, const std::string& text, bool asBlock)
   return old + text;
 }
 
+}  // namespace
+
+std::string withBlocksAppended(std::string old, const std::string& blocks) {
+  return withAppended(std::move(old), blocks, true);
+}
+
+std::string withLinesAppended(std::string old, const std::string& lines) {
+  return withAppended(std::move(old), lines, false);
+}
+
+namespace {
+
 // A catalog file's bytes, "" when it does not exist yet; nothing when it
 // is there but cannot be read (it must not be written over then).
 std::optional<std::string> currentBytes(Platform& platform, const std::string& path) {
@@ -400,7 +417,7 @@ bool listsName(const std::string& dfe, const std::string& name) {
 bool appendToFile(Platform& platform, const std::string& filesPath, const std::string& letter,
                   const std::string& block) {
   std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
-  return old && replaceCatalogFile(platform, filesPath, letter, withAppended(*old, block, true));
+  return old && replaceCatalogFile(platform, filesPath, letter, withBlocksAppended(*old, block));
 }
 
 }  // namespace
@@ -425,7 +442,7 @@ bool startLetterFile(Platform& platform, const std::string& filesPath, const std
   std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
   if (!dfe || !appendToFile(platform, filesPath, letter, block)) return false;
   if (!listsName(*dfe, letter) &&
-      !replaceCatalogFile(platform, filesPath, "dfe", withAppended(*dfe, letter + "\r\n", false)))
+      !replaceCatalogFile(platform, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n")))
     return false;
   return change.commit();
 }

@@ -32,15 +32,25 @@ std::string headerLine(const std::string& mainName, const std::string& secondPar
 // A header line as every rewrite writes it, line end included: the normal
 // form where it reads back as the same name, the line as it stood otherwise.
 std::string rewrittenHeader(const BlockHeader& header);
+// A formatted block (or "") that replaces a stored one: a stored header
+// line the normal form would not read back the same keeps its own line
+// while the name stays.
+std::string withStoredHeader(const BlockHeader& stored, const std::string& block);
 
 // Reads the song and album lines of a block whose header has been read.
 // Of a block beyond the limits it keeps the first 201 songs and the first
 // 51 albums.
 void readBlockBody(FieldReader& reader, ArtistRecord& record);
-// Whether a block's lines after its header hold at most 201 songs before
-// the album marker and at most 51 albums before the end line: a block
-// beyond them (a file edited by hand) cannot be written back from an
-// ArtistRecord without losing lines.
+// The songs before the album marker and the albums after it, counted as
+// readBlockBody reads a block's lines after its header, without a limit.
+struct BlockLineCounts {
+  int songs = 0;
+  int albums = 0;
+};
+BlockLineCounts countBlockLines(const std::string& body);
+// Whether they are at most 201 songs and 51 albums: a block beyond them (a
+// file edited by hand) cannot be written back from an ArtistRecord
+// without losing lines.
 bool blockWithinLimits(const std::string& body);
 
 // One artist block as it stands in a letter file's text.
@@ -158,6 +168,11 @@ std::optional<std::string> renamedBlock(Platform& platform, const std::string& f
 // as every rewrite does, when one is not (a file written by hand); false
 // when that fails. A missing file is left alone.
 bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter);
+
+// A file's text with blocks (or lines) added after it: a last line, and
+// for blocks a last block, without its end is closed first.
+std::string withBlocksAppended(std::string old, const std::string& blocks);
+std::string withLinesAppended(std::string old, const std::string& lines);
 
 // Appends a block to an existing letter file (creating it when missing).
 bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
