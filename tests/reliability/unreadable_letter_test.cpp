@@ -2,26 +2,19 @@
 // letter in any program: the start names it, its artist is neither opened
 // nor taken for a new one, and the file is never written. The mode binds
 // only a user other than root, so under root the programs run as nobody.
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "album_editor/album_editor.h"
 #include "browser/browser.h"
 #include "editor/editor.h"
+#include "support/as_nobody.h"
 #include "support/key_hook_platform.h"
 #include "support/test_drive.h"
 
 namespace melvo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-constexpr uid_t kNobody = 65534;
 
 const std::string kAbba = crlf({"ABBA, ", "SOS,  0", "**AL%**", "SUITES", ""});
 const std::string kBach = crlf({"BACH, ", "AIR,  0", "**AL%**", "SUITES", ""});
@@ -63,24 +56,9 @@ TEST(UnreadableLetter, EveryProgramNamesItAndNeverWritesIt) {
     TestDrive drive;
     drive.writeCatalog({{"A", kAbba}, {"B", kBach}});
     ASSERT_EQ(chmod((drive.root() + "/CATALOG/B").c_str(), 0), 0);
-    if (geteuid() != 0) {
-      EXPECT_EQ(leavesTheFileAlone(program, drive), 0) << "1: not named, 2: mode changed, 3: bytes changed, 4: files";
-      continue;
-    }
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      for (const auto& entry : fs::recursive_directory_iterator(drive.root()))
-        if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) std::_Exit(10);
-      if (chown(drive.root().c_str(), kNobody, kNobody) != 0) std::_Exit(10);
-      if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(10);
-      std::_Exit(leavesTheFileAlone(program, drive));
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 10) GTEST_SKIP() << "running as root and no other user can be used";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not named, 2: mode changed, 3: bytes changed, 4: files";
+    int result = asUserTheModeBinds(drive, [&] { return leavesTheFileAlone(program, drive); });
+    if (result == kNoOtherUser) GTEST_SKIP() << "running as root and no other user can be used";
+    EXPECT_EQ(result, 0) << "1: not named, 2: mode changed, 3: bytes changed, 4: files";
   }
 }
 
