@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <sstream>
 
 #include "album_editor/album_rename.h"
 #include "album_editor/album_scan.h"
 #include "album_editor/album_store.h"
 #include "browser/search_engine.h"
+#include "catalog_tool/catalog_files.h"
+#include "catalog_tool/catalog_tool.h"
 #include "common/letter_files.h"
 #include "common/open_catalog.h"
 #include "platform/scripted_platform.h"
@@ -67,8 +70,34 @@ std::vector<Style> styles() {
   };
 }
 
-// Scan, load, the album editor's scan and the browser's three searches
-// all see exactly `expected`.
+// Songs as (title, album title), sorted.
+using SongList = std::vector<std::pair<std::string, std::string>>;
+
+SongList sortedSongs(SongList songs) {
+  std::sort(songs.begin(), songs.end());
+  return songs;
+}
+
+// The catalog tool's reading of every artist (as its export takes them).
+void expectToolSees(const CatalogFiles& catalog, const Catalog& expected, const std::string& where) {
+  StoredCatalog stored;
+  ASSERT_TRUE(readStoredCatalog(catalog, stored)) << where;
+  ASSERT_EQ(stored.order.size(), expected.size()) << where;
+  auto scratch = std::make_unique<ArtistRecord>();
+  for (const Artist& artist : expected) {
+    SongList songs;
+    for (const StoredBlock& block : stored.letters[0].blocks) {
+      if (block.header.mainName != artist.mainName || block.header.secondPart != artist.secondPart) continue;
+      BlockView view;
+      readStoredArtist(stored.letters[0], block, *scratch, view);
+      for (const SongView& song : view.songs) songs.emplace_back(song.title, view.albums[song.album]);
+    }
+    EXPECT_EQ(sortedSongs(songs), sortedSongs(artist.songs)) << where << ": the tool's " << artist.mainName;
+  }
+}
+
+// Scan, load, the album editor's scan, the browser's three searches and
+// the catalog tool all see exactly `expected`.
 void expectCatalog(Platform& platform, const Catalog& expected, const std::string& style,
                    const std::string& step) {
   std::string where = style + ", after " + step;
@@ -86,14 +115,12 @@ void expectCatalog(Platform& platform, const Catalog& expected, const std::strin
     auto record = std::make_unique<ArtistRecord>();
     ASSERT_EQ(loadArtist(catalog, "B", artist.mainName, artist.secondPart, *record), FindResult::Found)
         << where << ": " << artist.mainName;
-    std::vector<std::pair<std::string, std::string>> songs, wanted = artist.songs;
+    SongList songs;
     for (int i = 0; i < record->songCount; ++i) {
       int album = record->songs[i].album;
       songs.emplace_back(record->songs[i].title, album >= 0 && album <= 50 ? record->albums[album] : "?");
     }
-    std::sort(songs.begin(), songs.end());
-    std::sort(wanted.begin(), wanted.end());
-    EXPECT_EQ(songs, wanted) << where << ": " << artist.mainName;
+    EXPECT_EQ(sortedSongs(songs), sortedSongs(artist.songs)) << where << ": " << artist.mainName;
 
     for (const auto& [song, album] : artist.songs) {
       auto table = std::make_unique<AlbumTable>();
@@ -114,8 +141,17 @@ void expectCatalog(Platform& platform, const Catalog& expected, const std::strin
     auto results = std::make_unique<browser::ResultStore>();
     browser::findKeyword(platform, kFiles, letters, artist.mainName, *results, {});
     EXPECT_GE(results->last, 0) << where << ": keyword " << artist.mainName;
-  }
+  }  expectToolSees(catalog, expected, where);
 }
+
+// melvo-catalog with `args` and `input`; its exit status.
+int runTool(Platform& platform, const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  ToolStreams streams{in, out, err, false};
+  return runCatalogTool(platform, args, streams);
+}
+
 
 std::string blockOf(const Artist& artist) {
   ArtistRecord record;
@@ -214,6 +250,24 @@ std::vector<Step> steps() {
              if (album == "SONGS") album = "LIEDER";
          return renameAlbumInFiles(platform, kFiles, letters, "SONGS", "LIEDER", nullptr).empty();
        }},
+      {"an album rename onto an album the artist has",
+       [](Platform& platform, Catalog& catalog) {
+         LetterTable letters;
+         readDfe(openCatalog(platform, kFiles), letters);
+         for (auto& [song, album] : find(catalog, "BACH")->songs)
+           if (album == "PARTITAS") album = "SUITES";
+         return renameAlbumInFiles(platform, kFiles, letters, "PARTITAS", "SUITES", nullptr).empty();
+       }},
+      {"an import",
+       [](Platform& platform, Catalog& catalog) {
+         find(catalog, "BRAHMS")->songs.push_back({"INTERMEZZO", "PIANO PIECES"});
+         catalog.push_back({"BORODIN", "", {{"POLOVTSIAN DANCES", "PRINCE IGOR"}}});
+         return runTool(platform, {"import", "-"},
+                        "artist_main,artist_second,album,song\r\nBRAHMS,,PIANO PIECES,INTERMEZZO\r\n"
+                        "BORODIN,,PRINCE IGOR,POLOVTSIAN DANCES\r\n") == kDone;
+       }},
+      {"the catalog check's repair",
+       [](Platform& platform, Catalog&) { return runTool(platform, {"check", "--repair"}) != kFailed; }},
   };
 }
 
