@@ -16,11 +16,13 @@ class Platform;
 // change; `showLetter` is told each letter first. Returns nothing when all
 // took the new name; else the letter file that could not be rewritten (all
 // of them when the catalog could not be had), and every file keeps the old
-// name. `toWasThere` as for renameAlbumInText.
+// name. A letter file with a block past the limits that lists `from` is
+// one that could not be rewritten (`overFull` says so): such a block is
+// never written. `toWasThere` as for renameAlbumInText.
 std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::string& filesPath,
                                             const LetterTable& letters, const std::string& from,
                                             const std::string& to,
                                             const std::function<void(const std::string&)>& showLetter,
-                                            bool* toWasThere = nullptr);
+                                            bool* toWasThere = nullptr, bool* overFull = nullptr);
 
 }  // namespace melvo

@@ -133,16 +133,34 @@ std::optional<std::string> mergedBlock(std::string_view songs, const AlbumLines&
   return out;
 }
 
+// Whether the block's album lines (all of them) hold `album`.
+bool listsAlbum(std::string_view all, const BlockSpan& block, const std::string& album) {
+  size_t pos = block.bodyStart;
+  TextLine line;
+  bool marked = false;
+  while (!marked && nextLine(all, pos, block.end, line)) marked = isMarkerLine(line.text);
+  while (nextLine(all, pos, block.end, line))
+    if (line.text.find(album) != std::string_view::npos && soleField(line.text) == album) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string renameAlbumInText(const std::string& text, const std::string& from, const std::string& to,
-                              bool* toWasThere) {
+                              bool* toWasThere, bool* overFull) {
   BlockWalker walker(text);
   std::string_view all = walker.text();
   std::string out;
   out.reserve(all.size() + 64);
   BlockSpan block;
   while (walker.next(block)) {
+    // Only a block that holds the name somewhere can change.
+    std::string_view body = all.substr(block.bodyStart, block.end - block.bodyStart);
+    if (body.find(from) != std::string_view::npos && !blockWithinLimits(std::string(body))) {
+      out += all.substr(block.start, block.end - block.start);
+      if (overFull != nullptr && listsAlbum(all, block, from)) *overFull = true;
+      continue;
+    }
     out += rewrittenHeader(block.header);
     // The song lines, up to and including the album marker.
     size_t pos = block.bodyStart;

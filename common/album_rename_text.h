@@ -12,7 +12,9 @@ namespace melvo {
 // already has an album `to` gets no second one: the songs of `from` join
 // it (their album numbers change, the later albums' close up) and the
 // line `from` goes. `toWasThere` is set when any block lists `to`.
+// A block past 201 songs or 51 albums (a file edited by hand) is never
+// rewritten: it stays as it is, and `overFull` is set when it lists `from`.
 std::string renameAlbumInText(const std::string& text, const std::string& from, const std::string& to,
-                              bool* toWasThere = nullptr);
+                              bool* toWasThere = nullptr, bool* overFull = nullptr);
 
 }  // namespace melvo

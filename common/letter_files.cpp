@@ -114,6 +114,7 @@ bool blockWithinLimits(const std::string& body) {
 
 bool BlockWalker::next(BlockSpan& block) {
   if (blocks_ >= limit_ || reader_.atEnd()) return false;
+  block.start = reader_.position();
   std::optional<BlockHeader> header = readHeader(reader_);
   if (!header) return false;
   block.header = std::move(*header);

@@ -56,6 +56,7 @@ bool blockWithinLimits(const std::string& body);
 // One artist block as it stands in a letter file's text.
 struct BlockSpan {
   BlockHeader header;
+  size_t start = 0;      // its header line
   size_t bodyStart = 0;  // the line after the header
   size_t end = 0;        // after its end line, or the end of the text
   bool closed = false;   // the end line is there
