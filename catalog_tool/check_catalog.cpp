@@ -34,29 +34,22 @@ struct LineEnds {
   std::string crlf;  // the text with every line ended by CR LF
 };
 
+// Line by line as the readers end lines (common/line_ends.h).
 LineEnds lineEndsOf(std::string_view bytes) {
   LineEnds ends;
   ends.crlf.reserve(bytes.size() + 2);
   int line = 1;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    char c = bytes[i];
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      ends.crlf += "\r\n";
-      ++i;
-    } else if (c == '\r' || c == '\n') {
-      int& first = c == '\n' ? ends.firstLfOnly : ends.firstCrOnly;
+  for (size_t pos = 0; pos < bytes.size(); ++line) {
+    size_t end = lineEndFrom(bytes, pos);
+    ends.crlf.append(bytes.substr(pos, end - pos));
+    pos = afterLineEnd(bytes, end);
+    if (end == bytes.size()) {
+      ends.openLastLine = line;
+    } else if (pos - end == 1) {
+      int& first = bytes[end] == '\n' ? ends.firstLfOnly : ends.firstCrOnly;
       if (first == 0) first = line;
-      ends.crlf += "\r\n";
-    } else {
-      ends.crlf += c;
-      continue;
     }
-    ++line;
-  }
-  if (!ends.crlf.empty() && ends.crlf.back() != '\n') {
-    ends.openLastLine = line;
     ends.crlf += "\r\n";
-    ++line;
   }
   ends.lines = line - 1;
   return ends;
