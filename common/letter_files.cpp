@@ -288,17 +288,34 @@ FoundArtist findArtist(Platform& platform, const std::string& filesPath, const s
   return answer;
 }
 
+namespace {
+
+// A letter file walked up to the block of (mainName, secondPart).
+struct SoughtBlock {
+  BlockWalker walker;
+  BlockSpan block;
+  bool found = false;
+};
+// Nothing when the letter file cannot be read.
+std::optional<SoughtBlock> seekInFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+                                      const std::string& mainName, const std::string& secondPart) {
+  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
+  if (!bytes) return std::nullopt;
+  SoughtBlock sought{BlockWalker(std::move(*bytes)), {}, false};
+  sought.found = sought.walker.seek(mainName, secondPart, sought.block);
+  return sought;
+}
+
+}  // namespace
+
 std::optional<std::string> readBlockLines(Platform& platform, const std::string& filesPath,
                                           const std::string& letter, const std::string& mainName,
                                           const std::string& secondPart) {
-  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
-  if (!bytes) return std::nullopt;
-  BlockWalker walker(std::move(*bytes));
-  BlockSpan block;
-  if (!walker.seek(mainName, secondPart, block)) return std::nullopt;
-  std::string lines = walker.body(block);
+  std::optional<SoughtBlock> sought = seekInFile(platform, filesPath, letter, mainName, secondPart);
+  if (!sought || !sought->found) return std::nullopt;
+  std::string lines = sought->walker.body(sought->block);
   // A block cut short at the end of the file gets its end line.
-  if (!block.closed) {
+  if (!sought->block.closed) {
     if (!lines.empty() && !isLineEndByte(lines.back())) lines += "\r\n";
     lines += "\r\n";
   }
@@ -308,11 +325,9 @@ std::optional<std::string> readBlockLines(Platform& platform, const std::string&
 std::optional<bool> letterFileHolds(Platform& platform, const std::string& filesPath,
                                     const std::string& letter, const std::string& mainName,
                                     const std::string& secondPart) {
-  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
-  if (!bytes) return std::nullopt;
-  BlockWalker walker(std::move(*bytes));
-  BlockSpan block;
-  return walker.seek(mainName, secondPart, block);
+  std::optional<SoughtBlock> sought = seekInFile(platform, filesPath, letter, mainName, secondPart);
+  if (!sought) return std::nullopt;
+  return sought->found;
 }
 
 std::string withStoredHeader(const BlockHeader& stored, const std::string& block) {
