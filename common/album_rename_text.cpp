@@ -25,6 +25,21 @@ bool isMarkerLine(std::string_view line) {
   return line.find(kAlbumMarker) != std::string_view::npos && soleField(line) == kAlbumMarker;
 }
 
+// The position after the block's album marker line (from `from`, a line
+// start, to `end`); nothing when there is none. The marker is looked for
+// as a whole: the song lines before it are many.
+std::optional<size_t> afterMarkerLine(std::string_view all, size_t from, size_t end) {
+  std::string_view block = all.substr(0, end);
+  for (size_t hit = block.find(kAlbumMarker, from); hit != std::string_view::npos;
+       hit = block.find(kAlbumMarker, hit + 1)) {
+    size_t start = hit;
+    while (start > from && !isLineEndByte(block[start - 1])) --start;
+    size_t lineEnd = lineEndFrom(block, hit);
+    if (isMarkerLine(block.substr(start, lineEnd - start))) return afterLineEnd(block, lineEnd);
+  }
+  return std::nullopt;
+}
+
 // A block's album lines, end line included, and where the two names
 // stand among them.
 struct AlbumLines {
@@ -135,11 +150,10 @@ std::optional<std::string> mergedBlock(std::string_view songs, const AlbumLines&
 
 // Whether the block's album lines (all of them) hold `album`.
 bool listsAlbum(std::string_view all, const BlockSpan& block, const std::string& album) {
-  size_t pos = block.bodyStart;
+  std::optional<size_t> pos = afterMarkerLine(all, block.bodyStart, block.end);
+  if (!pos) return false;
   TextLine line;
-  bool marked = false;
-  while (!marked && nextLine(all, pos, block.end, line)) marked = isMarkerLine(line.text);
-  while (nextLine(all, pos, block.end, line))
+  while (nextLine(all, *pos, block.end, line))
     if (line.text.find(album) != std::string_view::npos && soleField(line.text) == album) return true;
   return false;
 }
@@ -163,14 +177,12 @@ std::string renameAlbumInText(const std::string& text, const std::string& from, 
     }
     out += rewrittenHeader(block.header);
     // The song lines, up to and including the album marker.
-    size_t pos = block.bodyStart;
-    bool marked = false;
-    TextLine line;
-    while (!marked && nextLine(all, pos, block.end, line)) marked = isMarkerLine(line.text);
-    if (!marked) {
+    std::optional<size_t> albumsStart = afterMarkerLine(all, block.bodyStart, block.end);
+    if (!albumsStart) {
       out += walker.body(block);
       continue;
     }
+    size_t pos = *albumsStart;
     std::string_view songs = all.substr(block.bodyStart, pos - block.bodyStart);
     AlbumLines albums = readAlbumLines(all, pos, block.end, from, to);
     if (albums.toAt >= 0 && toWasThere != nullptr) *toWasThere = true;
