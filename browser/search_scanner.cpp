@@ -124,7 +124,7 @@ bool FieldScanner::integerField(int16_t& value) {
 bool FieldScanner::header(std::string& mainName, std::string& secondPart) {
   if (atEnd()) return false;
   size_t end = lineEndFrom(text_, pos_);
-  FieldScanner line(text_.substr(pos_, end - pos_), false);
+  FieldScanner line(text_.substr(pos_, end - pos_), FieldReader::Text::Part);
   pos_ = end;
   consumeLineEnd();
   std::string_view part;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/field_reader.h"
 #include "common/line_ends.h"
 
 namespace melvo {
@@ -17,7 +18,8 @@ class FieldScanner {
   // text (common/line_ends.h).
   explicit FieldScanner(std::string_view text);
   // A part of a text (one line) is read as it stands.
-  FieldScanner(std::string_view text, bool wholeFile) : text_(wholeFile ? withoutFileMarks(text) : text) {}
+  FieldScanner(std::string_view text, FieldReader::Text kind)
+      : text_(kind == FieldReader::Text::WholeFile ? withoutFileMarks(text) : text) {}
 
   // A text field as readField gives it; false when only blanks are left.
   // The view lives until the next call.

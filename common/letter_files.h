@@ -78,9 +78,8 @@ class BlockWalker {
   bool seek(const std::string& mainName, const std::string& secondPart, BlockSpan& block);
   // The text walked (without the marks the reader takes off).
   const std::string& text() const { return reader_.text(); }
-  std::string slice(size_t from, size_t to) const { return reader_.slice(from, to); }
   // A block's lines after its header, end line included.
-  std::string body(const BlockSpan& block) const { return slice(block.bodyStart, block.end); }
+  std::string body(const BlockSpan& block) const { return reader_.slice(block.bodyStart, block.end); }
   // Whatever follows the last block walked: blocks past the 150th, which
   // every rewrite copies through as they are.
   std::string rest() const { return reader_.slice(reader_.position(), reader_.size()); }

@@ -70,7 +70,7 @@ void sameBlockEnds(const std::string& text) {
   std::string_view all = walker.text();
   melvo::BlockSpan block;
   for (size_t begin = 0; walker.next(block); begin = block.end) {
-    melvo::FieldScanner scanner(all.substr(begin), false);
+    melvo::FieldScanner scanner(all.substr(begin), melvo::FieldReader::Text::Part);
     std::string mainName, secondPart;
     check(scanner.header(mainName, secondPart));
     check(mainName == block.header.mainName && secondPart == block.header.secondPart);
