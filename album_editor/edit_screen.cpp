@@ -269,6 +269,9 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
     case Status::NoLetterSlot:
       lines = {"DFE already lists 26 letter files;", notDone};
       break;
+    case Status::OverLimits:
+      lines = {"The artist's block in " + file + " is over the limits", "(201 songs, 51 albums);", notDone};
+      break;
     case Status::ReadFailed:
       lines = {file + " could not be read;", notDone};
       break;

@@ -102,13 +102,14 @@ bool renameInFiles(AlbumEditor& editor) {
     return false;
   }
   bool toWasThere = false;
+  bool overFull = false;
   std::vector<std::string> failed =
       renameAlbumInFiles(kit.platform, kit.settings.filesPath, editor.letters, editor.album,
                          editor.newName, [&](const std::string& letter) {
                            kit.slots(15, 16);
                            kit.putText(4, 41, letter);
                          },
-                         &toWasThere);
+                         &toWasThere, &overFull);
   if (failed.empty()) {
     editor.album = editor.newName;
     editor.newName.clear();
@@ -119,7 +120,11 @@ bool renameInFiles(AlbumEditor& editor) {
   }
   // Nothing was renamed; the typed name stays for another try.
   kit.beep();
-  showNotice(kit, {"Letter file " + failed[0] + " could not be rewritten;", "the album keeps its old name."});
+  if (overFull)
+    showNotice(kit, {"The artist's block in Letter file " + failed[0] + " is over the limits",
+                     "(201 songs, 51 albums); the album keeps its old name."});
+  else
+    showNotice(kit, {"Letter file " + failed[0] + " could not be rewritten;", "the album keeps its old name."});
   return false;
 }
 

@@ -1,5 +1,6 @@
 // From the first step to the first screen: CAPS LOCK, mouse, settings,
 // the skip marker or the splash, the artist list and the loading wait.
+#include "browser/message_box.h"
 #include "browser/splash.h"
 #include "browser/screens.h"
 
@@ -41,6 +42,8 @@ Destination startBrowser(BrowserState& state) {
   // The wait takes one key even when a key cut the splash short and the
   // five seconds with it; a start after the editor has no wait at all.
   if (!skipped) kit.waitKey(loadingEnd);
+  std::vector<std::string> unreadable = unreadableLetters(*state.catalog, state.letters);
+  if (!unreadable.empty()) showNotice(state, unreadableLettersText(kit.settings.filesPath, unreadable));
   return firstScreen(kit.settings.startupMode);
 }
 

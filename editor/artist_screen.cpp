@@ -1,5 +1,6 @@
 #include "editor/artist_screen.h"
 
+#include "common/letter_files.h"
 #include "editor/artist_changes.h"
 #include "editor/frame.h"
 #include "editor/options_menu.h"
@@ -88,6 +89,13 @@ Go artistScreen(EditorState& state, bool anew) {
   Kit& kit = state.kit;
   if (anew) state.typed.clear();
   drawScreen(state);
+  if (!state.unreadable.empty() && !state.unreadableTold) {
+    state.unreadableTold = true;
+    kit.colour(7, 0);
+    kit.putChars(3, 1, ' ', kColumns);
+    warn(kit, 3, 1, unreadableLettersText(kit.settings.filesPath, state.unreadable));
+    drawTypedName(state);
+  }
   for (;;) {
     int input = kit.waitInput();
     int last = state.artists.lastArtist;

@@ -65,6 +65,10 @@ struct EditorState {
   ArtistList artists;
   LetterTable letters;
   double splashEnd = 0;  // monotonic seconds; 0 when no splash was shown
+  // Letter files DFE lists that cannot be read; told on the first artist
+  // screen of the run.
+  std::vector<std::string> unreadable;
+  bool unreadableTold = false;
 
   // Artist screen.
   TypedName typed;

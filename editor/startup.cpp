@@ -2,6 +2,7 @@
 
 #include "common/box_text.h"
 #include "common/catalog_start.h"
+#include "common/letter_files.h"
 #include "common/program_start.h"
 #include "editor/options_menu.h"
 
@@ -49,7 +50,9 @@ Go startEditor(EditorState& state) {
   bool fromAlbumEditor = kit.platform.fileExists(kReturnMarker);
   kit.platform.removeFile(kReturnMarker);
   if (!fromAlbumEditor) drawSplash(state);
-  if (!loadArtistList(state)) return Go::ArtistScreen;
+  bool handedOver = loadArtistList(state);
+  state.unreadable = unreadableLetters(*state.catalog, state.letters);
+  if (!handedOver) return Go::ArtistScreen;
   kit.putChars(14, 28, ' ', 24);
   kit.colour(7, 0);
   waitForSplash(state);

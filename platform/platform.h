@@ -120,6 +120,9 @@ class Platform {
 
   // The whole file, or nothing when it cannot be opened for reading.
   virtual std::optional<std::string> readFile(const std::string& dosPath);
+  // Whether a file that is there can be opened and its first byte read
+  // (it may be locked out by its mode, or give an I/O error).
+  virtual bool canReadFile(const std::string& dosPath);
   // Writes (or appends) the bytes and flushes them to disk; false when
   // any step failed. An owner-only file is readable by its owner alone.
   virtual bool writeFile(const std::string& dosPath, const std::string& bytes,

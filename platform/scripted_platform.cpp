@@ -239,6 +239,16 @@ void ScriptedPlatform::pause(double seconds) {
   now_ += seconds;
 }
 
+std::optional<std::string> ScriptedPlatform::readFile(const std::string& dosPath) {
+  if (failRead && failRead(dosPath)) return std::nullopt;
+  return Platform::readFile(dosPath);
+}
+
+bool ScriptedPlatform::canReadFile(const std::string& dosPath) {
+  if (failRead && failRead(dosPath)) return false;
+  return Platform::canReadFile(dosPath);
+}
+
 bool ScriptedPlatform::writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,
                                  bool ownerOnly) {
   if (failWrite && failWrite(dosPath)) return false;

@@ -37,7 +37,7 @@ struct ScriptStuck : std::logic_error {
 // One file service as the program called it, with the screen the terminal
 // showed at that moment.
 struct FileWork {
-  std::string service;  // "read", "write", "append", "replace", "link", "remove", "lock"
+  std::string service;  // "read", "check", "write", "append", "replace", "link", "remove", "lock"
   std::string dosPath;
   ScreenBuffer presented;
   bool shows(int row, int column, const std::string& text) const {
@@ -98,6 +98,9 @@ class ScriptedPlatform : public Platform {
       onChild;
   // A write or rename touching a DOS path for which this answers true fails.
   std::function<bool(const std::string& dosPath)> failWrite;
+  // A read of a DOS path for which this answers true fails, as for a file
+  // whose mode locks the reader out.
+  std::function<bool(const std::string& dosPath)> failRead;
   // Idle virtual seconds after the script is spent before ScriptEnded,
   // and of looks that leave the due step untaken before ScriptStuck.
   double idleLimit = 120;
@@ -119,6 +122,8 @@ class ScriptedPlatform : public Platform {
   double monotonicSeconds() override { return now_; }
   double secondsSinceMidnight() override { return 36000.0 + now_; }
   bool colourDisplay() override { return colour; }
+  std::optional<std::string> readFile(const std::string& dosPath) override;
+  bool canReadFile(const std::string& dosPath) override;
   bool writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,
                  bool ownerOnly) override;
   bool replaceFile(const std::string& from, const std::string& to) override;
