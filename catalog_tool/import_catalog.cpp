@@ -31,6 +31,7 @@ struct MergedArtist {
   int letter = -1;  // into Merge::letters
   int block = -1;   // the stored block, -1 for a new artist
   bool changed = false;
+  bool overLimits = false;  // a stored block no record can hold whole
   std::vector<std::string> albums;
   std::vector<MergedSong> songs;
   std::unordered_map<std::string, int> albumIndex;  // normalised title
@@ -96,7 +97,7 @@ class Merge {
     // Only the artists the list holds are known to the programs.
     for (auto [l, b] : stored.order) {
       const StoredBlock& block = stored.letters[l].blocks[b];
-      known_.emplace(key(artistKey_, normal(block.mainName), normal(block.secondPart)), std::make_pair(l, b));
+      known_.emplace(key(artistKey_, normal(block.header.mainName), normal(block.header.secondPart)), std::make_pair(l, b));
     }
     totalArtists_ = static_cast<int>(stored.order.size());
   }
@@ -133,13 +134,14 @@ MergedArtist& Merge::loadStored(int l, int b) {
   const StoredLetter& letter = stored_.letters[l];
   const StoredBlock& block = letter.blocks[b];
   MergedArtist artist;
-  artist.mainName = block.mainName;
-  artist.secondPart = block.secondPart;
+  artist.mainName = block.header.mainName;
+  artist.secondPart = block.header.secondPart;
   artist.letter = letterIndex(letter.name, l);
   artist.block = b;
   ArtistRecord scratch;
   BlockView view;
   readStoredArtist(letter, block, scratch, view);
+  artist.overLimits = !blockWithinLimits(letter.bytes.substr(block.bodyBegin, block.end - block.bodyBegin));
   for (std::string_view album : view.albums) {
     artist.albumIndex.emplace(normal(album), static_cast<int>(artist.albums.size()));
     artist.albums.emplace_back(album);
@@ -181,9 +183,13 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
     merged_.emplace(artistKey, static_cast<int>(artists_.size()));
     artist = &loadStored(stored->second.first, stored->second.second);
   }
+  // Such a block is never written again: it stays as it is.
+  if (artist && artist->overLimits) return "the artist's block is over the limits of 201 songs and 51 albums";
   MergeLetter* letter = nullptr;
   if (artist == nullptr) {
     letter = &letters_[letterIndex(std::string(1, mainName[0]), -1)];
+    if (letter->stored >= 0 && stored_.letters[letter->stored].unreadable)
+      return "the letter file " + letter->name + " cannot be read";
     if (letter->artistCount >= kMaxArtistsPerLetter)
       return "the letter " + letter->name + " already holds 150 artists";
     if (totalArtists_ >= kMaxArtists) return "the catalog already holds 3,900 artists";
@@ -260,16 +266,6 @@ std::string formatMerged(MergedArtist& artist) {
   return formatBlock(record);
 }
 
-// A file with text added after it: an unfinished last line, or a last
-// block without its end line, is closed first.
-void closeBlocks(std::string& text) {
-  if (text.empty()) return;
-  if (text.back() != '\n' && text.back() != '\r') text += "\r\n";
-  bool closed = text.size() == 2 || (text.size() >= 4 && text.compare(text.size() - 4, 4, "\r\n\r\n") == 0) ||
-                (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0);
-  if (!closed) text += "\r\n";
-}
-
 std::string Merge::letterText(const MergeLetter& letter, const std::string& old) {
   std::string text;
   size_t copied = 0;
@@ -285,21 +281,15 @@ std::string Merge::letterText(const MergeLetter& letter, const std::string& old)
         text.append(old, block.begin, block.end - block.begin);
         continue;
       }
-      std::string formatted = formatMerged(*replaced[b]);
-      // A header the normal form would not read back keeps its own line.
-      if (!block.normalHeader) {
-        size_t firstLine = formatted.find("\r\n") + 2;
-        formatted = block.rawHeader + "\r\n" + formatted.substr(firstLine);
-      }
-      text += formatted;
+      text += withStoredHeader(block.header, formatMerged(*replaced[b]));
     }
     copied = stored.blocks.empty() ? 0 : stored.blocks.back().end;
   }
   // Blocks past the 150th and anything the walk did not take stay as they are.
   text.append(old, copied, std::string::npos);
-  if (!letter.newArtists.empty()) closeBlocks(text);
-  for (int index : letter.newArtists) text += formatMerged(artists_[index]);
-  return text;
+  std::string added;
+  for (int index : letter.newArtists) added += formatMerged(artists_[index]);
+  return added.empty() ? text : withBlocksAppended(std::move(text), added);
 }
 
 bool Merge::write(bool& anything) {
@@ -315,6 +305,8 @@ bool Merge::write(bool& anything) {
   for (size_t i = 0; i < letters_.size(); ++i) {
     if (!touched[i]) continue;
     const MergeLetter& letter = letters_[i];
+    // A letter file that cannot be read is never written over.
+    if (letter.stored >= 0 && stored_.letters[letter.stored].unreadable) return false;
     std::string old = letter.stored >= 0 ? stored_.letters[letter.stored].bytes : std::string();
     if (letter.stored < 0) {
       // A file DFE does not name keeps its blocks; its name goes into DFE.
@@ -328,8 +320,7 @@ bool Merge::write(bool& anything) {
   if (!dfeLines.empty()) {
     std::optional<std::string> dfe = platform_.readFile(filePath(filesPath_, "dfe"));
     if (!dfe) return false;
-    if (!dfe->empty() && dfe->back() != '\n' && dfe->back() != '\r') *dfe += "\r\n";
-    if (!replaceCatalogFile(platform_, filesPath_, "dfe", *dfe + dfeLines)) return false;
+    if (!replaceCatalogFile(platform_, filesPath_, "dfe", withLinesAppended(*dfe, dfeLines))) return false;
   }
   return change.commit();
 }

@@ -8,6 +8,7 @@
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
+#include "common/letter_files.h"
 #include "common/open_catalog.h"
 #include "common/settings.h"
 #include "platform/platform.h"
@@ -80,6 +81,11 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
   if (!files) return kFailed;
   StoredCatalog catalog;
   if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
+  // A backup without one letter's artists is no backup.
+  for (const StoredLetter& letter : catalog.letters)
+    if (letter.unreadable)
+      return fail(streams, "the letter file " + platform.hostPath(filePath(files->path(), letter.name)) +
+                               " cannot be read; nothing was exported");
   ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   if (output.empty()) {
     if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");

@@ -1,7 +1,6 @@
 #include "common/block_view.h"
 
 #include <array>
-#include <cstring>
 
 #include "common/catalog.h"
 #include "common/field_reader.h"
@@ -87,28 +86,6 @@ bool plainNumber(std::string_view text, int16_t& value) {
 }
 
 }  // namespace
-
-bool nextBlockSpan(std::string_view text, size_t pos, BlockSpan& span) {
-  if (pos >= text.size()) return false;
-  span.begin = pos;
-  size_t lineEnd = text.find_first_of("\r\n", pos);
-  if (lineEnd == std::string_view::npos) lineEnd = text.size();
-  span.headerLine = text.substr(pos, lineEnd - pos);
-  pos = lineEnd;
-  if (pos < text.size() && text[pos] == '\r') ++pos;
-  if (pos < text.size() && text[pos] == '\n') ++pos;
-  span.bodyBegin = pos;
-  // As skipBlock: lines to LF, the first empty one (or a lone CR) ends it.
-  while (pos < text.size()) {
-    size_t start = pos;
-    const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
-    size_t lf = found ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
-    pos = found ? lf + 1 : text.size();
-    if (lf == start || (lf == start + 1 && text[start] == '\r')) break;
-  }
-  span.end = pos;
-  return true;
-}
 
 bool readPlainBlockBody(std::string_view body, BlockView& view) {
   view.songs.clear();

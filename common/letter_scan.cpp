@@ -1,10 +1,9 @@
 #include "common/letter_scan.h"
 
-#include <cstring>
 #include <utility>
 
 #include "common/field_reader.h"
-#include "common/text_search.h"
+#include "common/line_ends.h"
 
 namespace melvo {
 
@@ -12,26 +11,42 @@ LetterScan::LetterScan(ArtistEntry* out, int limit) : out_(out), limit_(limit) {
 
 bool LetterScan::take(std::string_view piece) {
   if (full()) return false;
-  size_t text = piece.size();
-  while (text > 0 && piece[text - 1] == '\x1a') --text;
-  if (text == 0) {
-    heldEofMarks_ += piece.size();
-    return true;
+  if (!started_) {
+    size_t first = std::min(piece.size(), 3 - start_.size());
+    start_.append(piece.substr(0, first));
+    piece.remove_prefix(first);
+    if (start_.size() < 3) return true;
+    started_ = true;
+    if (fileMarkLength(start_) == 0) pass(start_);
   }
-  // Marks held back are text after all: more text follows them.
-  if (heldEofMarks_ > 0) feed(std::string(heldEofMarks_, '\x1a'));
-  heldEofMarks_ = piece.size() - text;
-  feed(piece.substr(0, text));
+  if (!piece.empty()) pass(piece);
   return !full();
 }
 
 void LetterScan::finish() {
+  if (!started_) {
+    started_ = true;
+    if (!start_.empty()) pass(start_);
+  }
   // A last header line without a line end is a header all the same.
   if (!full() && mode_ == Mode::Header && lineStarted_) addHeader();
 }
 
+void LetterScan::pass(std::string_view text) {
+  size_t kept = text.size();
+  while (kept > 0 && text[kept - 1] == '\x1a') --kept;
+  if (kept == 0) {
+    heldEofMarks_ += text.size();
+    return;
+  }
+  // Marks held back are text after all: more text follows them.
+  if (heldEofMarks_ > 0) feed(std::string(heldEofMarks_, '\x1a'));
+  heldEofMarks_ = text.size() - kept;
+  feed(text.substr(0, kept));
+}
+
 void LetterScan::addHeader() {
-  FieldReader fields(std::move(line_));
+  FieldReader fields(std::move(line_), FieldReader::Text::Part);
   out_[count_].mainName = fields.readField().value_or("");
   out_[count_].secondPart = fields.readField().value_or("");
   ++count_;
@@ -39,61 +54,37 @@ void LetterScan::addHeader() {
   lineStarted_ = false;
 }
 
-// The rules of readLine (a line ends at its first CR or LF; CR LF, a lone
-// CR or a lone LF is passed) and skipBlock (lines start after a LF; the
-// block ends after an empty line: LF, CR LF, or a CR that ends the text).
 void LetterScan::feed(std::string_view text) {
-  const char* data = text.data();
   const size_t size = text.size();
   size_t pos = 0;
   while (pos < size && !full()) {
-    if (mode_ == Mode::Header) {
-      lineStarted_ = true;
-      const void* lf = std::memchr(data + pos, '\n', size - pos);
-      size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
-      const void* cr = std::memchr(data + pos, '\r', limit - pos);
-      size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : limit;
-      line_.append(data + pos, end - pos);
-      if (end == size) return;
-      pos = end + 1;
-      mode_ = data[end] == '\r' ? Mode::HeaderCr : Mode::Body;
-      atLineStart_ = true;
-      addHeader();
-      continue;
-    }
-    if (mode_ == Mode::HeaderCr) {
-      if (data[pos] == '\n') ++pos;
-      mode_ = Mode::Body;
-      continue;
-    }
-    if (pendingCr_) {
-      pendingCr_ = false;
-      if (data[pos] == '\n') {
-        mode_ = Mode::Header;
+    if (at_ == At::AfterCr) {
+      at_ = At::LineStart;
+      if (text[pos] == '\n') {
         ++pos;
         continue;
       }
-      atLineStart_ = false;
     }
-    if (!atLineStart_) {
-      const void* lf = std::memchr(data + pos, '\n', size - pos);
-      if (lf == nullptr) return;
-      pos = static_cast<size_t>(static_cast<const char*>(lf) - data) + 1;
-      atLineStart_ = true;
-      if (pos == size) return;
+    if (mode_ == Mode::Header || at_ == At::MidLine) {
+      if (mode_ == Mode::Header) lineStarted_ = true;
+      size_t end = lineEndFrom(text, pos);
+      if (mode_ == Mode::Header) line_.append(text.substr(pos, end - pos));
+      if (end == size) return;
+      if (mode_ == Mode::Header) addHeader();
+      mode_ = Mode::Body;
+      pos = end + 1;
+      at_ = text[end] == '\r' ? At::AfterCr : At::LineStart;
+      continue;
     }
-    size_t empty = findEmptyLine(text, pos);
-    if (empty == std::string_view::npos) {
-      atLineStart_ = data[size - 1] == '\n';
+    size_t empty = emptyLineFrom(text, pos);
+    if (empty == size) {
+      char last = text[size - 1];
+      at_ = last == '\n' ? At::LineStart : (last == '\r' ? At::AfterCr : At::MidLine);
       return;
     }
-    if (data[empty] == '\r' && empty + 1 == size) {
-      // Whether this CR ends the text is known with the next piece.
-      pendingCr_ = true;
-      return;
-    }
-    pos = empty + (data[empty] == '\r' ? 2 : 1);
     mode_ = Mode::Header;
+    pos = empty + 1;
+    at_ = text[empty] == '\r' ? At::AfterCr : At::LineStart;
   }
 }
 

@@ -1,7 +1,8 @@
 // The scan's reading of one letter file as it arrives piece by piece: the
-// artists' names exactly as readHeader reads each block's first line, the
-// blocks passed as skipBlock passes them, in a FieldReader over the whole
-// text. Only the header lines are kept; the rest is looked at once.
+// artists' names exactly as BlockWalker reads them over the whole text
+// (each block's header line, then its lines up to the first empty one;
+// line ends as in common/line_ends.h). Only the header lines are kept; the
+// rest is looked at once.
 #pragma once
 
 #include <cstddef>
@@ -25,22 +26,27 @@ class LetterScan {
 
  private:
   bool full() const { return count_ >= limit_; }
+  // The text after the byte-order mark: 1Ah bytes that end it are held
+  // back until more text follows them.
+  void pass(std::string_view text);
   void feed(std::string_view text);
   void addHeader();
 
   ArtistEntry* out_;
   int limit_;
   int count_ = 0;
-  enum class Mode { Header, HeaderCr, Body } mode_ = Mode::Header;
-  // Header: the line so far, and whether any byte of it came.
+  // The first three bytes, until they are known to be a mark or text.
+  std::string start_;
+  bool started_ = false;
+  size_t heldEofMarks_ = 0;
+  // Header: a header line, kept (with whether any byte of it came);
+  // Body: the block's other lines, passed.
+  enum class Mode { Header, Body } mode_ = Mode::Header;
   std::string line_;
   bool lineStarted_ = false;
-  // Body: whether the next byte starts a line, and whether a line began
-  // with a CR whose next byte has not come yet.
-  bool atLineStart_ = true;
-  bool pendingCr_ = false;
-  // 1Ah bytes that ended the last piece: not text when the file ends there.
-  size_t heldEofMarks_ = 0;
+  // Where the next byte stands: at a line start, after a CR that ended a
+  // line (a LF next is part of its line end), or inside a line.
+  enum class At { LineStart, AfterCr, MidLine } at_ = At::LineStart;
 };
 
 }  // namespace melvo

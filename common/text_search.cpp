@@ -13,11 +13,6 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-// A line that is only its line end; a lone CR counts where it ends the text.
-bool emptyLineAt(const char* data, size_t size, size_t at) {
-  return at < size && (data[at] == '\n' || (data[at] == '\r' && (at + 1 == size || data[at + 1] == '\n')));
-}
-
 size_t scalarFind(const char* data, size_t size, std::string_view needle, size_t from) {
   const void* hit = ::memmem(data + from, size - from, needle.data(), needle.size());
   return hit ? static_cast<size_t>(static_cast<const char*>(hit) - data) : kNone;
@@ -66,63 +61,11 @@ size_t sse2Find(const char* data, size_t size, std::string_view needle, size_t f
   return scalarFind(data, size, needle, i);
 }
 
-// Where an empty line follows a LF, 32 or 16 positions at a time: a LF
-// whose next byte is CR or LF is rare in catalog text (an empty line, or
-// CR LF line ends broken by hand), and each is then looked at. The empty
-// line's start, or npos with `i` at the first position not yet looked at.
-__attribute__((target("avx2"))) size_t avx2EmptyLine(const char* data, size_t size, size_t& i) {
-  const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
-  for (; i + 33 <= size; i += 32) {
-    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
-    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
-    __m256i next = _mm256_or_si256(_mm256_cmpeq_epi8(b, lf), _mm256_cmpeq_epi8(b, cr));
-    auto mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, lf), next)));
-    for (; mask != 0; mask &= mask - 1) {
-      size_t start = i + static_cast<size_t>(std::countr_zero(mask)) + 1;
-      if (emptyLineAt(data, size, start)) return start;
-    }
-  }
-  return kNone;
-}
-
-size_t sse2EmptyLine(const char* data, size_t size, size_t& i) {
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  for (; i + 17 <= size; i += 16) {
-    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
-    __m128i next = _mm_or_si128(_mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(b, cr));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, lf), next)));
-    for (; mask != 0; mask &= mask - 1) {
-      size_t start = i + static_cast<size_t>(std::countr_zero(mask)) + 1;
-      if (emptyLineAt(data, size, start)) return start;
-    }
-  }
-  return kNone;
-}
-
 // Asked once; the cpu data may not be set up yet when this is initialised.
 const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #endif
 
 }  // namespace
-
-size_t findEmptyLine(std::string_view text, size_t from) {
-  const char* data = text.data();
-  size_t size = text.size();
-  if (from >= size) return kNone;
-  if (emptyLineAt(data, size, from)) return from;
-  size_t i = from;
-#if MELVO_X86
-  size_t found = kHasAvx2 ? avx2EmptyLine(data, size, i) : sse2EmptyLine(data, size, i);
-  if (found != kNone) return found;
-#endif
-  for (;;) {
-    const void* lf = std::memchr(data + i, '\n', size - i);
-    if (lf == nullptr) return kNone;
-    i = static_cast<size_t>(static_cast<const char*>(lf) - data) + 1;
-    if (emptyLineAt(data, size, i)) return i;
-  }
-}
 
 size_t findText(std::string_view text, std::string_view needle, size_t from) {
   if (from > text.size() || needle.size() > text.size() - from) return kNone;

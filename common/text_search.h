@@ -13,10 +13,4 @@ namespace melvo {
 // at a time for the needle's first and last byte where the machine can.
 size_t findText(std::string_view text, std::string_view needle, size_t from = 0);
 
-// Where the first empty line starts (one that is only LF or CR LF, or a
-// lone CR at the very end), counting as line starts `from` and each byte
-// after a LF; a CR not followed by LF stays inside its line. npos when
-// there is none. The scan passes a whole block this way.
-size_t findEmptyLine(std::string_view text, size_t from);
-
 }  // namespace melvo

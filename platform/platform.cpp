@@ -194,6 +194,24 @@ bool Platform::readHostFileInPieces(const std::string& dosPath, const TakePiece&
   return true;
 }
 
+bool Platform::canReadFile(const std::string& dosPath) {
+  beforeFileWork("check", dosPath);
+  std::string path = hostPath(dosPath);
+  if (path.empty()) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  char byte = 0;
+  ssize_t n = -1;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    do {
+      n = ::read(fd, &byte, 1);
+    } while (n < 0 && errno == EINTR);
+  }
+  ::close(fd);
+  return n >= 0;
+}
+
 bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,
                          bool ownerOnly) {
   beforeFileWork(mode == WriteMode::Append ? "append" : "write", dosPath);

@@ -131,6 +131,9 @@ class Platform {
   // about the copy from the page cache.
   using TakePiece = std::function<bool(std::string_view piece)>;
   virtual bool readFileInPieces(const std::string& dosPath, const TakePiece& take);
+  // Whether a file that is there can be opened and its first byte read
+  // (it may be locked out by its mode, or give an I/O error).
+  virtual bool canReadFile(const std::string& dosPath);
   // Writes (or appends) the bytes and flushes them to disk; false when
   // any step failed. An owner-only file is readable by its owner alone.
   virtual bool writeFile(const std::string& dosPath, const std::string& bytes,

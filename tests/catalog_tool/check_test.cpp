@@ -155,6 +155,26 @@ TEST(Check, RepairLeavesACatalogCheckPassesWithEverySong) {
   EXPECT_FALSE(drive.exists("CATALOG/C.TMP"));
 }
 
+// What the readers pass over (a byte-order mark, 1Ah bytes at the end) is
+// mended away; a letter file that cannot be read is reported and left.
+TEST(Check, FileMarksAreMendedAndAnUnreadableFileIsReported) {
+  TestDrive drive;
+  drive.writeCatalog({{"A", "\xEF\xBB\xBF" + kAbba + "\x1a"}, {"B", kAdams}});
+  auto locked = [](const std::string& path) { return path == "C:\\CATALOG\\B"; };
+  std::string file = drive.root() + "/CATALOG/";
+  const std::string findings = file + "A:1: a byte-order mark before the first line" + "\n" + file +
+                               "A:7: 1Ah bytes (DOS end of file) at the end" + "\n" + file +
+                               "B:1: cannot be read: the programs leave its artists out\n";
+  ToolRun check = runTool(drive, {"check"}, "", locked);
+  EXPECT_EQ(check.status, kReported);
+  EXPECT_EQ(check.out, findings);
+  ToolRun repair = runTool(drive, {"check", "--repair"}, "", locked);
+  EXPECT_EQ(repair.status, kReported) << repair.err;
+  EXPECT_NE(repair.out.find("A:1: a byte-order mark before the first line (repaired)\n"), std::string::npos);
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
+  EXPECT_EQ(drive.read("CATALOG/B"), kAdams);
+}
+
 TEST(Check, ARepairThatCannotTakeTheLockChangesNothing) {
   TestDrive drive;
   drive.writeCatalog({{"A", "abba, \r\n**AL%**\r\n\r\n"}});

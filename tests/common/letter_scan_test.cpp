@@ -16,16 +16,13 @@ namespace {
 
 using testing::TestDrive;
 
-// The scan as a FieldReader over the whole text reads it.
-std::vector<ArtistEntry> namesByReader(const std::string& text, int limit) {
+// The names as the block walker reads them over the whole text.
+std::vector<ArtistEntry> namesByWalker(const std::string& text, int limit) {
   std::vector<ArtistEntry> names;
-  FieldReader reader(text);
-  while (static_cast<int>(names.size()) < limit && !reader.atEnd()) {
-    std::optional<BlockHeader> header = readHeader(reader);
-    if (!header) break;
-    names.push_back(ArtistEntry{header->mainName, header->secondPart});
-    reader.skipBlock();
-  }
+  BlockWalker walker(text);
+  BlockSpan block;
+  while (static_cast<int>(names.size()) < limit && walker.next(block))
+    names.push_back(ArtistEntry{block.header.mainName, block.header.secondPart});
   return names;
 }
 
@@ -51,33 +48,36 @@ std::string shown(const std::vector<ArtistEntry>& names) {
 }
 
 // Blocks with damage anywhere: lone CRs, LF-only line ends, empty lines
-// where none belong, quotes, commas, NUL, 1Ah inside and at the end.
-TEST(LetterScan, ReadsWhatTheFieldReaderReadsWhereverThePiecesEnd) {
+// where none belong, quotes, commas, NUL, 1Ah inside and at the end, a
+// byte-order mark at the start or inside.
+TEST(LetterScan, ReadsWhatTheWalkerReadsWhereverThePiecesEnd) {
   std::mt19937 random(3);
   const char* const bits[] = {"A", "B", ", ", "\r\n", "\n", "\r", "\"", "\x1a", "",
-                              "SONG, 1\r\n", "**AL%**\r\n", "\r\n\r\n", " ", "\t"};
+                              "SONG, 1\r\n", "**AL%**\r\n", "\r\n\r\n", " ", "\t", "\xEF\xBB\xBF", "\xEF"};
   const std::string nul(1, '\0');
-  for (int round = 0; round < 4000; ++round) {
+  for (int round = 0; round < 6000; ++round) {
     std::string text;
     int parts = static_cast<int>(random() % 40);
     for (int i = 0; i < parts; ++i) {
-      size_t pick = random() % 14;
+      size_t pick = random() % 16;
       text += pick == 8 ? nul : std::string(bits[pick]);
     }
     int limit = random() % 4 == 0 ? 1 + static_cast<int>(random() % 3) : 150;
     std::vector<size_t> sizes;
     for (int i = 0; i < 3; ++i) sizes.push_back(1 + random() % (random() % 2 ? 3 : 40));
-    ASSERT_EQ(shown(namesByReader(text, limit)), shown(namesInPieces(text, limit, sizes)))
+    ASSERT_EQ(shown(namesByWalker(text, limit)), shown(namesInPieces(text, limit, sizes)))
         << "round " << round << " text " << ::testing::PrintToString(text);
   }
 }
 
 TEST(LetterScan, EndsAndEndMarks) {
   const std::vector<size_t> bytes{1};
-  for (const std::string& text : {std::string(""), std::string("H"), std::string("H\r"), std::string("H\r\n\r"),
-                                  std::string("H1\r\n\r\n\x1a\x1a"), std::string("H1\r\n\r\n\x1a\x1aX"),
-                                  std::string("H1\n\nH2,P\n\x1a\n\nH3"), std::string("\r\n\r\nH2")}) {
-    EXPECT_EQ(shown(namesByReader(text, 150)), shown(namesInPieces(text, 150, bytes)))
+  for (const std::string& text :
+       {std::string(""), std::string("H"), std::string("H\r"), std::string("H\r\n\r"),
+        std::string("H1\r\n\r\n\x1a\x1a"), std::string("H1\r\n\r\n\x1a\x1aX"), std::string("H1\n\nH2,P\n\x1a\n\nH3"),
+        std::string("\r\n\r\nH2"), std::string("H1\rS\r\rH2\r\rH3"), std::string("\xEF\xBB\xBFH1, P"),
+        std::string("\xEF\xBB"), std::string("\xEF\xBB\xBF\x1a"), std::string("\x1a\x1a\x1aH")}) {
+    EXPECT_EQ(shown(namesByWalker(text, 150)), shown(namesInPieces(text, 150, bytes)))
         << ::testing::PrintToString(text);
   }
 }

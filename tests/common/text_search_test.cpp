@@ -25,44 +25,6 @@ TEST(TextSearch, FindsWhatTheStandardSearchFinds) {
   }
 }
 
-// The block end read line by line: lines start at `from` and after each
-// LF; an empty one is LF, CR LF, or a CR that ends the text.
-size_t emptyLineByLines(const std::string& text, size_t from) {
-  for (size_t start = from; start < text.size();) {
-    size_t lf = text.find('\n', start);
-    if (lf == start || (text[start] == '\r' && (start + 1 == text.size() || lf == start + 1))) return start;
-    if (lf == std::string::npos) break;
-    start = lf + 1;
-  }
-  return std::string::npos;
-}
-
-TEST(TextSearch, FindsTheEmptyLineAsReadLineByLine) {
-  std::mt19937 random(11);
-  for (int round = 0; round < 3000; ++round) {
-    std::string text;
-    int length = static_cast<int>(random() % 150);
-    // Mostly text, so that the empty lines fall anywhere in the vector
-    // loops and their tails.
-    for (int i = 0; i < length; ++i) text += "AAAAB\r\n\n"[random() % 8];
-    for (size_t from = 0; from <= text.size() + 1; ++from)
-      ASSERT_EQ(emptyLineByLines(text, from), findEmptyLine(text, from))
-          << "text #" << round << " from " << from;
-  }
-}
-
-TEST(TextSearch, EmptyLineEdgeCases) {
-  std::string body = std::string(100, 'X') + "\r\n";
-  EXPECT_EQ(body.size(), findEmptyLine(body + "\r\nH", 0));
-  EXPECT_EQ(body.size(), findEmptyLine(body + "\nH", 0));
-  EXPECT_EQ(body.size(), findEmptyLine(body + "\r", 0));       // a CR ends the text
-  EXPECT_EQ(std::string::npos, findEmptyLine(body + "\r\r\n", 0));  // a CR inside its line
-  EXPECT_EQ(std::string::npos, findEmptyLine("X\r\r\nY", 0));
-  EXPECT_EQ(0u, findEmptyLine("\r\nX", 0));
-  EXPECT_EQ(std::string::npos, findEmptyLine("X\n", 0));
-  EXPECT_EQ(std::string::npos, findEmptyLine("\n", 1));
-}
-
 TEST(TextSearch, EdgeCases) {
   EXPECT_EQ(0u, findText("ABC", ""));
   EXPECT_EQ(std::string_view::npos, findText("ABC", "", 4));
