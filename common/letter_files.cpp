@@ -200,7 +200,8 @@ std::vector<std::string> unreadableLetters(const CatalogFiles& catalog, const Le
   std::vector<std::string> names;
   for (int k = 0; k <= letters.lastLetter; ++k) {
     std::string path = filePath(catalog.path(), letters.slots[k].name);
-    if (platform.fileExists(path) && !platform.canReadFile(path)) names.push_back(letters.slots[k].name);
+    // A file read is the usual answer: the second question only then.
+    if (!platform.canReadFile(path) && platform.fileExists(path)) names.push_back(letters.slots[k].name);
   }
   return names;
 }
