@@ -18,6 +18,21 @@
 namespace melvo {
 namespace {
 
+// A descriptor of the regular file at `path` ("" names none) and its size;
+// -1 when there is none that opens.
+int openRegularFile(const std::string& path, size_t& size) {
+  if (path.empty()) return -1;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  size = static_cast<size_t>(info.st_size);
+  return fd;
+}
+
 bool writeAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -127,18 +142,12 @@ void Platform::beforeFileWork(const char* service, const std::string& dosPath) {
 
 std::optional<std::string> Platform::readFile(const std::string& dosPath) {
   beforeFileWork("read", dosPath);
-  std::string path = hostPath(dosPath);
-  if (path.empty()) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  size_t size = 0;
+  int fd = openRegularFile(hostPath(dosPath), size);
   if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
   // Read straight into a buffer of the file's size; a file that grows
   // meanwhile is read to its end all the same.
-  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+  std::string bytes(size + 1, '\0');
   size_t used = 0;
   for (;;) {
     if (used == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
@@ -165,15 +174,9 @@ bool Platform::readFileInPieces(const std::string& dosPath, const TakePiece& tak
 
 bool Platform::readHostFileInPieces(const std::string& dosPath, const TakePiece& take, size_t pieceSize) {
   beforeFileWork("read", dosPath);
-  std::string path = hostPath(dosPath);
-  if (path.empty()) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  size_t size = 0;
+  int fd = openRegularFile(hostPath(dosPath), size);
   if (fd < 0) return false;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
   if (pieceBufferSize_ < pieceSize) {
     pieceBuffer_.reset(static_cast<char*>(std::aligned_alloc(4096, (pieceSize + 4095) / 4096 * 4096)));
     if (!pieceBuffer_) std::abort();
