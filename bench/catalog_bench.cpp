@@ -19,8 +19,16 @@ struct Tables {
   LetterTable letters;
 };
 
+// Reads the letter files in pieces as the programs on a terminal do.
+struct HostPlatform : ScriptedPlatform {
+  using ScriptedPlatform::ScriptedPlatform;
+  bool readFileInPieces(const std::string& dosPath, const TakePiece& take) override {
+    return readHostFileInPieces(dosPath, take);
+  }
+};
+
 void scanOnce() {
-  ScriptedPlatform platform(bench::fullCatalogDrive());
+  HostPlatform platform(bench::fullCatalogDrive());
   auto tables = std::make_unique<Tables>();
   scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), tables->artists, tables->letters);
 }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 extern char** environ;
@@ -196,9 +197,17 @@ CommandCost runCommand(const std::vector<std::string>& argv) {
   // first match.
   posix_spawn_file_actions_addopen(&actions, 1, "/tmp/melvo-bench-output", O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
+  // Bytes as bytes, as the suite compares them: the C locale, which is
+  // also grep's fastest.
+  std::vector<std::string> variables{"LC_ALL=C"};
+  for (char** v = environ; *v != nullptr; ++v)
+    if (std::strncmp(*v, "LC_ALL=", 7) != 0) variables.push_back(*v);
+  std::vector<char*> env;
+  for (std::string& v : variables) env.push_back(v.data());
+  env.push_back(nullptr);
   double start = wallSeconds();
   pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) std::abort();
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) std::abort();
   siginfo_t info{};
   waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
   CommandCost cost;

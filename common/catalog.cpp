@@ -1,7 +1,9 @@
 #include "common/catalog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace melvo {
 
@@ -13,11 +15,40 @@ std::string displayName(const std::string& mainName, const std::string& secondPa
   return secondPart.empty() ? mainName : secondPart + " " + mainName;
 }
 
+namespace {
+
+// The first eight bytes of a name as one number that orders as the bytes
+// do; a shorter name is padded with zero bytes.
+uint64_t leadingBytes(const std::string& name) {
+  uint64_t value = 0;
+  for (size_t i = 0; i < 8; ++i)
+    value = value << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  return value;
+}
+
+}  // namespace
+
 // The exchange passes of the suite sort stably by main name; a stable
-// sort gives the very same order without the quadratic passes.
+// sort gives the very same order without the quadratic passes. The sort
+// moves small keys (leading bytes, then the whole name, then the place in
+// the list) and the entries only once.
 void sortArtistList(ArtistList& list) {
-  std::stable_sort(list.entries.begin(), list.entries.begin() + (list.lastArtist + 1),
-                   [](const ArtistEntry& a, const ArtistEntry& b) { return textLess(a.mainName, b.mainName); });
+  struct Key {
+    uint64_t leading;
+    int index;
+  };
+  const int count = list.lastArtist + 1;
+  std::vector<Key> keys(static_cast<size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) keys[i] = Key{leadingBytes(list.entries[i].mainName), i};
+  std::sort(keys.begin(), keys.end(), [&list](const Key& a, const Key& b) {
+    if (a.leading != b.leading) return a.leading < b.leading;
+    int order = list.entries[a.index].mainName.compare(list.entries[b.index].mainName);
+    return order != 0 ? order < 0 : a.index < b.index;
+  });
+  std::vector<ArtistEntry> sorted;
+  sorted.reserve(keys.size());
+  for (const Key& key : keys) sorted.push_back(std::move(list.entries[key.index]));
+  std::move(sorted.begin(), sorted.end(), list.entries.begin());
 }
 
 int findLetter(const LetterTable& table, const std::string& name) {

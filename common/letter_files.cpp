@@ -1,6 +1,9 @@
 #include "common/letter_files.h"
 
+#include <algorithm>
+
 #include "common/catalog_change.h"
+#include "common/letter_scan.h"
 #include "common/line_ends.h"
 #include "common/settings.h"
 #include "platform/platform.h"
@@ -197,7 +200,8 @@ std::vector<std::string> unreadableLetters(const CatalogFiles& catalog, const Le
   std::vector<std::string> names;
   for (int k = 0; k <= letters.lastLetter; ++k) {
     std::string path = filePath(catalog.path(), letters.slots[k].name);
-    if (platform.fileExists(path) && !platform.canReadFile(path)) names.push_back(letters.slots[k].name);
+    // A file read is the usual answer: the second question only then.
+    if (!platform.canReadFile(path) && platform.fileExists(path)) names.push_back(letters.slots[k].name);
   }
   return names;
 }
@@ -220,16 +224,16 @@ ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterT
     LetterSlot& slot = letters.slots[k];
     // A letter file that cannot be read adds no artists; the programs
     // name it (unreadableLetters).
-    std::optional<std::string> bytes = platform.readFile(filePath(filesPath, slot.name));
-    if (!bytes) continue;
-    BlockWalker walker(std::move(*bytes));
-    BlockSpan block;
-    int count = 0;
-    while (next < kMaxArtists && walker.next(block)) {
-      artists.entries[next++] = ArtistEntry{block.header.mainName, block.header.secondPart};
-      ++count;
+    // The names as BlockWalker reads them, the file read in pieces.
+    LetterScan scan(artists.entries.data() + next, std::min(kMaxArtistsPerLetter, kMaxArtists - next));
+    if (!platform.readFileInPieces(filePath(filesPath, slot.name),
+                                   [&scan](std::string_view piece) { return scan.take(piece); })) {
+      for (int i = 0; i < scan.count(); ++i) artists.entries[next + i] = ArtistEntry{};
+      continue;
     }
-    slot.count = static_cast<int16_t>(count);
+    scan.finish();
+    slot.count = static_cast<int16_t>(scan.count());
+    next += scan.count();
   }
   artists.lastArtist = next - 1;
   sortArtistList(artists);

@@ -5,8 +5,37 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace melvo {
+namespace {
+
+#if defined(__x86_64__)
+// The empty lines' test of emptyLineFrom, 32 bytes at a time: at p when
+// p - 1 holds a LF and p a CR or LF, or both hold a CR. The first such p,
+// or the size with `p` at the first position not yet looked at.
+__attribute__((target("avx2"))) size_t avx2EmptyLine(const char* data, size_t size, size_t& p) {
+  const __m256i cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+  for (; p + 32 <= size; p += 32) {
+    __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + p));
+    __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + p - 1));
+    __m256i hereCr = _mm256_cmpeq_epi8(here, cr);
+    __m256i hereEnd = _mm256_or_si256(hereCr, _mm256_cmpeq_epi8(here, lf));
+    __m256i empty = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi8(before, lf), hereEnd),
+                                    _mm256_and_si256(_mm256_cmpeq_epi8(before, cr), hereCr));
+    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(empty));
+    if (mask != 0) return p + static_cast<size_t>(std::countr_zero(mask));
+  }
+  return size;
+}
+
+// Asked once; the cpu data may not be set up yet when this is initialised.
+const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
+}  // namespace
 
 std::string_view withoutFileMarks(std::string_view text) {
   while (!text.empty() && text.back() == '\x1a') text.remove_suffix(1);
@@ -50,12 +79,18 @@ size_t afterLineEnd(std::string_view text, size_t at) {
 
 // A line starting at p > from is empty when p and p - 1 both hold a line
 // end byte that is not the LF of a CR LF. The whole catalog passes here on
-// a scan, so sixteen bytes are tested at a time where the machine can.
+// a scan, so 32 or 16 bytes are tested at a time where the machine can.
 size_t emptyLineFrom(std::string_view text, size_t from) {
   const char* data = text.data();
   size_t size = text.size();
   if (from >= size || isLineEndByte(data[from])) return from < size ? from : size;
   size_t p = from + 1;
+#if defined(__x86_64__)
+  if (kHasAvx2) {
+    size_t empty = avx2EmptyLine(data, size, p);
+    if (empty < size) return empty;
+  }
+#endif
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
   for (; p + 16 <= size; p += 16) {

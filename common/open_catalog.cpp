@@ -1,5 +1,7 @@
 #include "common/open_catalog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <set>
 
@@ -38,10 +40,18 @@ CatalogFiles openCatalog(Platform& platform, const std::string& filesPath) {
   CatalogLock lock(platform, filesPath, platform.lockWaitSeconds);
   bool undone = lock.undidChange();
   if (lock.held()) {
+    // Only copies that are there are removed: matching a missing name
+    // case-blind would read the directory once per name.
+    std::vector<std::string> present = platform.upperNamesIn(filesPath);
+    auto there = [&present](const std::string& name) {
+      std::string upper = name;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return std::find(present.begin(), present.end(), upper) != present.end();
+    };
     for (const std::string& name : catalogFileNames(platform, filesPath)) {
       std::string path = filePath(filesPath, name);
-      platform.removeFile(path + ".tmp");
-      platform.removeFile(path + ".old");
+      for (const char* copy : {".tmp", ".old"})
+        if (there(name + copy)) platform.removeFile(path + copy);
     }
     platform.removeFile("\\CUSTOM.TMP");
   }

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +17,21 @@
 
 namespace melvo {
 namespace {
+
+// A descriptor of the regular file at `path` ("" names none) and its size;
+// -1 when there is none that opens.
+int openRegularFile(const std::string& path, size_t& size) {
+  if (path.empty()) return -1;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  size = static_cast<size_t>(info.st_size);
+  return fd;
+}
 
 bool writeAll(int fd, const std::string& bytes) {
   size_t done = 0;
@@ -126,18 +142,12 @@ void Platform::beforeFileWork(const char* service, const std::string& dosPath) {
 
 std::optional<std::string> Platform::readFile(const std::string& dosPath) {
   beforeFileWork("read", dosPath);
-  std::string path = hostPath(dosPath);
-  if (path.empty()) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  size_t size = 0;
+  int fd = openRegularFile(hostPath(dosPath), size);
   if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
   // Read straight into a buffer of the file's size; a file that grows
   // meanwhile is read to its end all the same.
-  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+  std::string bytes(size + 1, '\0');
   size_t used = 0;
   for (;;) {
     if (used == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
@@ -153,6 +163,38 @@ std::optional<std::string> Platform::readFile(const std::string& dosPath) {
   bytes.resize(used);
   ::close(fd);
   return bytes;
+}
+
+bool Platform::readFileInPieces(const std::string& dosPath, const TakePiece& take) {
+  std::optional<std::string> bytes = readFile(dosPath);
+  if (!bytes) return false;
+  if (!bytes->empty()) take(*bytes);
+  return true;
+}
+
+bool Platform::readHostFileInPieces(const std::string& dosPath, const TakePiece& take, size_t pieceSize) {
+  beforeFileWork("read", dosPath);
+  size_t size = 0;
+  int fd = openRegularFile(hostPath(dosPath), size);
+  if (fd < 0) return false;
+  if (pieceBufferSize_ < pieceSize) {
+    pieceBuffer_.reset(static_cast<char*>(std::aligned_alloc(4096, (pieceSize + 4095) / 4096 * 4096)));
+    if (!pieceBuffer_) std::abort();
+    pieceBufferSize_ = pieceSize;
+  }
+  bool wanted = true;
+  while (wanted) {
+    ssize_t n = ::read(fd, pieceBuffer_.get(), pieceSize);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    wanted = take(std::string_view(pieceBuffer_.get(), static_cast<size_t>(n)));
+  }
+  ::close(fd);
+  return true;
 }
 
 bool Platform::canReadFile(const std::string& dosPath) {
@@ -240,6 +282,20 @@ bool Platform::fileExists(const std::string& dosPath) const {
   std::string path = hostPath(dosPath);
   struct stat info {};
   return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<std::string> Platform::upperNamesIn(const std::string& dosDirectory) const {
+  std::vector<std::string> names;
+  std::string path = hostPath(dosDirectory);
+  DIR* dir = path.empty() ? nullptr : opendir(path.c_str());
+  if (dir == nullptr) return names;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    names.push_back(name);
+  }
+  closedir(dir);
+  return names;
 }
 
 bool Platform::lockDirectory(const std::string& dosPath, double waitSeconds) {

@@ -3,9 +3,13 @@
 // above it is plain C++ that runs the same on a terminal and in tests.
 #pragma once
 
+#include <cstdlib>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/screen_buffer.h"
@@ -120,6 +124,13 @@ class Platform {
 
   // The whole file, or nothing when it cannot be opened for reading.
   virtual std::optional<std::string> readFile(const std::string& dosPath);
+  // The same bytes given to `take` piece by piece, in order, until it
+  // returns false; false when the file cannot be opened or read. Here one
+  // piece from readFile; the terminal reads small pieces into one buffer
+  // that stays in the cache, so that a scan of every letter file costs
+  // about the copy from the page cache.
+  using TakePiece = std::function<bool(std::string_view piece)>;
+  virtual bool readFileInPieces(const std::string& dosPath, const TakePiece& take);
   // Whether a file that is there can be opened and its first byte read
   // (it may be locked out by its mode, or give an I/O error).
   virtual bool canReadFile(const std::string& dosPath);
@@ -135,6 +146,9 @@ class Platform {
   // Deletes a file; true when it existed and is gone.
   virtual bool removeFile(const std::string& dosPath);
   bool fileExists(const std::string& dosPath) const;
+  // The names a directory of the drive holds, upper case; empty when it
+  // cannot be read.
+  std::vector<std::string> upperNamesIn(const std::string& dosDirectory) const;
 
   // An advisory lock on a directory of the drive that every program of
   // the suite holds while it writes there, so that two programs never
@@ -172,6 +186,8 @@ class Platform {
   // text written before file work ("**Saving**", "please wait") is on the
   // terminal while the work runs, also while a lock is waited for.
   void beforeFileWork(const char* service, const std::string& dosPath);
+  // readFileInPieces on the host's files: pieces of at most `pieceSize`.
+  bool readHostFileInPieces(const std::string& dosPath, const TakePiece& take, size_t pieceSize = 128 * 1024);
   // Told of every file service after the screen was shown (the scripted
   // platform keeps what was shown at each).
   virtual void noteFileWork(const char* /*service*/, const std::string& /*dosPath*/) {}
@@ -183,6 +199,10 @@ class Platform {
   std::string driveRoot_;
   int lockFd_ = -1;
   int lockDepth_ = 0;
+  // Page-aligned: the kernel's copy is slow into a buffer that starts just
+  // past a page boundary.
+  std::unique_ptr<char, void (*)(void*)> pieceBuffer_{nullptr, &std::free};
+  size_t pieceBufferSize_ = 0;
 };
 
 // What main does with the Exit a program returned: chain to the next

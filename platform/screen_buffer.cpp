@@ -1,5 +1,7 @@
 #include "platform/screen_buffer.h"
 
+#include <cstring>
+
 namespace melvo {
 
 ScreenBuffer::ScreenBuffer() { clear(0x07); }
@@ -15,6 +17,12 @@ void ScreenBuffer::put(int row, int column, unsigned char ch, unsigned char attr
 Cell ScreenBuffer::at(int row, int column) const {
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return Cell{};
   return cells_[row - 1][column - 1];
+}
+
+// Cells are two plain bytes: the whole screen compares as one block.
+bool ScreenBuffer::sameCells(const ScreenBuffer& other) const {
+  static_assert(sizeof(Cell) == 2);
+  return std::memcmp(cells_.data(), other.cells_.data(), sizeof cells_) == 0;
 }
 
 void ScreenBuffer::clear(unsigned char attr) {

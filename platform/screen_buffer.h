@@ -43,6 +43,7 @@ class ScreenBuffer {
   void put(int row, int column, unsigned char ch, unsigned char attr);
   Cell at(int row, int column) const;
   unsigned char charAt(int row, int column) const { return at(row, column).ch; }
+  bool sameCells(const ScreenBuffer& other) const;
   void clear(unsigned char attr);
 
   // Text cursor.

@@ -31,12 +31,7 @@ bool showsOnlyConsoleLines(const ScreenBuffer& screen) {
       replay.write(text.text, text.attr);
     }
   }
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      if (!(replay.at(row, column) == screen.at(row, column))) return false;
-    }
-  }
-  return true;
+  return replay.sameCells(screen);
 }
 
 }  // namespace melvo

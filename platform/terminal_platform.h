@@ -39,6 +39,9 @@ class TerminalPlatform : public Platform {
   int runChild(const std::string& hostProgram, const std::vector<std::string>& args,
                const std::string& secret) override;
   void runShell() override;
+  bool readFileInPieces(const std::string& dosPath, const TakePiece& take) override {
+    return readHostFileInPieces(dosPath, take);
+  }
   void chain(const Exit& exit) override;
 
   // The end of the program: the terminal restored and the console lines
