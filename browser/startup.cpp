@@ -38,11 +38,11 @@ Destination startBrowser(BrowserState& state) {
   }
   double loadingEnd = platform.monotonicSeconds() + (skipped || splashCut ? 0 : kLoadingSeconds);
 
-  loadArtistList(kit, *state.catalog, state.artists, state.letters);
+  std::vector<std::string> unreadable;
+  loadArtistList(kit, *state.catalog, state.artists, state.letters, unreadable);
   // The wait takes one key even when a key cut the splash short and the
   // five seconds with it; a start after the editor has no wait at all.
   if (!skipped) kit.waitKey(loadingEnd);
-  std::vector<std::string> unreadable = unreadableLetters(*state.catalog, state.letters);
   if (!unreadable.empty()) showNotice(state, unreadableLettersText(kit.settings.filesPath, unreadable));
   return firstScreen(kit.settings.startupMode);
 }

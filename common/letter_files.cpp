@@ -214,7 +214,8 @@ std::string unreadableLettersText(const std::string& filesPath, const std::vecto
   return "I can't read the letter files " + names + " in " + filesPath + "--their artists are left out!";
 }
 
-ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters) {
+ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters,
+                       std::vector<std::string>* unreadable) {
   Platform& platform = catalog.platform();
   const std::string& filesPath = catalog.path();
   artists = ArtistList{};
@@ -222,13 +223,13 @@ ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterT
   int next = 0;
   for (int k = 0; k <= letters.lastLetter; ++k) {
     LetterSlot& slot = letters.slots[k];
-    // A letter file that cannot be read adds no artists; the programs
-    // name it (unreadableLetters).
-    // The names as BlockWalker reads them, the file read in pieces.
+    // The names as BlockWalker reads them, the file read in pieces. A
+    // letter file that cannot be read adds no artists; the programs name it.
     LetterScan scan(artists.entries.data() + next, std::min(kMaxArtistsPerLetter, kMaxArtists - next));
-    if (!platform.readFileInPieces(filePath(filesPath, slot.name),
-                                   [&scan](std::string_view piece) { return scan.take(piece); })) {
+    std::string path = filePath(filesPath, slot.name);
+    if (!platform.readFileInPieces(path, [&scan](std::string_view piece) { return scan.take(piece); })) {
       for (int i = 0; i < scan.count(); ++i) artists.entries[next + i] = ArtistEntry{};
+      if (unreadable != nullptr && platform.fileExists(path)) unreadable->push_back(slot.name);
       continue;
     }
     scan.finish();

@@ -114,8 +114,11 @@ std::vector<std::string> unreadableLetters(const CatalogFiles& catalog, const Le
 std::string unreadableLettersText(const std::string& filesPath, const std::vector<std::string>& letters);
 
 enum class ScanResult { Done, NoDfe };
-// Builds the artist list from DFE and the letter files and sorts it.
-ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters);
+// Builds the artist list from DFE and the letter files and sorts it; when
+// `unreadable` is given, it gets the letter files that are there but could
+// not be read (as unreadableLetters, without opening each file again).
+ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters,
+                       std::vector<std::string>* unreadable = nullptr);
 
 enum class FindResult { Found, NotFound, NoFile };
 // Loads the block of (mainName, secondPart) from its letter file.

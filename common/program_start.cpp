@@ -21,9 +21,14 @@ void endWithoutDfe(Kit& kit) {
              "existing letter files. Program terminated!"});
 }
 
-bool loadArtistList(Kit& kit, const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters) {
-  if (readArtistListFile(catalog, kit.settings.programPath, artists, letters)) return true;
-  if (scanCatalog(catalog, artists, letters) == ScanResult::NoDfe) endWithoutDfe(kit);
+bool loadArtistList(Kit& kit, const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters,
+                    std::vector<std::string>& unreadable) {
+  unreadable.clear();
+  if (readArtistListFile(catalog, kit.settings.programPath, artists, letters)) {
+    unreadable = unreadableLetters(catalog, letters);
+    return true;
+  }
+  if (scanCatalog(catalog, artists, letters, &unreadable) == ScanResult::NoDfe) endWithoutDfe(kit);
   return false;
 }
 

@@ -3,6 +3,9 @@
 // with the message that ends a start when DFE is missing.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/catalog.h"
 #include "common/open_catalog.h"
 #include "common/screen_kit.h"
@@ -21,7 +24,9 @@ void startProgram(Kit& kit, const ProgramStart& start);
 
 // The artist list from the browser's or the editor's hand-off file when
 // there is one (true), else from a scan of the catalog; no DFE ends the
-// program.
-bool loadArtistList(Kit& kit, const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters);
+// program. `unreadable` gets the letter files that are there but cannot be
+// read.
+bool loadArtistList(Kit& kit, const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters,
+                    std::vector<std::string>& unreadable);
 
 }  // namespace melvo

@@ -33,7 +33,7 @@ void drawSplash(EditorState& state) {
 // The hand-off file when there is one (true), else a scan.
 bool loadArtistList(EditorState& state) {
   state.catalog = startCatalog(state.kit);
-  return loadArtistList(state.kit, *state.catalog, state.artists, state.letters);
+  return loadArtistList(state.kit, *state.catalog, state.artists, state.letters, state.unreadable);
 }
 
 // The rest of the splash's five seconds; a key ends it sooner.
@@ -51,7 +51,6 @@ Go startEditor(EditorState& state) {
   kit.platform.removeFile(kReturnMarker);
   if (!fromAlbumEditor) drawSplash(state);
   bool handedOver = loadArtistList(state);
-  state.unreadable = unreadableLetters(*state.catalog, state.letters);
   if (!handedOver) return Go::ArtistScreen;
   kit.putChars(14, 28, ' ', 24);
   kit.colour(7, 0);

@@ -42,7 +42,8 @@ TEST(ProgramStart, NoDfeEndsWithItsMessage) {
   CatalogFiles catalog = openCatalog(platform, kit.settings);
   ArtistList artists;
   LetterTable letters;
-  EXPECT_THROW(loadArtistList(kit, catalog, artists, letters), ProgramEnd);
+  std::vector<std::string> unreadable;
+  EXPECT_THROW(loadArtistList(kit, catalog, artists, letters, unreadable), ProgramEnd);
   EXPECT_EQ(platform.screen().rowText(1, 1, 60), "C:\\CATALOG\\DFE was not found, it should contain the names of");
   EXPECT_EQ(platform.screen().rowText(2, 1, 42), "existing letter files. Program terminated!");
 }
