@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "catalog_tool/text_rules.h"
+#include "common/artist_list_file.h"
 #include "common/block_view.h"
 #include "common/catalog_change.h"
 #include "common/open_catalog.h"
@@ -24,6 +25,12 @@ std::vector<std::string> catalogNames() {
 }
 
 // --- line ends (the raw bytes) ---
+
+// A final 1Ah byte ends the text, for the readers as here; a mended file
+// is written without it.
+void withoutEndOfFile(std::string& bytes) {
+  while (!bytes.empty() && bytes.back() == '\x1a') bytes.pop_back();
+}
 
 struct LineEnds {
   int firstLfOnly = 0;  // line numbers, 0 when there is none
@@ -206,6 +213,7 @@ class Checker {
 void Checker::checkDfe(LetterTable& letters) {
   std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, "dfe"));
   if (!bytes) return;
+  withoutEndOfFile(*bytes);
   LineEnds ends = lineEndsOf(*bytes);
   if (ends.firstLfOnly) report("DFE", ends.firstLfOnly, "LF-only line ends (from this line on)", true);
   if (ends.firstCrOnly) report("DFE", ends.firstCrOnly, "CR-only line ends (from this line on)", true);
@@ -254,9 +262,11 @@ void Checker::checkBlock(const std::string& name, Block& block) {
       report(name, line, "album number " + std::to_string(song.album) + " is outside the album list", false);
     auto [earlier, first] = songs.emplace(songKey(song), i);
     if (!first) {
-      int k = earlier->second;
-      bool blanks = block.songLines[k].substr(0, block.songLines[k].find(',')) !=
-                    block.songLines[i].substr(0, block.songLines[i].find(','));
+      // Lines and songs pair up only when each song has a line of its own.
+      size_t k = earlier->second;
+      bool blanks = static_cast<size_t>(i) < block.songLines.size() &&
+                    block.songLines[k].substr(0, block.songLines[k].find(',')) !=
+                        block.songLines[i].substr(0, block.songLines[i].find(','));
       report(name, line, "the same song twice on one album" + std::string(blanks ? ", differing only by blanks at the end" : ""),
              true);
     }
@@ -273,6 +283,7 @@ void Checker::checkBlock(const std::string& name, Block& block) {
 void Checker::checkLetterFile(const std::string& name) {
   std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, name));
   if (!bytes) return;
+  withoutEndOfFile(*bytes);
   LineEnds ends = lineEndsOf(*bytes);
   if (ends.firstLfOnly) report(name, ends.firstLfOnly, "LF-only line ends (from this line on)", true);
   if (ends.firstCrOnly) report(name, ends.firstCrOnly, "CR-only line ends (from this line on)", true);
@@ -348,10 +359,20 @@ Leftovers findLeftovers(Platform& platform, const std::string& filesPath) {
   return leftovers;
 }
 
-CheckResult checkCatalog(const CatalogFiles& files, const Leftovers& leftovers, bool repair) {
+CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPath, const Leftovers& leftovers,
+                         bool repair) {
   Platform& platform = files.platform();
   const std::string& filesPath = files.path();
   CheckResult result;
+  // A repair holds the lock from the first read to the last write.
+  std::optional<CatalogChange> change;
+  if (repair) {
+    change.emplace(platform, filesPath);
+    if (!change->held()) {
+      result.error = "the catalog is in use by another program; nothing was changed";
+      return result;
+    }
+  }
   Checker checker(files);
   auto host = [&](const std::string& name) { return platform.hostPath(filePath(filesPath, name)); };
   // openCatalog has put these right on the way in.
@@ -373,16 +394,16 @@ CheckResult checkCatalog(const CatalogFiles& files, const Leftovers& leftovers, 
     for (Finding& finding : result.findings) finding.mended = false;
     return result;
   }
-  if (!checker.mendedFiles.empty()) {
-    CatalogChange change(platform, filesPath);
-    bool written = change.held();
-    for (auto& [name, bytes] : checker.mendedFiles)
-      written = written && replaceCatalogFile(platform, filesPath, name, bytes);
-    if (!written || !change.commit()) {
-      result = CheckResult{};
-      result.error = "the mends could not be written (the catalog is in use, or a write failed); nothing was changed";
-      return result;
-    }
+  if (checker.mendedFiles.empty()) return result;
+  // Merged artists and new DFE lines make the list a program handed on
+  // out of date: the next program must scan.
+  std::string handOff = filePath(programPath, kArtistListFile);
+  bool written = platform.removeFile(handOff) || !platform.fileExists(handOff);
+  for (auto& [name, bytes] : checker.mendedFiles)
+    written = written && replaceCatalogFile(platform, filesPath, name, bytes);
+  if (!written || !change->commit()) {
+    result = CheckResult{};
+    result.error = "a write of the catalog failed; nothing was changed";
   }
   return result;
 }

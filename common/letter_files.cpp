@@ -215,11 +215,6 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
                                                               : RewriteResult::Failed;
 }
 
-namespace {
-
-// The file with text added after its end; a last line (or, for `asBlock`,
-// a last block) without its end is closed first, so that the new text
-// never runs into old text.
 std::string withAppended(std::string old, const std::string& text, bool asBlock) {
   while (!old.empty() && old.back() == '\x1a') old.pop_back();
   if (old.empty()) return text;
@@ -229,6 +224,8 @@ std::string withAppended(std::string old, const std::string& text, bool asBlock)
   if (asBlock && !closed) old += "\r\n";
   return old + text;
 }
+
+namespace {
 
 // A catalog file's bytes, "" when it does not exist yet; nothing when it
 // is there but cannot be read (it must not be written over then).

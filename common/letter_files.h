@@ -60,6 +60,10 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
                                 const std::string& letter, const std::string& mainName,
                                 const std::string& secondPart, const std::string& replacement);
 
+// A file's bytes with text added after its end (a final 1Ah dropped); a
+// last line (or, for `asBlock`, a last block) without its end is closed
+// first, so that the new text never runs into old text.
+std::string withAppended(std::string old, const std::string& text, bool asBlock);
 // Appends a block to an existing letter file (creating it when missing).
 bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
                  const std::string& block);

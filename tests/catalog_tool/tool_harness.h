@@ -20,16 +20,21 @@ struct ToolRun {
   std::string err;
 };
 
-inline ToolRun runTool(const TestDrive& drive, const std::vector<std::string>& args, const std::string& input = "") {
-  ScriptedPlatform platform(drive.root());
+inline ToolRun runTool(Platform& platform, const std::vector<std::string>& args, const std::string& input = "",
+                       bool errIsTerminal = false) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  ToolStreams streams{in, out, err, false};
+  ToolStreams streams{in, out, err, errIsTerminal};
   ToolRun run;
   run.status = runCatalogTool(platform, args, streams);
   run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+inline ToolRun runTool(const TestDrive& drive, const std::vector<std::string>& args, const std::string& input = "") {
+  ScriptedPlatform platform(drive.root());
+  return runTool(platform, args, input);
 }
 
 // The katlog-written fixture catalog in the drive's CATALOG.
