@@ -1,5 +1,6 @@
 #include "catalog_tool/check_catalog.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -131,8 +132,11 @@ void upperCaseRecord(ArtistRecord& record) {
   for (int j = 0; j <= record.lastAlbum; ++j) record.albums[j] = upperCase(record.albums[j]);
 }
 
+// The title of a song's album as the programs show it: a number past the
+// albums is the last album.
 std::string albumTitle(const ArtistRecord& record, int album) {
-  return album >= 0 && album <= record.lastAlbum ? record.albums[album] : "";
+  if (record.lastAlbum < 0) return "";
+  return record.albums[std::clamp(album, 0, record.lastAlbum)];
 }
 
 // Drops the second of two songs with one title on one album; true when
@@ -143,7 +147,8 @@ bool dropDuplicateSongs(ArtistRecord& record) {
   int kept = 0;
   std::unordered_set<std::string> seen;
   for (int i = 0; i < record.songCount; ++i)
-    if (seen.insert(songKey(record.songs[i])).second) record.songs[kept++] = record.songs[i];
+    if (record.songs[i].title.empty() || seen.insert(songKey(record.songs[i])).second)
+      record.songs[kept++] = record.songs[i];
   for (int i = kept; i < record.songCount; ++i) record.songs[i] = Song{};
   bool dropped = kept != record.songCount;
   record.songCount = kept;
@@ -260,6 +265,8 @@ void Checker::checkBlock(const std::string& name, Block& block) {
     int line = block.line + 1 + i;
     if (song.album < 0 || song.album > (albums == 0 ? 0 : albums - 1))
       report(name, line, "album number " + std::to_string(song.album) + " is outside the album list", false);
+    // A line with no title is no song (no writer keeps it).
+    if (song.title.empty()) continue;
     auto [earlier, first] = songs.emplace(songKey(song), i);
     if (!first) {
       // Lines and songs pair up only when each song has a line of its own.
