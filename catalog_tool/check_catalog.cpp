@@ -382,8 +382,9 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
   }
   Checker checker(files);
   auto host = [&](const std::string& name) { return platform.hostPath(filePath(filesPath, name)); };
-  // openCatalog has put these right on the way in.
-  if (leftovers.journal)
+  // openCatalog has put these right on the way in (a journal seen before
+  // its lock may have been a running program's, now done).
+  if (files.changeUndone())
     checker.findings.push_back({host(kChangeJournal), 1, "a change was cut short (it has been undone)", false});
   for (const std::string& name : leftovers.files)
     checker.findings.push_back({host(name), 1, "a leftover of an interrupted write (it has been removed)", false});

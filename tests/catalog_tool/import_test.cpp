@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "catalog_tool/import_rows.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 #include "common/record_sort.h"
@@ -277,6 +278,29 @@ TEST(Import, ADiscogsCollectionBecomesAlbumsWithoutSongs) {
   EXPECT_EQ(drive.read("CATALOG/S"), crlf({"SIGUR ROS, ", "**AL%**", "TAKK...", ""}));
   // Given the format, a file whose header names it otherwise is no Discogs file.
   EXPECT_EQ(runTool(drive, {"import", file, "--format", "csv"}).status, kFailed);
+}
+
+TEST(Import, ADiscogsNameLosesItsNumberAndStarOnly) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Prince (2)", "Prince"},      {"Bj\xC3\xB6rk*", "Bj\xC3\xB6rk"}, {"Prince (2)*", "Prince"},
+      {"Prince* (2)", "Prince"},     {"The The (12)", "The The"},         {" Genesis (3) ", "Genesis"},
+      {"Sunn O)))", "Sunn O)))"},    {"Band (UK)", "Band (UK)"},          {"Tool ()", "Tool ()"},
+      {"(2)", "(2)"},                {"Blur (2) (3)", "Blur (2)"},         {"Wham!", "Wham!"},
+  };
+  for (const auto& [name, kept] : cases) EXPECT_EQ(withoutDiscogsMarks(name), kept) << name;
+}
+
+TEST(Import, TheFormatIsToldByTheFirstByteOrTheHeader) {
+  const std::vector<std::pair<std::string, ImportFormat>> cases = {
+      {"artist_main,artist_second,album,song\r\n", ImportFormat::Csv},
+      {"\xEF\xBB\xBF" "artist_main,artist_second,album,song\n", ImportFormat::Csv},
+      {"song,album,artist_second,artist_main\n", ImportFormat::Csv},
+      {"  \n{\"format\": \"melvo-catalog\"}", ImportFormat::Json},
+      {"Catalog#,Artist,Title,Label\r\n", ImportFormat::Discogs},
+      {"Artist,Label\r\n", ImportFormat::Unknown},
+      {"", ImportFormat::Unknown},
+  };
+  for (const auto& [text, format] : cases) EXPECT_EQ(detectFormat(text), format) << text;
 }
 
 TEST(Import, UnreadableOrUnknownInputChangesNothing) {
