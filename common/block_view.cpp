@@ -1,6 +1,7 @@
 #include "common/block_view.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "common/catalog.h"
@@ -23,6 +24,19 @@ constexpr std::array<unsigned char, 256> kByteKinds = [] {
   return kinds;
 }();
 
+// Whether none of eight bytes needs a look: printable ASCII other than the
+// comma and the double quote. A word at a time, as the scan runs over the
+// whole catalog; a false "no" only sends the bytes to the loop below.
+bool ordinaryEight(const char* bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  uint64_t w;
+  std::memcpy(&w, bytes, 8);
+  auto hasZero = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  uint64_t below20 = (w - 0x20 * kOnes) & ~w & kHighs;
+  return ((w & kHighs) | below20 | hasZero(w ^ (0x7F * kOnes)) | hasZero(w ^ ('"' * kOnes)) |
+          hasZero(w ^ (',' * kOnes))) == 0;
+}
+
 struct PlainLine {
   std::string_view text;
   size_t comma = std::string_view::npos;  // the first
@@ -42,7 +56,15 @@ class PlainLines {
     line.comma = std::string_view::npos;
     line.twoCommas = false;
     line.ascii = true;
+    size_t bytewise = 0;  // eight that need a look are looked at one by one
     for (; end < size; ++end) {
+      if (end >= bytewise && end + 8 <= size) {
+        if (ordinaryEight(data + end)) {
+          end += 7;
+          continue;
+        }
+        bytewise = end + 8;
+      }
       unsigned char kind = kByteKinds[static_cast<unsigned char>(data[end])];
       if (kind == kOrdinary) continue;
       if (kind == kLineFeed) break;
@@ -79,10 +101,17 @@ std::string_view trimmed(std::string_view text) {
 // The number after a song's comma: blanks, an optional sign, digits, blanks.
 bool plainNumber(std::string_view text, int16_t& value) {
   std::string_view digits = trimmed(text);
-  size_t i = (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) ? 1 : 0;
-  for (; i < digits.size(); ++i)
+  size_t first = (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) ? 1 : 0;
+  int small = 0;
+  for (size_t i = first; i < digits.size(); ++i) {
     if (digits[i] < '0' || digits[i] > '9') return false;
-  value = parseInteger(digits);
+    small = small * 10 + (digits[i] - '0');
+  }
+  // Up to four digits cannot pass the 16-bit bounds parseInteger holds to.
+  if (digits.size() - first <= 4)
+    value = static_cast<int16_t>(first == 1 && digits[0] == '-' ? -small : small);
+  else
+    value = parseInteger(digits);
   return true;
 }
 
@@ -125,9 +154,14 @@ bool readPlainBlockBody(std::string_view body, BlockView& view) {
                line.twoCommas) {
       return false;
     } else {
-      SongView song{title, 0, line.ascii};
-      if (!plainNumber(line.text.substr(line.comma + 1), song.album)) return false;
-      view.songs.push_back(song);
+      int16_t album = 0;
+      if (!plainNumber(line.text.substr(line.comma + 1), album)) return false;
+      // Member by member: a whole struct built on the stack first makes the
+      // copy wait on its parts.
+      SongView& song = view.songs.emplace_back();
+      song.title = title;
+      song.album = album;
+      song.ascii = line.ascii;
     }
   }
   while (view.albums.size() < kMaxAlbums) {
