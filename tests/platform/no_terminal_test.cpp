@@ -70,7 +70,7 @@ Ended runWithoutTerminal(const std::string& program, const std::string& drive) {
   return ended;
 }
 
-// The built programs: MELVO_BIN_DIR, else bin/ beside this test's folder.
+// The built programs: MELVO_BIN_DIR when set, else bin/ beside this test's folder.
 std::string binDirectory() {
   if (const char* bin = std::getenv("MELVO_BIN_DIR")) return bin;
   char exe[4096];
