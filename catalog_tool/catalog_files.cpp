@@ -15,9 +15,12 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
   for (int k = 0; k <= table.lastLetter; ++k) {
     StoredLetter letter;
     letter.name = table.slots[k].name;
-    std::optional<std::string> bytes = platform.readFile(filePath(files.path(), letter.name));
-    letter.exists = bytes.has_value();
-    if (bytes) letter.bytes = std::move(*bytes);
+    std::optional<MappedFile> file = platform.mapFile(filePath(files.path(), letter.name));
+    letter.exists = file.has_value();
+    if (file) {
+      letter.file = std::move(*file);
+      letter.bytes = letter.file.bytes();
+    }
     // A final 1Ah byte is the end of the text, as for the readers.
     std::string_view text = letter.bytes;
     while (!text.empty() && text.back() == '\x1a') text.remove_suffix(1);

@@ -9,6 +9,7 @@
 
 #include "common/block_view.h"
 #include "common/catalog.h"
+#include "platform/platform.h"
 
 namespace melvo {
 
@@ -27,7 +28,8 @@ struct StoredBlock {
 struct StoredLetter {
   std::string name;
   bool exists = false;
-  std::string bytes;
+  MappedFile file;
+  std::string_view bytes;  // the file's
   std::vector<StoredBlock> blocks;  // the first 150
 };
 

@@ -320,7 +320,7 @@ bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
   for (size_t i = 0; i < letters_.size(); ++i) {
     if (!touched[i]) continue;
     const MergeLetter& letter = letters_[i];
-    std::string old = letter.stored >= 0 ? stored_.letters[letter.stored].bytes : std::string();
+    std::string old = letter.stored >= 0 ? std::string(stored_.letters[letter.stored].bytes) : std::string();
     if (letter.stored < 0) {
       // A file DFE does not name keeps its blocks; its name goes into DFE.
       std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, letter.name));

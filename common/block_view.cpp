@@ -1,8 +1,11 @@
 #include "common/block_view.h"
 
-#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "common/catalog.h"
 #include "common/field_reader.h"
@@ -10,31 +13,58 @@
 namespace melvo {
 namespace {
 
-// What each byte is to a plain line: bytes the readers treat apart (a line
-// holding one is not plain), the comma, the line ends, and bytes outside
-// printable ASCII.
-enum : unsigned char { kOrdinary, kSpecial, kComma, kLineFeed, kReturn, kWide };
-constexpr std::array<unsigned char, 256> kByteKinds = [] {
-  std::array<unsigned char, 256> kinds{};
-  for (int c = 0; c < 256; ++c) kinds[c] = c < 0x20 || c >= 0x7F ? kWide : kOrdinary;
-  kinds['"'] = kinds['\0'] = kinds['\t'] = kSpecial;
-  kinds[','] = kComma;
-  kinds['\n'] = kLineFeed;
-  kinds['\r'] = kReturn;
-  return kinds;
-}();
+// A few bytes of a line at once, a bit per byte (bit i for byte i): bytes
+// below 20h, double quotes, commas, and bytes outside printable ASCII.
+struct Chunk {
+  uint32_t control = 0, quotes = 0, commas = 0, wide = 0;
+};
 
-// Whether none of eight bytes needs a look: printable ASCII other than the
-// comma and the double quote. A word at a time, as the scan runs over the
-// whole catalog; a false "no" only sends the bytes to the loop below.
-bool ordinaryEight(const char* bytes) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+#ifdef __SSE2__
+constexpr size_t kChunkBytes = 16;
+
+Chunk lookAt(const char* bytes) {
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  auto where = [](__m128i test) { return static_cast<uint32_t>(_mm_movemask_epi8(test)); };
+  uint32_t high = where(v);  // 80h and up, which read as negative below
+  Chunk chunk;
+  chunk.control = where(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20))) & ~high;
+  chunk.quotes = where(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
+  chunk.commas = where(_mm_cmpeq_epi8(v, _mm_set1_epi8(',')));
+  chunk.wide = high | chunk.control | where(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)));
+  return chunk;
+}
+#else
+constexpr size_t kChunkBytes = 8;
+
+static_assert(std::endian::native == std::endian::little, "byte i of a word is its bits 8i to 8i+7");
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+// The high bit of each byte of `v` that is zero, exactly.
+uint64_t zeroBytes(uint64_t v) { return ~(((v & ~kHighs) + ~kHighs) | v) & kHighs; }
+// Those high bits gathered into the low eight bits.
+uint32_t gathered(uint64_t highBits) { return static_cast<uint32_t>(((highBits >> 7) * 0x0102040810204080ull) >> 56); }
+
+Chunk lookAt(const char* bytes) {
   uint64_t w;
   std::memcpy(&w, bytes, 8);
-  auto hasZero = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
-  uint64_t below20 = (w - 0x20 * kOnes) & ~w & kHighs;
-  return ((w & kHighs) | below20 | hasZero(w ^ (0x7F * kOnes)) | hasZero(w ^ ('"' * kOnes)) |
-          hasZero(w ^ (',' * kOnes))) == 0;
+  Chunk chunk;
+  chunk.control = gathered(zeroBytes(w & (0xE0 * kOnes)));
+  chunk.quotes = gathered(zeroBytes(w ^ ('"' * kOnes)));
+  chunk.commas = gathered(zeroBytes(w ^ (',' * kOnes)));
+  chunk.wide = gathered(w & kHighs) | chunk.control | gathered(zeroBytes(w ^ (0x7F * kOnes)));
+  return chunk;
+}
+#endif
+
+// The chunk of `text` at `at`; past the end of the text nothing is found.
+Chunk chunkAt(std::string_view text, size_t at) {
+  if (text.size() - at >= kChunkBytes) return lookAt(text.data() + at);
+  char last[kChunkBytes] = {};
+  std::memcpy(last, text.data() + at, text.size() - at);
+  Chunk chunk = lookAt(last);
+  uint32_t inText = (1u << (text.size() - at)) - 1;
+  return Chunk{chunk.control & inText, chunk.quotes & inText, chunk.commas & inText, chunk.wide & inText};
 }
 
 struct PlainLine {
@@ -44,46 +74,55 @@ struct PlainLine {
   bool ascii = true;  // printable ASCII only
 };
 
-// Lines ended by LF or CR LF, in one pass over their bytes.
+// Lines ended by LF or CR LF, each looked at eight bytes at a time (the
+// whole catalog passes through here on an export).
 class PlainLines {
  public:
   explicit PlainLines(std::string_view text) : text_(text) {}
-  // False at the end, or when the line is not plain.
+  // False at the end, or when the line is not plain: it holds a double
+  // quote, a NUL, a tab or a CR that is not part of CR LF.
   bool next(PlainLine& line) {
     if (pos_ >= text_.size()) return false;
     const char* data = text_.data();
-    size_t start = pos_, end = pos_, size = text_.size();
+    size_t start = pos_, size = text_.size();
     line.comma = std::string_view::npos;
     line.twoCommas = false;
     line.ascii = true;
-    size_t bytewise = 0;  // eight that need a look are looked at one by one
-    for (; end < size; ++end) {
-      if (end >= bytewise && end + 8 <= size) {
-        if (ordinaryEight(data + end)) {
-          end += 7;
-          continue;
+    for (size_t at = start;; at += kChunkBytes) {
+      if (at >= size) {
+        line.text = std::string_view(data + start, size - start);
+        pos_ = size;
+        return true;
+      }
+      Chunk chunk = chunkAt(text_, at);
+      // The line ends at its LF or CR LF; any other CR, a NUL or a tab
+      // makes it no plain line.
+      size_t end = std::string_view::npos;
+      for (uint32_t control = chunk.control; control; control &= control - 1) {
+        size_t pos = at + static_cast<size_t>(__builtin_ctz(control));
+        char c = data[pos];
+        if (c == '\n' || (c == '\r' && pos + 1 < size && data[pos + 1] == '\n')) {
+          end = pos;
+          break;
         }
-        bytewise = end + 8;
+        if (c == '\r' || c == '\0' || c == '\t') return false;
       }
-      unsigned char kind = kByteKinds[static_cast<unsigned char>(data[end])];
-      if (kind == kOrdinary) continue;
-      if (kind == kLineFeed) break;
-      if (kind == kReturn) {
-        if (end + 1 < size && data[end + 1] == '\n') break;
-        return false;  // a lone CR
+      uint32_t inLine = end == std::string_view::npos ? ~0u : (1u << (end - at)) - 1;
+      if (chunk.quotes & inLine) return false;
+      if (chunk.wide & inLine) line.ascii = false;
+      for (uint32_t commas = chunk.commas & inLine; commas; commas &= commas - 1) {
+        if (line.comma != std::string_view::npos) {
+          line.twoCommas = true;
+          break;
+        }
+        line.comma = at - start + static_cast<size_t>(__builtin_ctz(commas));
       }
-      if (kind == kSpecial) return false;
-      if (kind == kWide) {
-        line.ascii = false;
-      } else if (line.comma != std::string_view::npos) {
-        line.twoCommas = true;
-      } else {
-        line.comma = end - start;
+      if (end != std::string_view::npos) {
+        line.text = std::string_view(data + start, end - start);
+        pos_ = end + (data[end] == '\r' ? 2 : 1);
+        return true;
       }
     }
-    line.text = std::string_view(data + start, end - start);
-    pos_ = end >= size ? size : end + (data[end] == '\r' ? 2 : 1);
-    return true;
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/dos_path.h"
 
@@ -122,6 +124,51 @@ std::string Platform::currentDosDirectory() const {
 void Platform::beforeFileWork(const char* service, const std::string& dosPath) {
   present();
   noteFileWork(service, dosPath);
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(other.data_), size_(other.size_), mapped_(other.mapped_) {
+  other.data_ = nullptr;
+  other.size_ = 0;
+  other.mapped_ = false;
+}
+
+// The old mapping goes with `other`.
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  std::swap(data_, other.data_);
+  std::swap(size_, other.size_);
+  std::swap(mapped_, other.mapped_);
+  return *this;
+}
+
+MappedFile::~MappedFile() {
+  if (mapped_) munmap(const_cast<char*>(data_), size_);
+}
+
+std::optional<MappedFile> Platform::mapFile(const std::string& dosPath) {
+  beforeFileWork("read", dosPath);
+  std::string path = hostPath(dosPath);
+  if (path.empty()) return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  MappedFile file;
+  if (info.st_size > 0) {
+    void* data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data == MAP_FAILED) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    file.data_ = static_cast<const char*>(data);
+    file.size_ = static_cast<size_t>(info.st_size);
+    file.mapped_ = true;
+  }
+  ::close(fd);
+  return file;
 }
 
 std::optional<std::string> Platform::readFile(const std::string& dosPath) {
