@@ -126,6 +126,22 @@ void Platform::beforeFileWork(const char* service, const std::string& dosPath) {
   noteFileWork(service, dosPath);
 }
 
+namespace {
+
+// A regular file opened for reading, its descriptor; -1 when it cannot be.
+int openRegularFile(const std::string& hostPath, struct stat& info) {
+  if (hostPath.empty()) return -1;
+  int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
 MappedFile::MappedFile(MappedFile&& other) noexcept
     : data_(other.data_), size_(other.size_), mapped_(other.mapped_) {
   other.data_ = nullptr;
@@ -147,15 +163,9 @@ MappedFile::~MappedFile() {
 
 std::optional<MappedFile> Platform::mapFile(const std::string& dosPath) {
   beforeFileWork("read", dosPath);
-  std::string path = hostPath(dosPath);
-  if (path.empty()) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
+  int fd = openRegularFile(hostPath(dosPath), info);
+  if (fd < 0) return std::nullopt;
   MappedFile file;
   if (info.st_size > 0) {
     void* data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
@@ -173,15 +183,9 @@ std::optional<MappedFile> Platform::mapFile(const std::string& dosPath) {
 
 std::optional<std::string> Platform::readFile(const std::string& dosPath) {
   beforeFileWork("read", dosPath);
-  std::string path = hostPath(dosPath);
-  if (path.empty()) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
+  int fd = openRegularFile(hostPath(dosPath), info);
+  if (fd < 0) return std::nullopt;
   // Read straight into a buffer of the file's size; a file that grows
   // meanwhile is read to its end all the same.
   std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
