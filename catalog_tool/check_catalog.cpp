@@ -371,14 +371,18 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
   Platform& platform = files.platform();
   const std::string& filesPath = files.path();
   CheckResult result;
-  // A repair holds the lock from the first read to the last write.
+  // The lock is held from the first read (to the last write of a repair),
+  // so that no program's change is read half done.
   std::optional<CatalogChange> change;
-  if (repair) {
+  std::optional<CatalogLock> readLock;
+  if (repair)
     change.emplace(platform, filesPath);
-    if (!change->held()) {
-      result.error = "the catalog is in use by another program; nothing was changed";
-      return result;
-    }
+  else
+    readLock.emplace(platform, filesPath, platform.lockWaitSeconds);
+  if (!(repair ? change->held() : readLock->held())) {
+    result.error = repair ? "the catalog is in use by another program; nothing was changed"
+                          : "the catalog is in use by another program";
+    return result;
   }
   Checker checker(files);
   auto host = [&](const std::string& name) { return platform.hostPath(filePath(filesPath, name)); };

@@ -344,14 +344,16 @@ ImportResult importRows(const CatalogFiles& files, const std::string& programPat
                         ProgressBar& progress) {
   ImportResult result;
   // The lock is held from the first read to the last write, so that no
-  // other program's change can come in between.
+  // other program's change can come in between (or be read half done).
   std::optional<CatalogChange> change;
-  if (!dryRun) {
+  std::optional<CatalogLock> readLock;
+  if (dryRun)
+    readLock.emplace(files.platform(), files.path(), files.platform().lockWaitSeconds);
+  else
     change.emplace(files.platform(), files.path());
-    if (!change->held()) {
-      result.error = "the catalog is in use by another program; nothing was changed";
-      return result;
-    }
+  if (!(dryRun ? readLock->held() : change->held())) {
+    result.error = "the catalog is in use by another program; nothing was changed";
+    return result;
   }
   StoredCatalog stored;
   if (!readStoredCatalog(files, stored)) {

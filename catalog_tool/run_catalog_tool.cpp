@@ -8,6 +8,7 @@
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
+#include "common/catalog_change.h"
 #include "common/open_catalog.h"
 #include "common/settings.h"
 #include "platform/platform.h"
@@ -16,6 +17,7 @@ namespace melvo {
 namespace {
 
 constexpr const char* kTool = "melvo-catalog: ";
+constexpr const char* kInUse = "the catalog is in use by another program";
 
 int fail(ToolStreams& streams, const std::string& message) {
   streams.err << kTool << message << '\n';
@@ -80,7 +82,13 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
   std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
   if (!files) return kFailed;
   StoredCatalog catalog;
-  if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
+  {
+    // Read while no program writes; the files stay mapped as they were
+    // read, as a writer replaces a file rather than change it.
+    CatalogLock lock(platform, files->path(), platform.lockWaitSeconds);
+    if (!lock.held()) return fail(streams, kInUse);
+    if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
+  }
   ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   if (output.empty()) {
     if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");
