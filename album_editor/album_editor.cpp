@@ -9,8 +9,8 @@
 #include "album_editor/notice_box.h"
 #include "common/artist_list_file.h"
 #include "common/catalog_start.h"
-#include "common/field_reader.h"
 #include "common/letter_files.h"
+#include "common/program_start.h"
 #include "common/program_usage.h"
 #include "common/typed_titles.h"
 
@@ -46,17 +46,9 @@ std::string commandLineAlbum(const std::vector<std::string>& args) {
 // DFE in file order (the album editor does not sort it); false when it
 // cannot be opened.
 bool readLetterList(Kit& kit, const CatalogFiles& catalog, LetterTable& letters) {
-  std::optional<std::string> bytes = catalog.platform().readFile(filePath(catalog.path(), "dfe"));
-  if (!bytes) return false;
+  if (!readDfe(catalog, letters, DfeOrder::AsWritten)) return false;
   kit.locate(kit.platform.screen().cursorRow(), 1);
   kit.print("Loading VAREX 2.1. . .");
-  FieldReader reader(std::move(*bytes));
-  letters = LetterTable{};
-  while (letters.lastLetter + 1 < kMaxLetters && !reader.atEnd()) {
-    std::optional<std::string> name = reader.readField();
-    if (!name) break;
-    if (isPlainFileName(*name)) letters.slots[++letters.lastLetter].name = *name;
-  }
   return true;
 }
 
@@ -91,25 +83,21 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
                asked);
     return Exit::done();
   }
+  // Before the information text: it puts the shift flags back.
   kit.forceCapsLock();
   if (args.size() == 1 && args[0] == "/?") {
     showInformation(kit);
     kit.restoreShiftFlags();
     return Exit::done();
   }
-  kit.resetMouse();
-  kit.showPointer();
-  kit.hidePointer();
-  kit.loadSettings({.clearBeforeMissing = true});
+  startProgram(kit, {.capsLock = false, .flicksPointer = true, .settings = {.clearBeforeMissing = true}});
 
   CatalogFiles catalog = startCatalog(kit);
   auto artists = std::make_unique<ArtistList>();
   editor.fromEditor = readArtistListFile(catalog, kit.settings.programPath, *artists,
                                          editor.letters, &editor.album);
   if (!editor.fromEditor) {
-    if (!readLetterList(kit, catalog, editor.letters))
-      kit.fatal({kit.settings.filesPath + "\\DFE was not found, it should contain the names of",
-                 "existing letter files. Program terminated!"});
+    if (!readLetterList(kit, catalog, editor.letters)) endWithoutDfe(kit);
     editor.album = commandLineAlbum(args);
   }
   // An album without a name cannot be stored: its line would end the block.
@@ -117,6 +105,11 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
 
   int found = scanWithBox(editor);
   EditScreen screen(editor);
+  std::vector<std::string> unreadable = unreadableLetters(catalog, editor.letters);
+  if (!unreadable.empty()) {
+    kit.beep();
+    showNotice(kit, {unreadableLettersText(kit.settings.filesPath, unreadable)});
+  }
   noticeOfUnshownSongs(kit, found);
   return screen.run();
 }

@@ -1,6 +1,5 @@
 #include "album_editor/album_prompt.h"
 
-#include "album_editor/typed_text.h"
 #include "common/typed_titles.h"
 
 namespace melvo {
@@ -30,28 +29,18 @@ bool askForAlbum(AlbumEditor& editor) {
   field.row = 8;
   field.column = 10;
   field.width = 60;
-  for (;;) {
-    kit.drawField(field);
-    // Only the keyboard is read here.
-    int input = Kit::keyCode(kit.waitKey());
-    if (input == 0 || input > 255) continue;
-    if (input == code::kEscape) {
-      kit.colour(7, 0);
-      kit.clearScreen();
-      kit.restoreShiftFlags();
-      return false;
-    }
-    unsigned char ch = static_cast<unsigned char>(input >= 'a' && input <= 'z' ? input - 'a' + 'A' : input);
-    if (field.text.empty() && !(ch >= 'A' && ch <= 'Z')) continue;
-    if (ch == code::kEnter) break;
-    if (ch == code::kBackspace) {
-      field.text.pop_back();
-      continue;
-    }
-    // Every title the editor's album question takes can be asked for.
-    if (!albumTitleTakes(ch, false)) continue;
-    if (field.text.size() >= kTypedLimit) break;
-    field.text += static_cast<char>(ch);
+  // Every title the editor's album question takes can be asked for.
+  takesAlbumTitles(field);
+  field.beepAtLimit = false;  // one more character answers as Enter does
+  field.keyboardOnly = true;
+  field.enterNeedsText = true;
+  FieldOutcome outcome{FieldOutcome::End::Other, 0};
+  while (outcome.end == FieldOutcome::End::Other) outcome = kit.editField(field);
+  if (outcome.end == FieldOutcome::End::Escape) {
+    kit.colour(7, 0);
+    kit.clearScreen();
+    kit.restoreShiftFlags();
+    return false;
   }
   // A blank at the end would not come back from the letter files.
   editor.album = trimmedEnd(field.text);

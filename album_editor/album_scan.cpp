@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/field_reader.h"
-#include "album_editor/letter_blocks.h"
+#include "common/letter_files.h"
 #include "platform/platform.h"
 #include "common/text_search.h"
 
@@ -44,19 +44,21 @@ int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTabl
     if (showLetter) showLetter(letter);
     std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
     if (!bytes || album.empty()) continue;
+    BlockWalker walker(std::move(*bytes));
+    const std::string& text = walker.text();
     // Readers drop NUL bytes inside fields, so a text holding one is read whole.
-    bool whole = std::memchr(bytes->data(), '\0', bytes->size()) != nullptr;
-    std::vector<size_t> offsets = whole ? std::vector<size_t>{} : titleOffsets(*bytes, album);
+    bool whole = std::memchr(text.data(), '\0', text.size()) != nullptr;
+    std::vector<size_t> offsets = whole ? std::vector<size_t>{} : titleOffsets(text, album);
     if (!whole && offsets.empty()) continue;
-    FieldReader reader(std::move(*bytes));
     size_t next = 0;
-    walkBlocks(reader, [&](const BlockHeader& header, size_t start, size_t end) {
+    BlockSpan block;
+    while (walker.next(block)) {
       if (!whole) {
-        while (next < offsets.size() && offsets[next] < start) ++next;
-        if (next == offsets.size()) return false;
-        if (offsets[next] >= end) return true;
+        while (next < offsets.size() && offsets[next] < block.bodyStart) ++next;
+        if (next == offsets.size()) break;
+        if (offsets[next] >= block.end) continue;
       }
-      FieldReader body(reader.slice(start, end));
+      FieldReader body(walker.body(block), FieldReader::Text::Part);
       readBlockBody(body, record);
       for (int j = 0; j <= record.lastAlbum; ++j) {
         if (record.albums[j] != album) continue;
@@ -64,12 +66,11 @@ int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTabl
           const Song& song = record.songs[i];
           if (song.album != j || song.title.empty()) continue;
           if (found < kAlbumLines)
-            table.lines[found] = AlbumLine{header.mainName, header.secondPart, song.title};
+            table.lines[found] = AlbumLine{block.header.mainName, block.header.secondPart, song.title};
           ++found;
         }
       }
-      return true;
-    });
+    }
   }
   return found;
 }

@@ -1,7 +1,6 @@
 #include "album_editor/album_store.h"
 
 #include "album_editor/artist_songs.h"
-#include "album_editor/letter_blocks.h"
 #include "album_editor/stale_line.h"
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
@@ -25,13 +24,13 @@ bool rewrite(AlbumFiles files, const std::string& letter, const SongPair& pair,
 // A block of its own for the pair: at the end of its letter file, or in a
 // new letter file listed in DFE (`startedLetter` is then set).
 StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const SongPair& pair,
-                          const LetterBlock& found, bool& startedLetter) {
+                          const FoundArtist& found, bool& startedLetter) {
   std::string letter = letterOf(pair.mainName);
   std::string block = newArtistBlock(pair.mainName, pair.secondPart, pair.song, album);
-  if (found.result == BlockSearch::NotFound && found.blocks >= kMaxArtistsPerLetter)
+  if (found.result == FindResult::NotFound && found.blocks >= kMaxArtistsPerLetter)
     return {Status::LetterFull, letter};
   bool listed = findLetter(files.letters, letter) >= 0;
-  if (found.result == BlockSearch::NoFile && !listed) {
+  if (found.result == FindResult::NoFile && !listed) {
     if (files.letters.lastLetter + 1 >= kMaxLetters) return {Status::NoLetterSlot, letter};
     if (!startLetterFile(files.platform, files.filesPath, letter, block))
       return {Status::WriteFailed, letter};
@@ -39,7 +38,7 @@ StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const Song
     return {Status::Stored, letter};
   }
   // The other blocks are copied as in every rewrite of the file.
-  if (found.result == BlockSearch::NotFound &&
+  if (found.result == FindResult::NotFound &&
       !normalizeHeaders(files.platform, files.filesPath, letter))
     return {Status::WriteFailed, letter};
   if (!appendBlock(files.platform, files.filesPath, letter, block)) return {Status::WriteFailed, letter};
@@ -51,12 +50,12 @@ StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const Song
 Status takeOut(AlbumFiles files, const std::string& album, const SongPair& pair) {
   std::string letter = letterOf(pair.mainName);
   ArtistRecord record;
-  LetterBlock found = findArtistBlock(files.platform, files.filesPath, letter, pair.mainName,
-                                      pair.secondPart, record);
-  if (found.result == BlockSearch::Unreadable) return Status::ReadFailed;
-  if (found.result == BlockSearch::NotFound)
+  FoundArtist found = findArtist(files.platform, files.filesPath, letter, pair.mainName, pair.secondPart, record);
+  if (found.unreadable) return Status::ReadFailed;
+  if (found.result == FindResult::NotFound)
     return normalizeHeaders(files.platform, files.filesPath, letter) ? Status::Stored : Status::WriteFailed;
-  if (found.result != BlockSearch::Found) return Status::Stored;
+  if (found.result != FindResult::Found) return Status::Stored;
+  if (found.overLimits) return Status::OverLimits;
   removeSong(record, pair.song, album);
   // A block without songs goes, its albums with it.
   bool drop = record.songCount == 0;
@@ -77,15 +76,16 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   // Another program's save since the scan is never undone unseen.
   if (old != nullptr && !standsOnAlbum(files, album, *old)) return {Status::Stale, letterOf(old->mainName)};
   ArtistRecord record;
-  LetterBlock found = findArtistBlock(files.platform, files.filesPath, letter, pair.mainName,
-                                      pair.secondPart, record);
-  if (found.result == BlockSearch::Unreadable) return {Status::ReadFailed, letter};
+  FoundArtist found = findArtist(files.platform, files.filesPath, letter, pair.mainName, pair.secondPart, record);
+  if (found.unreadable) return {Status::ReadFailed, letter};
+  // A block beyond the limits could not be written back whole: it stays.
+  if (found.overLimits) return {Status::OverLimits, letter};
   bool oldIsSameArtist = old != nullptr && sameArtist(*old, pair);
 
   StoreOutcome outcome{Status::Stored, letter};
   bool startedLetter = false;
   std::string movedFrom;
-  if (found.result == BlockSearch::Found) {
+  if (found.result == FindResult::Found) {
     if (oldIsSameArtist) removeSong(record, old->song, album);
     movedFrom = otherAlbumOf(record, pair.song, album);
     removeSong(record, pair.song, album);
@@ -110,7 +110,7 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   if (!change.commit()) return {Status::WriteFailed, letter};
   if (startedLetter) addNewLetter(files.letters, letter);
   outcome.movedFrom = movedFrom;
-  outcome.newArtist = found.result != BlockSearch::Found;
+  outcome.newArtist = found.result != FindResult::Found;
   return outcome;
 }
 

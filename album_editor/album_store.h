@@ -32,6 +32,7 @@ struct StoreOutcome {
     NoRoom,       // 201 songs, or 51 albums without this one
     LetterFull,   // a new artist for a letter file of 150 artists
     NoLetterSlot, // a new letter file when DFE already lists 26
+    OverLimits,   // the artist's block holds more than 201 songs or 51 albums
     ReadFailed,
     WriteFailed,
     Busy,         // another program held the catalog's lock

@@ -89,21 +89,4 @@ void addSong(ArtistRecord& record, const std::string& title, const std::string& 
                    [](const Song& a, const Song& b) { return textLess(a.title, b.title); });
 }
 
-std::string formatAlbumBlock(const ArtistRecord& record) {
-  std::string text = headerLine(record.mainName, record.secondPart) + "\r\n";
-  for (int i = 0; i < record.songCount; ++i)
-    if (!record.songs[i].title.empty())
-      text += record.songs[i].title + ", " + formatNumber(record.songs[i].album) + "\r\n";
-  text += std::string(kAlbumMarker) + "\r\n";
-  for (int j = 0; j <= record.lastAlbum; ++j)
-    if (!record.albums[j].empty()) text += record.albums[j] + "\r\n";
-  return text + "\r\n";
-}
-
-std::string newArtistBlock(const std::string& mainName, const std::string& secondPart,
-                           const std::string& title, const std::string& album) {
-  return headerLine(mainName, secondPart) + "\r\n" + title + ", 0\r\n" + kAlbumMarker + "\r\n" +
-         album + "\r\n\r\n";
-}
-
 }  // namespace melvo

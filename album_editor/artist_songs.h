@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/catalog.h"
+#include "common/letter_files.h"
 
 namespace melvo {
 
@@ -27,11 +28,5 @@ bool hasRoomFor(const ArtistRecord& record, const std::string& album);
 // Adds the song to the album (the album joins the list in title order
 // when new), then puts the songs in title order.
 void addSong(ArtistRecord& record, const std::string& title, const std::string& album);
-
-// The block as the album editor writes it: song lines "TITLE,  N ".
-std::string formatAlbumBlock(const ArtistRecord& record);
-// The block of an artist new to its letter file, holding one song.
-std::string newArtistBlock(const std::string& mainName, const std::string& secondPart,
-                           const std::string& title, const std::string& album);
 
 }  // namespace melvo

@@ -5,34 +5,29 @@
 #include "album_editor/leaving.h"
 #include "album_editor/notice_box.h"
 #include "album_editor/rename_screen.h"
+#include "common/box_text.h"
 #include "common/catalog_change.h"
 #include "common/help_viewer.h"
+#include "common/typed_titles.h"
 
 namespace melvo {
 namespace {
 
 constexpr int kFirstListRow = 8;
 constexpr int kListRows = 17;
-constexpr int kLeftmostDivider = 25;
-constexpr int kRightmostDivider = 65;
 
 // Codes of the screen's own zones besides the keys they stand for.
 constexpr int kDividerLeft = 2, kDividerLine = 3, kDividerRight = 4;
 constexpr int kFieldRight = 28, kFieldLeft = 29, kListUp = 30, kListDown = 31;
 constexpr int kSongColumn = 2001, kArtistColumn = 2002;
 
-std::string glyphText(unsigned char ch) { return std::string(1, static_cast<char>(ch)); }
-
-// Cut to `width`, or padded with blanks to it.
-std::string fitted(const std::string& text, size_t width) {
-  std::string shown = text.substr(0, width);
-  shown.resize(width, ' ');
-  return shown;
-}
+// Its zones lie a pixel left of its columns.
+constexpr DividerPlace kDivider{kFirstListRow, kFirstListRow + kListRows - 1, 7, 25, 0, 48, 200, -1,
+                                kDividerLeft, kDividerLine, kDividerRight, 25, 65, 40};
 
 // A value after a field label: padded to `width`, and never past column 78.
 std::string fieldValue(const std::string& text, size_t width) {
-  return fitted(text, std::clamp<size_t>(text.size(), width, 69));
+  return fitTo(text, std::clamp<size_t>(text.size(), width, 69));
 }
 
 // The zones that do not move with the divider: x and y bounds and code.
@@ -48,7 +43,8 @@ constexpr FixedZone kFixedZones[] = {
 
 }  // namespace
 
-EditScreen::EditScreen(AlbumEditor& editor) : editor_(editor), kit_(editor.kit) {
+EditScreen::EditScreen(AlbumEditor& editor)
+    : editor_(editor), kit_(editor.kit), divider_(dividerAtStart(kDivider)) {
   int newLine = newLineIndex(editor_.table);
   if (newLine < kAlbumLines) current_ = newLine;
   stay();
@@ -57,24 +53,22 @@ EditScreen::EditScreen(AlbumEditor& editor) : editor_(editor), kit_(editor.kit) 
 // --- drawing -----------------------------------------------------------------
 
 void EditScreen::setZones() {
-  int d = divider_;
+  int d = divider_.column;
   kit_.clearZones();
-  kit_.setZonePixels(0, 8 * d - 17, 48, 8 * d - 10, 200, 1, kDividerLeft, ZoneMode::Drag);
-  kit_.setZonePixels(1, 8 * d - 9, 48, 8 * d - 2, 200, 1, kDividerLine, ZoneMode::Drag);
-  kit_.setZonePixels(2, 8 * d - 1, 48, 8 * d + 6, 200, 1, kDividerRight, ZoneMode::Drag);
+  setDividerZones(kit_, kDivider, d);
   int index = 3;
   for (const FixedZone& zone : kFixedZones)
-    kit_.setZonePixels(index++, zone.xLeft, zone.yTop, zone.xRight, zone.yBottom, 1, zone.code, ZoneMode::Click);
-  kit_.setZonePixels(13, 8, 56, 8 * d - 18, 191, 1, kSongColumn, ZoneMode::Click);
-  kit_.setZonePixels(14, 8 * d + 8, 56, 631, 191, 1, kArtistColumn, ZoneMode::Click);
+    kit_.setZonePixels(index++, zone.xLeft, zone.yTop, zone.xRight, zone.yBottom, zone.code);
+  kit_.setZonePixels(13, 8, 56, 8 * d - 18, 191, kSongColumn);
+  kit_.setZonePixels(14, 8 * d + 8, 56, 631, 191, kArtistColumn);
 }
 
 void EditScreen::drawWhole() {
   kit_.hidePointer();
   MenuBar(kit_, 1)
-      .filler(10).key(glyphText(glyph::kUp)).label("/").key(glyphText(glyph::kDown))
+      .filler(10).key(chars(glyph::kUp)).label("/").key(chars(glyph::kDown))
       .label("  move list").filler(7).key("F2").label("  rename album").filler(7)
-      .key(glyphText(glyph::kLeft)).label("/").key(glyphText(glyph::kRight))
+      .key(chars(glyph::kLeft)).label("/").key(chars(glyph::kRight))
       .label(" change fields").filler(9);
   for (int row = 2; row <= 3; ++row) {
     kit_.slotOnBlack(1);
@@ -87,44 +81,31 @@ void EditScreen::drawWhole() {
       .filler(7).key("ESC").label("   Quit").filler(5).key("F3").label("   Shell to DOS").filler(6)
       .key("< >").label("  move line").filler(5).key("F5").label("   help").filler(7);
 
-  const std::string across = std::string(78, static_cast<char>(glyph::kDHorizontal));
   kit_.slots(2, 3);
-  kit_.putText(5, 1, glyphText(glyph::kDTopLeft) + across + glyphText(glyph::kDTopRight));
-  kit_.putText(6, 1, glyphText(glyph::kDVertical));
-  kit_.putText(6, 80, glyphText(glyph::kDVertical));
-  kit_.putText(7, 1, glyphText(glyph::kJoinLeft) + std::string(78, static_cast<char>(glyph::kHorizontal)) +
-                         glyphText(glyph::kJoinRight));
+  kit_.putText(5, 1, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 78, glyph::kDTopRight));
+  kit_.putText(6, 1, chars(glyph::kDVertical));
+  kit_.putText(6, 80, chars(glyph::kDVertical));
+  kit_.putText(7, 1, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 78, glyph::kJoinRight));
   for (int row = kFirstListRow; row < kFirstListRow + kListRows; ++row) {
     kit_.slots(2, 3);
-    kit_.putText(row, 1, glyphText(glyph::kDVertical));
-    kit_.putText(row, 80, glyphText(glyph::kDVertical));
+    kit_.putText(row, 1, chars(glyph::kDVertical));
+    kit_.putText(row, 80, chars(glyph::kDVertical));
     kit_.slots(4, 5);
     kit_.putChars(row, 2, ' ', 78);
   }
   kit_.slots(2, 3);
-  kit_.putText(25, 1, glyphText(glyph::kDBottomLeft) + across + glyphText(glyph::kDBottomRight));
+  kit_.putText(25, 1, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 78, glyph::kDBottomRight));
 
   kit_.slots(0, 3);
   kit_.putChars(6, 2, ' ', 78);
   std::string title = editor_.album.substr(0, 78);
   kit_.putText(6, std::max(2, centreColumn(static_cast<int>(title.size()))), title);
-  drawDivider();
+  drawDivider(kit_, kDivider, divider_.column);
   setZones();
 }
 
-void EditScreen::drawDivider() {
-  int d = divider_;
-  kit_.slots(2, 3);
-  for (int row = kFirstListRow; row < kFirstListRow + kListRows; ++row)
-    kit_.putText(row, d, glyphText(glyph::kVertical));
-  kit_.putText(7, d - 1, glyphText(glyph::kHorizontal) + glyphText(glyph::kTeeDown) +
-                             glyphText(glyph::kHorizontal));
-  kit_.putText(25, d - 1, glyphText(glyph::kDHorizontal) + glyphText(glyph::kDTeeUp) +
-                              glyphText(glyph::kDHorizontal));
-}
-
 void EditScreen::drawListRow(int row, int lineIndex) {
-  size_t d = static_cast<size_t>(divider_);
+  size_t d = static_cast<size_t>(divider_.column);
   std::string song;
   std::string artist;
   if (lineIndex <= kLastAlbumLine) {
@@ -132,8 +113,8 @@ void EditScreen::drawListRow(int row, int lineIndex) {
     artist = artistShown(editor_.table.lines[lineIndex]);
   }
   kit_.slots(4, 5);
-  kit_.putText(row, 3, song.size() > d - 4 ? song.substr(0, d - 4) + " " : fitted(song, d - 3));
-  kit_.putText(row, divider_ + 1, " " + fitted(artist, 77 - d));
+  kit_.putText(row, 3, song.size() > d - 4 ? song.substr(0, d - 4) + " " : fitTo(song, d - 3));
+  kit_.putText(row, divider_.column + 1, " " + fitTo(artist, 77 - d));
 }
 
 void EditScreen::drawLabels() {
@@ -155,13 +136,13 @@ void EditScreen::drawList() {
   kit_.hidePointer();
   kit_.platform.screen().setCursorVisible(false);
   for (int i = 0; i < kListRows; ++i) drawListRow(kFirstListRow + i, first_ + i);
-  size_t d = static_cast<size_t>(divider_);
+  size_t d = static_cast<size_t>(divider_.column);
   int row = current_ - first_ + kFirstListRow;
   kit_.slots(15, 16);
   if (!artistField_) {
     kit_.putText(row, 3, line().hasSong() ? line().song.substr(0, d - 4) : std::string(20, ' '));
   } else {
-    kit_.putText(row, divider_ + 2, artistShown(line()).substr(0, 76 - d));
+    kit_.putText(row, divider_.column + 2, artistShown(line()).substr(0, 76 - d));
   }
   drawLabels();
 }
@@ -251,12 +232,9 @@ void EditScreen::clickArtistColumn() {
   settle();
 }
 
-void EditScreen::moveDivider(int step) {
-  int to = divider_ + step;
-  if (to < kLeftmostDivider || to > kRightmostDivider) return;
-  divider_ = to;
+void EditScreen::dividerMoved() {
   kit_.hidePointer();
-  drawDivider();
+  drawDivider(kit_, kDivider, divider_.column);
   setZones();
   drawList();
 }
@@ -290,6 +268,9 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
       break;
     case Status::NoLetterSlot:
       lines = {"DFE already lists 26 letter files;", notDone};
+      break;
+    case Status::OverLimits:
+      lines = {"The artist's block in " + file + " is over the limits", "(201 songs, 51 albums);", notDone};
       break;
     case Status::ReadFailed:
       lines = {file + " could not be read;", notDone};
@@ -404,16 +385,16 @@ void EditScreen::takeLineOff() {
 // --- the loop ---------------------------------------------------------------------
 
 bool EditScreen::handle(int input, Exit& exit) {
-  bool wasDragging = dragging_;
-  dragging_ = false;
+  switch (dividerInput(kit_, kDivider, divider_, input)) {
+    case DividerOutcome::Moved:
+      dividerMoved();
+      return false;
+    case DividerOutcome::Taken:
+      return false;
+    case DividerOutcome::Other:
+      break;
+  }
   switch (input) {
-    case kDividerLine:
-      dragging_ = true;
-      break;
-    case kDividerLeft:
-    case kDividerRight:
-      if (wasDragging) moveDivider(input == kDividerLeft ? -1 : 1);
-      break;
     case code::kUp:
     case kListUp:
       moveUp();
@@ -471,10 +452,6 @@ bool EditScreen::handle(int input, Exit& exit) {
       kit_.hidePointer();
       showHelpTopic(kit_, HelpFile::Katlog, "ALBUM EDITOR");
       redraw();
-      break;
-    case '<':
-    case '>':
-      moveDivider(input == '<' ? -1 : 1);
       break;
     case code::kEscape:
       if (std::optional<Exit> left = leaveAlbumEditor(editor_)) {

@@ -7,6 +7,7 @@
 #include "album_editor/album_editor_state.h"
 #include "album_editor/album_store.h"
 #include "album_editor/typed_text.h"
+#include "common/divider.h"
 
 namespace melvo {
 
@@ -22,7 +23,6 @@ class EditScreen {
   void redraw();
   AlbumLine& line() { return editor_.table.lines[current_]; }
   void setZones();
-  void drawDivider();
   void drawFields();
   void drawListRow(int row, int lineIndex);
   void drawLabels();
@@ -39,7 +39,8 @@ class EditScreen {
   void clickArtistColumn();
   int clickedLine() const;
 
-  void moveDivider(int step);
+  // Its line, its zones and the columns drawn where it now stands.
+  void dividerMoved();
   void selectField(bool artist);
   void clickField(bool artist);
   void accept();
@@ -59,8 +60,7 @@ class EditScreen {
   bool artistField_ = false;
   TypedText typed_;
   std::string pending_;  // a song accepted in the song field, waiting for its artist
-  int divider_ = 40;
-  bool dragging_ = false;
+  Divider divider_;
 };
 
 }  // namespace melvo

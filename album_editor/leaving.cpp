@@ -1,6 +1,7 @@
 #include "album_editor/leaving.h"
 
 #include "common/letter_files.h"
+#include "common/yes_no_question.h"
 
 namespace melvo {
 
@@ -15,16 +16,9 @@ std::optional<Exit> leaveAlbumEditor(AlbumEditor& editor) {
     kit.restoreShiftFlags();
     return Exit::done();
   }
-  kit.slots(7, 8);
-  kit.drawBox(10, 25, 14, 54, BoxLines::Single);
-  kit.putText(12, 26, "  Return to KATLOG? (Y/N)   ");
-  kit.drawShadow(10, 25, 14, 54);
-  kit.clearZones();
-  kit.setZonePixels(0, 368, 88, 375, 95, 1, 'Y', ZoneMode::Click);
-  kit.setZonePixels(1, 384, 88, 391, 95, 1, 'N', ZoneMode::Click);
-  int input = kit.waitInput();
-  kit.hidePointer();
-  if (input != 'Y' && input != 'y') return std::nullopt;
+  static const QuestionBox kReturn{10, 25, 14, 54, BoxLines::Single, 12, 26, "  Return to KATLOG? (Y/N)   ",
+                                   yesNoSpotsOnRow(12, 47)};
+  if (!askInBox(kit, kReturn)) return std::nullopt;
   kit.slots(7, 8);
   kit.putText(12, 28, "Loading, please wait...");
   std::string katlog = filePath(kit.settings.programPath, "katlog.exe");

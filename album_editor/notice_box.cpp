@@ -3,43 +3,36 @@
 #include <algorithm>
 
 #include "album_editor/album_table.h"
+#include "common/notice.h"
 
 namespace melvo {
 namespace {
 
-// The box with the lines and, when given, a last line after a blank one;
-// returns its rows and columns for the zone.
-struct BoxBounds {
-  int top, left, bottom, right;
-};
-BoxBounds drawNoticeBox(Kit& kit, const std::vector<std::string>& lines, const std::string& last) {
+// The box over rows from 10, as wide as its widest line and four more,
+// with the lines and, when given, a last line after a blank one.
+Notice noticeOf(const std::vector<std::string>& lines, const std::string& last) {
   size_t widest = last.size();
   for (const std::string& line : lines) widest = std::max(widest, line.size());
   int width = static_cast<int>(widest) + 4;
   int left = centreColumn(width);
+  int right = left + width - 1;
   int top = 10;
   int bottom = top + static_cast<int>(lines.size()) + (last.empty() ? 1 : 3);
-  kit.hidePointer();
-  kit.slots(7, 8);
-  kit.drawBox(top, left, bottom, left + width - 1, BoxLines::Single);
-  for (size_t i = 0; i < lines.size(); ++i) kit.putText(top + 1 + static_cast<int>(i), left + 2, lines[i]);
-  if (!last.empty()) kit.putText(bottom - 1, left + 2, last);
-  kit.drawShadow(top, left, bottom, left + width - 1);
-  return {top, left, bottom, left + width - 1};
+  Notice notice{top, left, bottom, right, BoxLines::Single, {}, false, cellArea(top, left, bottom, right),
+                code::kEnter};
+  for (size_t i = 0; i < lines.size(); ++i) notice.texts.push_back({top + 1 + static_cast<int>(i), left + 2, lines[i]});
+  if (!last.empty()) notice.texts.push_back({bottom - 1, left + 2, last});
+  return notice;
 }
 
 }  // namespace
 
 void showNotice(Kit& kit, const std::vector<std::string>& lines) {
-  BoxBounds box = drawNoticeBox(kit, lines, "Press any key to continue");
-  kit.clearZones();
-  kit.setZone(0, box.top, box.left, box.bottom, box.right, code::kEnter);
-  kit.waitInput();
-  kit.hidePointer();
+  showNotice(kit, noticeOf(lines, "Press any key to continue"));
 }
 
 void flashNotice(Kit& kit, const std::vector<std::string>& lines) {
-  drawNoticeBox(kit, lines, "");
+  drawNotice(kit, noticeOf(lines, ""));
   // Keys typed meanwhile wait for the screen.
   kit.pauseFor(1.5);
 }

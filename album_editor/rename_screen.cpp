@@ -5,9 +5,10 @@
 #include "album_editor/album_rename.h"
 #include "album_editor/album_scan.h"
 #include "album_editor/notice_box.h"
-#include "album_editor/typed_text.h"
 #include "common/catalog_change.h"
 #include "common/help_viewer.h"
+#include "common/typed_titles.h"
+#include "common/yes_no_question.h"
 
 namespace melvo {
 namespace {
@@ -28,8 +29,8 @@ void drawRenameScreen(AlbumEditor& editor) {
   kit.slots(4, 5);
   for (int row = 8; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
   kit.clearZones();
-  kit.setZonePixels(0, 160, 24, 247, 31, 1, code::kEscape, ZoneMode::Click);
-  kit.setZonePixels(1, 408, 24, 471, 31, 1, code::kF5, ZoneMode::Click);
+  kit.setZonePixels(0, 160, 24, 247, 31, code::kEscape);
+  kit.setZonePixels(1, 408, 24, 471, 31, code::kF5);
   kit.slots(15, 16);
   kit.putText(1, 31, "Rename album mode.");
   std::string prompt = "Enter the new name for " + editor.album;
@@ -47,29 +48,23 @@ NameEnd typeNewName(AlbumEditor& editor) {
   field.row = 3;
   field.column = 3;
   field.width = 76;
+  field.limit = kNameLimit;
+  field.enterNeedsText = true;
+  field.text = name;
+  // A letter first; never two blanks in a row, and no comma: album lines
+  // hold one field.
+  field.accepts = [&field](unsigned char c) {
+    const std::string& text = field.text;
+    if (c >= 'A' && c <= 'Z') return true;
+    if (text.empty()) return false;
+    return (c >= '0' && c <= '9') || c == '.' || (c == ' ' && text.back() != ' ');
+  };
   for (;;) {
-    field.text = name;
-    kit.drawField(field);
-    int input = kit.waitInput();
-    if (input == code::kEscape) return NameEnd::Cancel;
-    if (input == code::kF5) return NameEnd::Help;
-    if (input > 255) continue;
-    char ch = static_cast<char>(input >= 'a' && input <= 'z' ? input - 'a' + 'A' : input);
-    bool letter = ch >= 'A' && ch <= 'Z';
-    if (!letter && name.empty()) continue;
-    if (ch == code::kEnter) return NameEnd::Verify;
-    if (ch == code::kBackspace) {
-      name.pop_back();
-      continue;
-    }
-    // Never two blanks in a row, and no comma: album lines hold one field.
-    bool appends = letter || (ch >= '0' && ch <= '9') || ch == '.' || (ch == ' ' && name.back() != ' ');
-    if (!appends) continue;
-    if (name.size() >= kNameLimit) {
-      kit.beep();
-      continue;
-    }
-    name += ch;
+    FieldOutcome outcome = kit.editField(field);
+    name = field.text;
+    if (outcome.end == FieldOutcome::End::Escape) return NameEnd::Cancel;
+    if (outcome.end == FieldOutcome::End::Enter) return NameEnd::Verify;
+    if (outcome.code == code::kF5) return NameEnd::Help;
   }
 }
 
@@ -79,12 +74,7 @@ bool verified(AlbumEditor& editor) {
   kit.putText(9, 5, upTo("Rename " + editor.album, 5, 79));
   kit.putText(10, 5, "To     " + editor.newName);
   kit.putText(12, 4, "Verify--is that really what you want to do? (Y/N)");
-  kit.clearZones();
-  kit.setZonePixels(0, 384, 88, 391, 95, 1, 'Y', ZoneMode::Click);
-  kit.setZonePixels(1, 400, 88, 407, 95, 1, 'N', ZoneMode::Click);
-  int input = kit.waitInput();
-  kit.hidePointer();
-  return input == 'Y' || input == 'y';
+  return askYesNo(kit, yesNoSpotsOnRow(12, 49));
 }
 
 // True when the album's lines were read again: the new name was already
@@ -112,13 +102,14 @@ bool renameInFiles(AlbumEditor& editor) {
     return false;
   }
   bool toWasThere = false;
+  bool overFull = false;
   std::vector<std::string> failed =
       renameAlbumInFiles(kit.platform, kit.settings.filesPath, editor.letters, editor.album,
                          editor.newName, [&](const std::string& letter) {
                            kit.slots(15, 16);
                            kit.putText(4, 41, letter);
                          },
-                         &toWasThere);
+                         &toWasThere, &overFull);
   if (failed.empty()) {
     editor.album = editor.newName;
     editor.newName.clear();
@@ -129,7 +120,11 @@ bool renameInFiles(AlbumEditor& editor) {
   }
   // Nothing was renamed; the typed name stays for another try.
   kit.beep();
-  showNotice(kit, {"Letter file " + failed[0] + " could not be rewritten;", "the album keeps its old name."});
+  if (overFull)
+    showNotice(kit, {"The artist's block in Letter file " + failed[0] + " is over the limits",
+                     "(201 songs, 51 albums); the album keeps its old name."});
+  else
+    showNotice(kit, {"Letter file " + failed[0] + " could not be rewritten;", "the album keeps its old name."});
   return false;
 }
 

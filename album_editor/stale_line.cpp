@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "album_editor/letter_blocks.h"
+#include "common/letter_files.h"
 
 namespace melvo {
 
 bool standsOnAlbum(AlbumFiles files, const std::string& album, const SongPair& pair) {
   auto record = std::make_unique<ArtistRecord>();
-  LetterBlock found = findArtistBlock(files.platform, files.filesPath, letterOf(pair.mainName), pair.mainName,
-                                      pair.secondPart, *record);
-  if (found.result == BlockSearch::Unreadable) return true;
-  if (found.result != BlockSearch::Found) return false;
+  FoundArtist found = findArtist(files.platform, files.filesPath, letterOf(pair.mainName), pair.mainName,
+                                 pair.secondPart, *record);
+  if (found.unreadable) return true;
+  if (found.result != FindResult::Found) return false;
   for (int i = 0; i < record->songCount; ++i) {
     const Song& song = record->songs[i];
     if (song.title == pair.song && song.album >= 0 && song.album <= record->lastAlbum &&

@@ -5,10 +5,6 @@
 namespace melvo {
 namespace {
 
-bool endsWithMark(const TypedText& typed) {
-  return typed.mark != TypedText::Mark::None && typed.markAt + 2 == typed.text.size();
-}
-
 // A letter, digit, apostrophe or single blank: past the limit it ends the
 // entry instead.
 Typing append(TypedText& typed, char ch) {
@@ -28,44 +24,23 @@ Typing typeCharacter(TypedText& typed, int code, bool artistField) {
   switch (code) {
     case ' ':
       if (typed.text.back() != ' ') return append(typed, ' ');
-      if (typed.mark != TypedText::Mark::None) return Typing::Ignored;
-      typed.mark = TypedText::Mark::DoubleSpace;
-      typed.markAt = typed.text.size() - 1;
-      typed.text += ' ';
+      if (typed.mark != NameMark::None) return Typing::Ignored;
+      typed.mark = NameMark::DoubleSpace;
+      typed.markAt = placeMark(typed.text, typed.mark);
       return Typing::Changed;
     case ',':
-      if (!artistField || typed.mark != TypedText::Mark::None) return Typing::Ignored;
-      if (typed.text.back() == ' ') typed.text.pop_back();
-      typed.mark = TypedText::Mark::Comma;
-      typed.markAt = typed.text.size();
-      typed.text += ", ";
+      if (!artistField || typed.mark != NameMark::None) return Typing::Ignored;
+      typed.mark = NameMark::Comma;
+      typed.markAt = placeMark(typed.text, typed.mark);
       return Typing::Changed;
     case code::kBackspace:
-      if (endsWithMark(typed)) {
-        typed.text.resize(typed.markAt);
-        typed.mark = TypedText::Mark::None;
-      } else {
-        typed.text.pop_back();
-      }
+      eraseLast(typed.text, typed.mark, typed.markAt);
       return Typing::Changed;
     case code::kEnter:
       return Typing::Enter;
     default:
       return Typing::Ignored;
   }
-}
-
-ArtistName splitArtist(const TypedText& typed) {
-  const std::string& text = typed.text;
-  switch (typed.mark) {
-    case TypedText::Mark::DoubleSpace:
-      return {trimmedEnd(text.substr(typed.markAt + 2)), trimmedEnd(text.substr(0, typed.markAt))};
-    case TypedText::Mark::Comma:
-      return {trimmedEnd(text.substr(0, typed.markAt)), trimmedEnd(text.substr(typed.markAt + 2))};
-    case TypedText::Mark::None:
-      break;
-  }
-  return {trimmedEnd(text), ""};
 }
 
 }  // namespace melvo

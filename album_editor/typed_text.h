@@ -5,14 +5,14 @@
 #include <cstddef>
 #include <string>
 
-#include "common/typed_titles.h"
+#include "common/typed_artist.h"
 
 namespace melvo {
 
 inline constexpr size_t kTypedLimit = 52;
 
 struct TypedText {
-  enum class Mark { None, Comma, DoubleSpace };
+  using Mark = NameMark;
   std::string text;
   Mark mark = Mark::None;
   size_t markAt = 0;  // length of the text before the mark
@@ -28,10 +28,9 @@ Typing typeCharacter(TypedText& typed, int code, bool artistField);
 
 // The artist a typed text names: "XYZ, ABC" and "ABC  XYZ" both give main
 // name XYZ and second part ABC; blanks at the ends are not part of either.
-struct ArtistName {
-  std::string mainName;
-  std::string secondPart;
-};
-ArtistName splitArtist(const TypedText& typed);
+using ArtistName = ArtistEntry;
+inline ArtistName splitArtist(const TypedText& typed) {
+  return splitTypedArtist(typed.text, typed.mark, typed.markAt);
+}
 
 }  // namespace melvo

@@ -3,7 +3,7 @@
 
 #include "browser/list_frame.h"
 #include "browser/screens.h"
-#include "browser/text_format.h"
+#include "common/box_text.h"
 #include "common/help_viewer.h"
 
 namespace melvo::browser {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/catalog.h"
+#include "common/divider.h"
 #include "common/open_catalog.h"
 #include "common/screen_kit.h"
 #include "platform/platform.h"
@@ -151,8 +152,7 @@ struct BrowserState {
   // The searches' results and their result screen.
   ResultStore results;
   ListWindow resultWindow;
-  int dividerColumn = 40;
-  bool dividerGrabbed = false;
+  Divider divider{0};  // placed when a result screen opens
 
   const ArtistEntry& currentArtist() const { return artists.entries[artistSelection]; }
 };

@@ -1,6 +1,6 @@
 #include "browser/command_screen.h"
 
-#include "browser/box_text.h"
+#include "common/box_text.h"
 
 namespace melvo::browser {
 namespace {
@@ -38,23 +38,17 @@ void shadowRow(Kit& kit, int row) {
 
 void frame(Kit& kit, int top, int bottom) {
   kit.slots(2, 3);
-  kit.putText(top, kBoxLeft, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, kInner, glyph::kDTopRight));
-  kit.putText(bottom, kBoxLeft,
-              boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, kInner, glyph::kDBottomRight));
-  for (int row = top + 1; row < bottom; ++row) {
-    kit.putChars(row, kBoxLeft, glyph::kDVertical, 1);
-    kit.putChars(row, kBoxRight, glyph::kDVertical, 1);
-  }
+  kit.drawBox(top, kBoxLeft, bottom, kBoxRight, BoxLines::Double);
 }
 
 void fillZones(Kit& kit) {
   kit.clearZones();
-  kit.setZonePixels(0, 80, 120, 207, 127, 1, code::kF1, ZoneMode::Click);
-  kit.setZonePixels(1, 80, 128, 207, 135, 1, code::kF2, ZoneMode::Click);
-  kit.setZonePixels(2, 248, 120, 375, 127, 1, code::kF3, ZoneMode::Click);
-  kit.setZonePixels(3, 248, 128, 375, 135, 1, code::kF4, ZoneMode::Click);
-  kit.setZonePixels(4, 408, 120, 559, 127, 1, code::kF5, ZoneMode::Click);
-  kit.setZonePixels(5, 408, 128, 559, 135, 1, code::kEscape, ZoneMode::Click);
+  kit.setZonePixels(0, 80, 120, 207, 127, code::kF1);
+  kit.setZonePixels(1, 80, 128, 207, 135, code::kF2);
+  kit.setZonePixels(2, 248, 120, 375, 127, code::kF3);
+  kit.setZonePixels(3, 248, 128, 375, 135, code::kF4);
+  kit.setZonePixels(4, 408, 120, 559, 127, code::kF5);
+  kit.setZonePixels(5, 408, 128, 559, 135, code::kEscape);
 }
 
 }  // namespace

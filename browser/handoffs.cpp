@@ -1,9 +1,9 @@
 #include "browser/handoffs.h"
 
-#include "browser/box_text.h"
 #include "browser/message_box.h"
 #include "common/artist_list_file.h"
 #include "common/letter_files.h"
+#include "common/yes_no_question.h"
 
 namespace melvo::browser {
 namespace {
@@ -23,20 +23,9 @@ std::string findProgram(BrowserState& state, const char* name) {
 }  // namespace
 
 bool confirmExit(BrowserState& state) {
-  Kit& kit = state.kit;
-  kit.hidePointer();
-  kit.drawShadow(10, 29, 14, 50);
-  kit.clearZones();
-  kit.setZonePixels(0, 351, 88, 359, 95, 1, 'Y', ZoneMode::Click);
-  kit.setZonePixels(1, 368, 88, 375, 95, 1, 'N', ZoneMode::Click);
-  kit.slots(7, 8);
-  kit.putText(10, 29, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 20, glyph::kDTopRight));
-  kit.putText(11, 29, boxRow(glyph::kDVertical, ' ', 20, glyph::kDVertical));
-  kit.putText(12, 29, boxRow(glyph::kDVertical, " Exit to DOS? (Y/N) ", glyph::kDVertical));
-  kit.putText(13, 29, boxRow(glyph::kDVertical, ' ', 20, glyph::kDVertical));
-  kit.putText(14, 29, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 20, glyph::kDBottomRight));
-  int input = kit.waitInput();
-  return input == 'Y' || input == 'y';
+  static const QuestionBox kExit{10, 29, 14, 50, BoxLines::Double, 12, 30, " Exit to DOS? (Y/N) ",
+                                 {{351, 88, 359, 95}, {368, 88, 375, 95}}};
+  return askInBox(state.kit, kExit);
 }
 
 bool editorAvailable(BrowserState& state) { return !findProgram(state, "KATLOG.EXE").empty(); }

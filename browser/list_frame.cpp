@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "browser/text_format.h"
+#include "common/box_text.h"
 
 namespace melvo::browser {
 namespace {
@@ -31,11 +31,6 @@ void patternRow(Kit& kit, int row) {
   kit.putChars(row, 1, glyph::kShade, kColumns);
 }
 
-std::string edge(unsigned char left, unsigned char middle, unsigned char right) {
-  return std::string(1, static_cast<char>(left)) + std::string(74, static_cast<char>(middle)) +
-         std::string(1, static_cast<char>(right));
-}
-
 void drawBox(Kit& kit) {
   for (int row = 2; row <= 23; ++row) {
     kit.slotOnBlack(1);
@@ -43,14 +38,8 @@ void drawBox(Kit& kit) {
     kit.putChars(row, 79, glyph::kShade, 2);
   }
   kit.slots(2, 3);
-  kit.putText(2, 3, edge(glyph::kDTopLeft, glyph::kDHorizontal, glyph::kDTopRight));
-  kit.putText(23, 3, edge(glyph::kDBottomLeft, glyph::kDHorizontal, glyph::kDBottomRight));
-  for (int row = 3; row <= 22; ++row) {
-    kit.putChars(row, 3, glyph::kDVertical, 1);
-    kit.putChars(row, 78, glyph::kDVertical, 1);
-  }
-  kit.putChars(3, 4, ' ', 74);
-  kit.putText(4, 3, edge(glyph::kJoinLeft, glyph::kHorizontal, glyph::kJoinRight));
+  kit.drawBox(2, 3, 23, 78, BoxLines::Double);
+  kit.putText(4, 3, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 74, glyph::kJoinRight));
   kit.slots(4, 5);
   for (int row = kListTopRow; row < kListTopRow + kListRows; ++row) kit.putChars(row, 4, ' ', 74);
 }
@@ -73,20 +62,19 @@ void fillZones(Kit& kit, ScreenKind kind) {
   kit.clearZones();
   int zone = 0;
   if (hasDivider(kind)) {
-    kit.setZonePixels(zone++, 304, 24, 311, 183, 1, kCodeLeftOfDivider, ZoneMode::Drag);
-    kit.setZonePixels(zone++, 312, 24, 319, 183, 1, kCodeDivider, ZoneMode::Drag);
-    kit.setZonePixels(zone++, 320, 24, 327, 183, 1, kCodeRightOfDivider, ZoneMode::Drag);
+    setDividerZones(kit, kResultsDivider, kResultsDivider.start);
+    zone += 3;
   }
-  kit.setZonePixels(zone++, 16, 192, 79, 200, 1, code::kEscape, ZoneMode::Click);
-  kit.setZonePixels(zone++, 104, 192, 159, 200, 1, code::kF1, ZoneMode::Click);
-  kit.setZonePixels(zone++, 183, 192, 231, 200, 1, code::kF2, ZoneMode::Click);
-  kit.setZonePixels(zone++, 256, 192, 263, 200, 1, kCodeArrowUp, ZoneMode::Repeat);
-  kit.setZonePixels(zone++, 272, 192, 279, 200, 1, kCodeArrowDown, ZoneMode::Repeat);
-  kit.setZonePixels(zone++, 384, 192, 495, 200, 1, kCodeBack, ZoneMode::Click);
-  kit.setZonePixels(zone++, 527, 192, 623, 200, 1, kCodeForward, ZoneMode::Click);
-  kit.setZonePixels(zone++, 32, 32, 183, 175, 1, kCodeListClick, ZoneMode::Click);
-  kit.setZonePixels(zone++, 32, 32, 183, 175, 2, kCodeListClick, ZoneMode::Click);
-  if (kind == ScreenKind::AlbumList) kit.setZonePixels(zone, 208, 184, 416, 191, 1, code::kEnter, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 16, 192, 79, 200, code::kEscape);
+  kit.setZonePixels(zone++, 104, 192, 159, 200, code::kF1);
+  kit.setZonePixels(zone++, 183, 192, 231, 200, code::kF2);
+  kit.setZonePixels(zone++, 256, 192, 263, 200, kCodeArrowUp, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 272, 192, 279, 200, kCodeArrowDown, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 384, 192, 495, 200, kCodeBack);
+  kit.setZonePixels(zone++, 527, 192, 623, 200, kCodeForward);
+  kit.setZonePixels(zone++, 32, 32, 183, 175, kCodeListClick);
+  kit.setZonePixels(zone++, 32, 32, 183, 175, kCodeListClick, ZoneMode::Click, 2);
+  if (kind == ScreenKind::AlbumList) kit.setZonePixels(zone, 208, 184, 416, 191, code::kEnter, ZoneMode::Repeat);
 }
 
 }  // namespace

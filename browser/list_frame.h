@@ -44,4 +44,9 @@ inline constexpr int kCodeRightOfDivider = 2011;
 inline constexpr int kListTopRow = 5;
 inline constexpr int kListRows = 18;
 
+// The result screens' divider; its zones are the frame's first three.
+inline constexpr DividerPlace kResultsDivider{
+    kListTopRow, kListTopRow + kListRows - 1, kListTopRow - 1, kListTopRow + kListRows, 0, 24, 183, 0,
+    kCodeLeftOfDivider, kCodeDivider, kCodeRightOfDivider, 25, 65, 40};
+
 }  // namespace melvo::browser

@@ -2,42 +2,27 @@
 
 #include <algorithm>
 
-#include "browser/box_text.h"
+#include "common/notice.h"
 
 namespace melvo::browser {
 
 namespace {
 
+// The box waits: its second line says what ends it.
 constexpr const char* kGoesOn = "Press a key to go on.";
-
-// The text centred in a row of `width` columns.
-std::string centredIn(const std::string& text, int width) {
-  size_t before = (static_cast<size_t>(width) - text.size()) / 2;
-  return std::string(before, ' ') + text + std::string(static_cast<size_t>(width) - before - text.size(), ' ');
-}
 
 }  // namespace
 
 void showNotice(BrowserState& state, const std::string& text) {
-  Kit& kit = state.kit;
-  kit.hidePointer();
   std::string shown = text.substr(0, 72);
-  int inner = static_cast<int>(std::max(shown.size(), std::string(kGoesOn).size())) + 2;
-  int width = inner + 2;
-  int left = centreColumn(width);
-  int right = left + width - 1;
-  kit.drawShadow(10, left, 14, right);
-  kit.slots(7, 8);
-  kit.putText(10, left, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, inner, glyph::kDTopRight));
-  kit.putText(11, left, boxRow(glyph::kDVertical, ' ', inner, glyph::kDVertical));
-  kit.putText(12, left, boxRow(glyph::kDVertical, centredIn(shown, inner), glyph::kDVertical));
-  // The box waits: say what ends it.
-  kit.putText(13, left, boxRow(glyph::kDVertical, centredIn(kGoesOn, inner), glyph::kDVertical));
-  kit.putText(14, left, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, inner, glyph::kDBottomRight));
-  kit.beep();
-  kit.clearZones();
-  kit.setZone(0, 1, 1, kRows, kColumns, code::kEscape);
-  kit.waitInput();
+  std::string goesOn = kGoesOn;
+  int inner = static_cast<int>(std::max(shown.size(), goesOn.size())) + 2;
+  int left = centreColumn(inner + 2);
+  // Each line centred in the box.
+  auto column = [&](const std::string& line) { return left + 1 + (inner - static_cast<int>(line.size())) / 2; };
+  melvo::showNotice(state.kit, {10, left, 14, left + inner + 1, BoxLines::Double,
+                                {{12, column(shown), shown}, {13, column(goesOn), goesOn}}, true, wholeScreen(),
+                                code::kEscape});
 }
 
 }  // namespace melvo::browser

@@ -1,9 +1,9 @@
 // The options menu: six numbered choices, each backed by a click zone.
-#include "browser/box_text.h"
 #include "browser/handoffs.h"
 #include "browser/password_prompt.h"
 #include "browser/screens.h"
 #include "common/help_viewer.h"
+#include "common/titled_box.h"
 
 namespace melvo::browser {
 namespace {
@@ -13,15 +13,11 @@ void drawMenu(Kit& kit) {
   kit.desktop();
   kit.drawPatternShadow(7, 29, 16, 50);
   kit.clearZones();
-  for (int k = 0; k < 6; ++k) kit.setZonePixels(k, 224, 72 + 8 * k, 399, 79 + 8 * k, 1, '1' + k, ZoneMode::Click);
+  for (int k = 0; k < 6; ++k) kit.setZonePixels(k, 224, 72 + 8 * k, 399, 79 + 8 * k, '1' + k);
   const char* choices[] = {" 1. Exit to DOS     ", " 2. Command Mode    ", " 3. Menu Mode       ",
                            " 4. Change Settings ", " 5. Add/Modify files", " 6. Help Index      "};
   kit.slots(7, 8);
-  kit.putText(7, 29, boxRow(glyph::kTopLeft, glyph::kHorizontal, 20, glyph::kTopRight));
-  kit.putText(8, 29, boxRow(glyph::kVertical, "    Options Menu    ", glyph::kVertical));
-  kit.putText(9, 29, boxRow(195, glyph::kHorizontal, 20, 180));
-  for (int k = 0; k < 6; ++k) kit.putText(10 + k, 29, boxRow(glyph::kVertical, choices[k], glyph::kVertical));
-  kit.putText(16, 29, boxRow(glyph::kBottomLeft, glyph::kHorizontal, 20, glyph::kBottomRight));
+  drawTitledBox(kit, 7, 29, 20, "    Options Menu    ", {choices, choices + 6});
 }
 
 }  // namespace

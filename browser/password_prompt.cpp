@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "browser/box_text.h"
+#include "common/titled_box.h"
 
 namespace melvo::browser {
 namespace {
@@ -13,11 +13,7 @@ void drawPrompt(Kit& kit) {
   kit.hidePointer();
   kit.drawShadow(10, 30, 14, 49);
   kit.slots(7, 8);
-  kit.putText(10, 30, boxRow(glyph::kTopLeft, glyph::kHorizontal, 18, glyph::kTopRight));
-  kit.putText(11, 30, boxRow(glyph::kVertical, "  Enter password  ", glyph::kVertical));
-  kit.putText(12, 30, boxRow(195, glyph::kHorizontal, 18, 180));
-  kit.putText(13, 30, boxRow(glyph::kVertical, ' ', 18, glyph::kVertical));
-  kit.putText(14, 30, boxRow(glyph::kBottomLeft, glyph::kHorizontal, 18, glyph::kBottomRight));
+  drawTitledBox(kit, 10, 30, 18, "  Enter password  ", {""});
 }
 
 // One "*" per typed character, never the characters themselves.

@@ -8,7 +8,7 @@
 #include "browser/result_screens.h"
 #include "browser/search_engine.h"
 #include "browser/search_forward.h"
-#include "browser/text_format.h"
+#include "common/box_text.h"
 #include "common/help_viewer.h"
 
 namespace melvo::browser {
@@ -18,23 +18,18 @@ using Kind = Destination::Kind;
 enum class Move { None, Up, Down, Last };
 
 constexpr int kPage = 17;
-constexpr int kDividerStart = 40;
-constexpr int kDividerLeftmost = 25;
-constexpr int kDividerRightmost = 65;
-constexpr int kDividerZones = 3;  // zones 0 to 2: left of it, on it, right of it
 
 class ResultColumnsScreen {
  public:
   ResultColumnsScreen(BrowserState& state, ScreenKind kind, const char* helpTopic)
       : state_(state), kit_(state.kit), results_(state.results), window_(state.resultWindow),
-        divider_(state.dividerColumn), kind_(kind), helpTopic_(helpTopic) {}
+        divider_(state.divider), kind_(kind), helpTopic_(helpTopic) {}
 
   Destination run() {
     kit_.colour(7, 0);
     drawListFrame(state_, kind_, results_.last + 1);
     window_ = ListWindow{};
-    divider_ = kDividerStart;
-    state_.dividerGrabbed = false;
+    divider_ = dividerAtStart(kResultsDivider);
     drawDivider();
     for (;;) {
       if (std::optional<Destination> next = handle(kit_.waitInput())) return *next;
@@ -55,16 +50,11 @@ class ResultColumnsScreen {
     return index;
   }
 
+  // The line, the columns and the divider's zones where it stands.
   void drawDivider() {
-    kit_.slots(2, 3);
-    for (int row = kListTopRow; row < kListTopRow + kListRows; ++row)
-      kit_.putChars(row, divider_, glyph::kVertical, 1);
-    auto glyphs = [](unsigned char side, unsigned char middle) {
-      return std::string{static_cast<char>(side), static_cast<char>(middle), static_cast<char>(side)};
-    };
-    kit_.putText(kListTopRow - 1, divider_ - 1, glyphs(glyph::kHorizontal, glyph::kTeeDown));
-    kit_.putText(kListTopRow + kListRows, divider_ - 1, glyphs(glyph::kDHorizontal, glyph::kDTeeUp));
+    melvo::drawDivider(kit_, kResultsDivider, divider_.column);
     redraw(Move::None);
+    setDividerZones(kit_, kResultsDivider, divider_.column);
   }
 
   void redraw(Move move) {
@@ -84,8 +74,8 @@ class ResultColumnsScreen {
     if (top > selection) top = selection;
     if (selection > top + kPage) top = selection - kPage;
 
-    int leftWidth = divider_ - 5;
-    int rightWidth = 76 - divider_;
+    int leftWidth = divider_.column - 5;
+    int rightWidth = 76 - divider_.column;
     kit_.slots(4, 5);
     for (int i = 0; i < kListRows; ++i) {
       const std::string& left = leftText(top + i);
@@ -97,7 +87,7 @@ class ResultColumnsScreen {
         const SearchResult& entry = results_.entries[top + i];
         right = " " + listName(entry.mainName, entry.secondPart);
       }
-      kit_.putText(kListTopRow + i, divider_ + 1, fitTo(right, rightWidth));
+      kit_.putText(kListTopRow + i, divider_.column + 1, fitTo(right, rightWidth));
     }
     kit_.slots(15, 16);
     kit_.putText(kListTopRow + selection - top, 5, leftText(selection).substr(0, leftWidth - 1));
@@ -109,36 +99,22 @@ class ResultColumnsScreen {
     redraw(Move::None);
   }
 
-  void moveDivider(int by) {
-    if (by < 0 ? divider_ <= kDividerLeftmost : divider_ >= kDividerRightmost) return;
-    kit_.hidePointer();
-    divider_ += by;
-    drawDivider();
-    for (int zone = 0; zone < kDividerZones; ++zone) {
-      kit_.zones[zone].xLeft = static_cast<int16_t>(kit_.zones[zone].xLeft + 8 * by);
-      kit_.zones[zone].xRight = static_cast<int16_t>(kit_.zones[zone].xRight + 8 * by);
-    }
-  }
-
-  // A press on the divider grabs it; the pointer then reaching the column
-  // beside it moves it there, and the zones follow.
-  void dragDivider(int by) {
-    if (!state_.dividerGrabbed) return;
-    state_.dividerGrabbed = false;
-    moveDivider(by);
-  }
-
   // Help or the shell over the screen; the divider and its zones stay.
   void overlay(const std::function<void()>& show) {
-    std::array<HotZone, kDividerZones> kept;
-    std::copy_n(kit_.zones.begin(), kDividerZones, kept.begin());
     show();
     drawListFrame(state_, kind_, results_.last + 1);
     drawDivider();
-    std::copy(kept.begin(), kept.end(), kit_.zones.begin());
   }
 
   std::optional<Destination> handle(int input) {
+    switch (dividerInput(kit_, kResultsDivider, divider_, input)) {
+      case DividerOutcome::Moved:
+        kit_.hidePointer();
+        drawDivider();
+        return std::nullopt;
+      case DividerOutcome::Taken: return std::nullopt;
+      case DividerOutcome::Other: break;
+    }
     int selection = window_.selection;
     switch (input) {
       case code::kUp:
@@ -156,11 +132,6 @@ class ResultColumnsScreen {
         break;
       case code::kHome: select(0); break;
       case code::kEnd: redraw(Move::Last); break;
-      case '<': moveDivider(-1); break;
-      case '>': moveDivider(1); break;
-      case kCodeDivider: state_.dividerGrabbed = true; break;
-      case kCodeLeftOfDivider: dragDivider(-1); break;
-      case kCodeRightOfDivider: dragDivider(1); break;
       case code::kEscape: return Destination::to(Kind::CommandMode);
       case code::kF1: overlay([this] { showHelpTopic(kit_, HelpFile::Melvo, helpTopic_); }); break;
       case code::kF2: overlay([this] { kit_.shellToDos(ShellMessage::WithoutFullStop); }); break;
@@ -198,7 +169,7 @@ class ResultColumnsScreen {
   Kit& kit_;
   ResultStore& results_;
   ListWindow& window_;
-  int& divider_;
+  Divider& divider_;
   ScreenKind kind_;
   const char* helpTopic_;
 };

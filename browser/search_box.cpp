@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "browser/box_text.h"
+#include "common/box_text.h"
 
 namespace melvo::browser {
 namespace {

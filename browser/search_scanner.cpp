@@ -45,11 +45,6 @@ size_t findStop(const char* data, size_t from, size_t size) {
   return from;
 }
 
-std::string_view withoutEofMarks(std::string_view text) {
-  while (!text.empty() && text.back() == '\x1a') text.remove_suffix(1);
-  return text;
-}
-
 std::string_view trimEnd(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
@@ -57,7 +52,7 @@ std::string_view trimEnd(std::string_view text) {
 
 }  // namespace
 
-FieldScanner::FieldScanner(std::string_view text) : text_(withoutEofMarks(text)) {}
+FieldScanner::FieldScanner(std::string_view text) : text_(withoutFileMarks(text)) {}
 
 void FieldScanner::skipBlanksAndTabs() {
   while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
@@ -128,13 +123,8 @@ bool FieldScanner::integerField(int16_t& value) {
 
 bool FieldScanner::header(std::string& mainName, std::string& secondPart) {
   if (atEnd()) return false;
-  const char* data = text_.data();
-  size_t size = text_.size();
-  const void* lf = std::memchr(data + pos_, '\n', size - pos_);
-  size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
-  const void* cr = std::memchr(data + pos_, '\r', limit - pos_);
-  size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : limit;
-  FieldScanner line(text_.substr(pos_, end - pos_));
+  size_t end = lineEndFrom(text_, pos_);
+  FieldScanner line(text_.substr(pos_, end - pos_), FieldReader::Text::Part);
   pos_ = end;
   consumeLineEnd();
   std::string_view part;

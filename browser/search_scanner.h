@@ -7,12 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/field_reader.h"
+#include "common/line_ends.h"
+
 namespace melvo {
 
 class FieldScanner {
  public:
-  // A final 1Ah byte (DOS end of file) is not part of the text.
+  // Final 1Ah bytes and a leading byte-order mark are not part of the
+  // text (common/line_ends.h).
   explicit FieldScanner(std::string_view text);
+  // A part of a text (one line) is read as it stands.
+  FieldScanner(std::string_view text, FieldReader::Text kind)
+      : text_(kind == FieldReader::Text::WholeFile ? withoutFileMarks(text) : text) {}
 
   // A text field as readField gives it; false when only blanks are left.
   // The view lives until the next call.

@@ -14,7 +14,7 @@
 //   sounds, returning the index found;
 // - loadSelectedArtist (artist_opening.h) reads the artist at
 //   artistSelection into the record, or gives the restart to go to;
-// - results, resultWindow, dividerColumn and dividerGrabbed of the state
+// - results, resultWindow and divider of the state
 //   belong to the result screens.
 // Destinations they return: CommandMode, ArtistList, AllSongs(selection),
 // AlbumList, OpenArtist, one of the searches again, or Restart(beep).

@@ -15,30 +15,24 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
   for (int k = 0; k <= table.lastLetter; ++k) {
     StoredLetter letter;
     letter.name = table.slots[k].name;
-    std::optional<MappedFile> file = platform.mapFile(filePath(files.path(), letter.name));
-    letter.exists = file.has_value();
-    if (file) {
-      letter.file = std::move(*file);
-      letter.bytes = letter.file.bytes();
-    }
-    // A final 1Ah byte is the end of the text, as for the readers.
-    std::string_view text = letter.bytes;
-    while (!text.empty() && text.back() == '\x1a') text.remove_suffix(1);
+    std::string path = filePath(files.path(), letter.name);
+    std::optional<std::string> bytes = platform.readFile(path);
+    letter.exists = bytes.has_value();
+    letter.unreadable = !bytes && platform.fileExists(path);
+    // The blocks as every reader walks them; the places are in the text
+    // without the marks the readers take off.
+    BlockWalker walker(std::move(bytes).value_or(""));
     BlockSpan span;
-    size_t pos = 0;
-    while (letter.blocks.size() < kMaxArtistsPerLetter && nextBlockSpan(text, pos, span)) {
-      FieldReader line{std::string(span.headerLine) + "\n"};
-      std::optional<BlockHeader> header = readHeader(line);
+    size_t begin = 0;
+    while (walker.next(span)) {
       StoredBlock block;
-      block.mainName = header->mainName;
-      block.secondPart = header->secondPart;
-      block.rawHeader = header->rawLine;
-      block.normalHeader = header->normal;
-      block.begin = span.begin;
-      block.bodyBegin = span.bodyBegin;
-      block.end = pos = span.end;
+      block.header = std::move(span.header);
+      block.begin = begin;
+      block.bodyBegin = span.bodyStart;
+      block.end = begin = span.end;
       letter.blocks.push_back(std::move(block));
     }
+    letter.bytes = walker.text();
     catalog.letters.push_back(std::move(letter));
   }
   // As the scan: letters in order, blocks in file order, at most 3,900.
@@ -46,8 +40,8 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
     for (size_t b = 0; b < catalog.letters[l].blocks.size() && catalog.order.size() < kMaxArtists; ++b)
       catalog.order.emplace_back(static_cast<int>(l), static_cast<int>(b));
   std::stable_sort(catalog.order.begin(), catalog.order.end(), [&](auto a, auto b) {
-    return textLess(catalog.letters[a.first].blocks[a.second].mainName,
-                    catalog.letters[b.first].blocks[b.second].mainName);
+    return textLess(catalog.letters[a.first].blocks[a.second].header.mainName,
+                    catalog.letters[b.first].blocks[b.second].header.mainName);
   });
   return true;
 }

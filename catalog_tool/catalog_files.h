@@ -9,17 +9,14 @@
 
 #include "common/block_view.h"
 #include "common/catalog.h"
-#include "platform/platform.h"
+#include "common/letter_files.h"
 
 namespace melvo {
 
 class CatalogFiles;
 
 struct StoredBlock {
-  std::string mainName;
-  std::string secondPart;
-  std::string rawHeader;
-  bool normalHeader = true;
+  BlockHeader header;
   size_t begin = 0;      // the header line
   size_t bodyBegin = 0;  // the line after it
   size_t end = 0;        // after the end line
@@ -28,8 +25,8 @@ struct StoredBlock {
 struct StoredLetter {
   std::string name;
   bool exists = false;
-  MappedFile file;
-  std::string_view bytes;  // the file's
+  bool unreadable = false;  // there, but it cannot be read
+  std::string bytes;        // without a byte-order mark and final 1Ah bytes
   std::vector<StoredBlock> blocks;  // the first 150
 };
 

@@ -1,6 +1,7 @@
 #include "catalog_tool/check_catalog.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -8,11 +9,11 @@
 
 #include "catalog_tool/text_rules.h"
 #include "common/artist_list_file.h"
-#include "common/block_view.h"
 #include "common/catalog_change.h"
 #include "common/open_catalog.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
+#include "common/line_ends.h"
 #include "platform/platform.h"
 
 namespace melvo {
@@ -27,42 +28,32 @@ std::vector<std::string> catalogNames() {
 
 // --- line ends (the raw bytes) ---
 
-// A final 1Ah byte ends the text, for the readers as here; a mended file
-// is written without it.
-void withoutEndOfFile(std::string& bytes) {
-  while (!bytes.empty() && bytes.back() == '\x1a') bytes.pop_back();
-}
-
 struct LineEnds {
   int firstLfOnly = 0;  // line numbers, 0 when there is none
   int firstCrOnly = 0;
   int openLastLine = 0;
+  int lines = 0;     // the last line's number
   std::string crlf;  // the text with every line ended by CR LF
 };
 
+// Line by line as the readers end lines (common/line_ends.h).
 LineEnds lineEndsOf(std::string_view bytes) {
   LineEnds ends;
   ends.crlf.reserve(bytes.size() + 2);
   int line = 1;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    char c = bytes[i];
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      ends.crlf += "\r\n";
-      ++i;
-    } else if (c == '\r' || c == '\n') {
-      int& first = c == '\n' ? ends.firstLfOnly : ends.firstCrOnly;
+  for (size_t pos = 0; pos < bytes.size(); ++line) {
+    size_t end = lineEndFrom(bytes, pos);
+    ends.crlf.append(bytes.substr(pos, end - pos));
+    pos = afterLineEnd(bytes, end);
+    if (end == bytes.size()) {
+      ends.openLastLine = line;
+    } else if (pos - end == 1) {
+      int& first = bytes[end] == '\n' ? ends.firstLfOnly : ends.firstCrOnly;
       if (first == 0) first = line;
-      ends.crlf += "\r\n";
-    } else {
-      ends.crlf += c;
-      continue;
     }
-    ++line;
-  }
-  if (!ends.crlf.empty() && ends.crlf.back() != '\n') {
-    ends.openLastLine = line;
     ends.crlf += "\r\n";
   }
+  ends.lines = line - 1;
   return ends;
 }
 
@@ -75,7 +66,8 @@ struct Block {
   bool normalHeader = true;
   std::string raw;
   std::vector<std::string_view> songLines;
-  int albumLines = 0;
+  int songCount = 0;
+  int albumCount = 0;
   bool withinLimits = true;
   ArtistRecord record;
   int twiceFinding = -1;  // "the same artist twice", mended by a merge
@@ -89,25 +81,21 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The block's lines counted as they stand: song lines up to the marker,
-// album lines after it.
+// The block's song lines as they stand (for the blanks a title lost), and
+// its counts as the readers take them.
 void countLines(Block& block, std::string_view body) {
-  bool albums = false;
   for (size_t pos = 0; pos < body.size();) {
     size_t end = body.find("\r\n", pos);
     if (end == std::string_view::npos) end = body.size();
     std::string_view line = body.substr(pos, end - pos);
     pos = end + 2;
-    if (albums) {
-      if (line.empty()) break;
-      ++block.albumLines;
-    } else if (trimmed(line.substr(0, line.find(','))) == kAlbumMarker) {
-      albums = true;
-    } else {
-      block.songLines.push_back(line);
-    }
+    if (trimmed(line.substr(0, line.find(','))) == kAlbumMarker) break;
+    block.songLines.push_back(line);
   }
-  block.withinLimits = static_cast<int>(block.songLines.size()) <= kMaxSongs && block.albumLines <= kMaxAlbums;
+  BlockLineCounts counts = countBlockLines(std::string(body));
+  block.songCount = counts.songs;
+  block.albumCount = counts.albums;
+  block.withinLimits = counts.songs <= kMaxSongs && counts.albums <= kMaxAlbums;
 }
 
 bool endsWith(const std::string& text, std::string_view end) {
@@ -207,6 +195,7 @@ class Checker {
     findings.push_back(Finding{hostPath(name), line, std::move(text), mended});
   }
   void checkBlock(const std::string& name, Block& block);
+  LineEnds checkLineEnds(const std::string& name, const std::string& bytes);
 
   const CatalogFiles& files_;
   Platform& platform_;
@@ -215,14 +204,23 @@ class Checker {
   std::map<std::pair<std::string, std::string>, std::pair<std::string, int>> artists_;
 };
 
+// The marks the readers pass over and the line ends; all go in a mend.
+LineEnds Checker::checkLineEnds(const std::string& name, const std::string& bytes) {
+  std::string_view marked = withoutFileMarks(bytes);
+  if (fileMarkLength(bytes)) report(name, 1, "a byte-order mark before the first line", true);
+  LineEnds ends = lineEndsOf(marked);
+  if (marked.size() + fileMarkLength(bytes) < bytes.size())
+    report(name, ends.lines, "1Ah bytes (DOS end of file) at the end", true);
+  if (ends.firstLfOnly) report(name, ends.firstLfOnly, "LF-only line ends (from this line on)", true);
+  if (ends.firstCrOnly) report(name, ends.firstCrOnly, "CR-only line ends (from this line on)", true);
+  if (ends.openLastLine) report(name, ends.openLastLine, "the last line has no line end", true);
+  return ends;
+}
+
 void Checker::checkDfe(LetterTable& letters) {
   std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, "dfe"));
   if (!bytes) return;
-  withoutEndOfFile(*bytes);
-  LineEnds ends = lineEndsOf(*bytes);
-  if (ends.firstLfOnly) report("DFE", ends.firstLfOnly, "LF-only line ends (from this line on)", true);
-  if (ends.firstCrOnly) report("DFE", ends.firstCrOnly, "CR-only line ends (from this line on)", true);
-  if (ends.openLastLine) report("DFE", ends.openLastLine, "the last line has no line end", true);
+  LineEnds ends = checkLineEnds("DFE", *bytes);
   std::string mended = ends.crlf;
   readDfe(files_, letters);
   int line = 0;
@@ -244,10 +242,10 @@ void Checker::checkDfe(LetterTable& letters) {
 
 void Checker::checkBlock(const std::string& name, Block& block) {
   if (!block.normalHeader) report(name, block.line, "the header cannot be taken apart into main name and second part", false);
-  if (block.songLines.size() > kMaxSongs)
-    report(name, block.line, "more than 201 songs (" + std::to_string(block.songLines.size()) + "): the programs misread the block", false);
-  if (block.albumLines > kMaxAlbums)
-    report(name, block.line, "more than 51 albums (" + std::to_string(block.albumLines) + "): the programs misread the block", false);
+  if (block.songCount > kMaxSongs)
+    report(name, block.line, "more than 201 songs (" + std::to_string(block.songCount) + "): the programs misread the block", false);
+  if (block.albumCount > kMaxAlbums)
+    report(name, block.line, "more than 51 albums (" + std::to_string(block.albumCount) + "): the programs misread the block", false);
   // Names that differ only in case are one artist once the case is mended.
   auto key = std::make_pair(upperCase(block.mainName), upperCase(block.secondPart));
   auto [seen, first] = artists_.emplace(key, std::make_pair(hostPath(name), block.line));
@@ -288,32 +286,34 @@ void Checker::checkBlock(const std::string& name, Block& block) {
 }
 
 void Checker::checkLetterFile(const std::string& name) {
-  std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, name));
-  if (!bytes) return;
-  withoutEndOfFile(*bytes);
-  LineEnds ends = lineEndsOf(*bytes);
-  if (ends.firstLfOnly) report(name, ends.firstLfOnly, "LF-only line ends (from this line on)", true);
-  if (ends.firstCrOnly) report(name, ends.firstCrOnly, "CR-only line ends (from this line on)", true);
-  if (ends.openLastLine) report(name, ends.openLastLine, "the last line has no line end", true);
-  std::string_view text = ends.crlf;
+  std::string path = filePath(filesPath_, name);
+  std::optional<std::string> bytes = platform_.readFile(path);
+  if (!bytes) {
+    if (platform_.fileExists(path)) report(name, 1, "cannot be read: the programs leave its artists out", false);
+    return;
+  }
+  LineEnds ends = checkLineEnds(name, *bytes);
+  // Every block, also past the 150th, walked as the programs walk them.
+  BlockWalker walker(ends.crlf, std::numeric_limits<int>::max());
+  std::string_view text = walker.text();
   std::vector<Block> blocks;
   BlockSpan span;
   int line = 1;
-  for (size_t pos = 0; nextBlockSpan(text, pos, span); pos = span.end) {
+  for (size_t begin = 0; walker.next(span); begin = span.end) {
     Block block;
     block.line = line;
-    block.raw = std::string(text.substr(span.begin, span.end - span.begin));
+    block.raw = std::string(text.substr(begin, span.end - begin));
     for (char c : block.raw) line += c == '\n';
-    FieldReader header{std::string(span.headerLine) + "\n"};
-    std::optional<BlockHeader> fields = readHeader(header);
-    block.mainName = fields->mainName;
-    block.secondPart = fields->secondPart;
-    block.normalHeader = fields->normal;
-    countLines(block, text.substr(span.bodyBegin, span.end - span.bodyBegin));
-    FieldReader body{std::string(text.substr(span.bodyBegin, span.end - span.bodyBegin))};
+    block.mainName = span.header.mainName;
+    block.secondPart = span.header.secondPart;
+    block.normalHeader = span.header.normal;
+    // The song lines are views into the walker's text.
+    std::string_view body = text.substr(span.bodyStart, span.end - span.bodyStart);
+    countLines(block, body);
+    FieldReader reader(std::string(body), FieldReader::Text::Part);
     block.record.mainName = block.mainName;
     block.record.secondPart = block.secondPart;
-    readBlockBody(body, block.record);
+    readBlockBody(reader, block.record);
     blocks.push_back(std::move(block));
   }
   // With every line ended, a closed block ends in an empty line.

@@ -140,9 +140,9 @@ void appendJsonString(std::string& out, std::string_view cp437) {
 
 void appendCsvArtist(Output& out, const StoredBlock& block, const BlockView& view, CsvArtist& artist) {
   artist.prefix.clear();
-  appendCsvField(artist.prefix, block.mainName);
+  appendCsvField(artist.prefix, block.header.mainName);
   artist.prefix += ',';
-  appendCsvField(artist.prefix, block.secondPart);
+  appendCsvField(artist.prefix, block.header.secondPart);
   artist.prefix += ',';
   artist.albums.resize(view.albums.size());
   for (size_t j = 0; j < view.albums.size(); ++j) {
@@ -189,9 +189,9 @@ void appendJsonAlbum(std::string& out, std::string_view title, const BlockView& 
 
 void appendJsonArtist(std::string& out, const StoredBlock& artist, const BlockView& view, bool first) {
   out += first ? "\n{\"main\": " : ",\n{\"main\": ";
-  appendJsonString(out, artist.mainName);
+  appendJsonString(out, artist.header.mainName);
   out += ", \"second\": ";
-  appendJsonString(out, artist.secondPart);
+  appendJsonString(out, artist.header.secondPart);
   out += ", \"albums\": [";
   if (view.albums.empty()) {
     bool songs = false;

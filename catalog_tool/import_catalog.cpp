@@ -33,6 +33,7 @@ struct MergedArtist {
   int letter = -1;  // into Merge::letters
   int block = -1;   // the stored block, -1 for a new artist
   bool changed = false;
+  bool overLimits = false;  // a stored block no record can hold whole
   std::vector<std::string> albums;
   std::vector<MergedSong> songs;
   std::unordered_map<std::string, int> albumIndex;  // normalised title
@@ -98,7 +99,7 @@ class Merge {
     // Only the artists the list holds are known to the programs.
     for (auto [l, b] : stored.order) {
       const StoredBlock& block = stored.letters[l].blocks[b];
-      known_.emplace(key(artistKey_, normal(block.mainName), normal(block.secondPart)), std::make_pair(l, b));
+      known_.emplace(key(artistKey_, normal(block.header.mainName), normal(block.header.secondPart)), std::make_pair(l, b));
     }
     totalArtists_ = static_cast<int>(stored.order.size());
   }
@@ -122,11 +123,10 @@ class Merge {
   // The blocks of a letter file DFE does not name: its artists count once
   // the import names it.
   int unlistedArtists(const std::string& name) {
-    std::string bytes = platform_.readFile(filePath(filesPath_, name)).value_or("");
-    while (!bytes.empty() && bytes.back() == '\x1a') bytes.pop_back();
+    BlockWalker walker(platform_.readFile(filePath(filesPath_, name)).value_or(""));
     int count = 0;
     BlockSpan span;
-    for (size_t pos = 0; count < kMaxArtistsPerLetter && nextBlockSpan(bytes, pos, span); pos = span.end) ++count;
+    while (walker.next(span)) ++count;
     return count;
   }
   MergedArtist& loadStored(int l, int b);
@@ -148,13 +148,14 @@ MergedArtist& Merge::loadStored(int l, int b) {
   const StoredLetter& letter = stored_.letters[l];
   const StoredBlock& block = letter.blocks[b];
   MergedArtist artist;
-  artist.mainName = block.mainName;
-  artist.secondPart = block.secondPart;
+  artist.mainName = block.header.mainName;
+  artist.secondPart = block.header.secondPart;
   artist.letter = letterIndex(letter.name, l);
   artist.block = b;
   ArtistRecord scratch;
   BlockView view;
   readStoredArtist(letter, block, scratch, view);
+  artist.overLimits = !blockWithinLimits(letter.bytes.substr(block.bodyBegin, block.end - block.bodyBegin));
   for (std::string_view album : view.albums) {
     artist.albumIndex.emplace(normal(album), static_cast<int>(artist.albums.size()));
     artist.albums.emplace_back(album);
@@ -196,9 +197,13 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
     merged_.emplace(artistKey, static_cast<int>(artists_.size()));
     artist = &loadStored(stored->second.first, stored->second.second);
   }
+  // Such a block is never written again: it stays as it is.
+  if (artist && artist->overLimits) return "the artist's block is over the limits of 201 songs and 51 albums";
   MergeLetter* letter = nullptr;
   if (artist == nullptr) {
     letter = &letters_[letterIndex(std::string(1, mainName[0]), -1)];
+    if (letter->stored >= 0 && stored_.letters[letter->stored].unreadable)
+      return "the letter file " + letter->name + " cannot be read";
     if (letter->artistCount >= kMaxArtistsPerLetter)
       return "the letter " + letter->name + " already holds 150 artists";
     if (totalArtists_ >= kMaxArtists) return "the catalog already holds 3,900 artists";
@@ -290,22 +295,15 @@ std::string Merge::letterText(const MergeLetter& letter, const std::string& old)
         text.append(old, block.begin, block.end - block.begin);
         continue;
       }
-      std::string formatted = formatMerged(*replaced[b]);
-      // A header the normal form would not read back keeps its own line.
-      if (!block.normalHeader) {
-        size_t firstLine = formatted.find("\r\n") + 2;
-        formatted = block.rawHeader + "\r\n" + formatted.substr(firstLine);
-      }
-      text += formatted;
+      text += withStoredHeader(block.header, formatMerged(*replaced[b]));
     }
     copied = stored.blocks.empty() ? 0 : stored.blocks.back().end;
   }
   // Blocks past the 150th and anything the walk did not take stay as they are.
   text.append(old, copied, std::string::npos);
-  if (letter.newArtists.empty()) return text;
   std::string added;
   for (int index : letter.newArtists) added += formatMerged(artists_[index]);
-  return withAppended(std::move(text), added, true);
+  return added.empty() ? text : withBlocksAppended(std::move(text), added);
 }
 
 bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
@@ -320,7 +318,9 @@ bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
   for (size_t i = 0; i < letters_.size(); ++i) {
     if (!touched[i]) continue;
     const MergeLetter& letter = letters_[i];
-    std::string old = letter.stored >= 0 ? std::string(stored_.letters[letter.stored].bytes) : std::string();
+    // A letter file that cannot be read is never written over.
+    if (letter.stored >= 0 && stored_.letters[letter.stored].unreadable) return false;
+    std::string old = letter.stored >= 0 ? stored_.letters[letter.stored].bytes : std::string();
     if (letter.stored < 0) {
       // A file DFE does not name keeps its blocks; its name goes into DFE.
       std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, letter.name));
@@ -332,8 +332,8 @@ bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
   }
   if (!dfeLines.empty()) {
     std::optional<std::string> dfe = platform_.readFile(filePath(filesPath_, "dfe"));
-    if (!dfe || !replaceCatalogFile(platform_, filesPath_, "dfe", withAppended(*dfe, dfeLines, false)))
-      return false;
+    if (!dfe) return false;
+    if (!replaceCatalogFile(platform_, filesPath_, "dfe", withLinesAppended(*dfe, dfeLines))) return false;
   }
   return change.commit();
 }

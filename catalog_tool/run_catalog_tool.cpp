@@ -9,6 +9,7 @@
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
 #include "common/catalog_change.h"
+#include "common/letter_files.h"
 #include "common/open_catalog.h"
 #include "common/settings.h"
 #include "platform/platform.h"
@@ -83,12 +84,16 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
   if (!files) return kFailed;
   StoredCatalog catalog;
   {
-    // Read while no program writes; the files stay mapped as they were
-    // read, as a writer replaces a file rather than change it.
+    // Read while no program writes: no change is read half done.
     CatalogLock lock(platform, files->path(), platform.lockWaitSeconds);
     if (!lock.held()) return fail(streams, kInUse);
     if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
   }
+  // A backup without one letter's artists is no backup.
+  for (const StoredLetter& letter : catalog.letters)
+    if (letter.unreadable)
+      return fail(streams, "the letter file " + platform.hostPath(filePath(files->path(), letter.name)) +
+                               " cannot be read; nothing was exported");
   ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   if (output.empty()) {
     if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");

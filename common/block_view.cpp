@@ -156,52 +156,6 @@ bool plainNumber(std::string_view text, int16_t& value) {
 
 }  // namespace
 
-bool nextBlockSpan(std::string_view text, size_t pos, BlockSpan& span) {
-  if (pos >= text.size()) return false;
-  span.begin = pos;
-  size_t lineEnd = text.find_first_of("\r\n", pos);
-  if (lineEnd == std::string_view::npos) lineEnd = text.size();
-  span.headerLine = text.substr(pos, lineEnd - pos);
-  pos = lineEnd;
-  if (pos < text.size() && text[pos] == '\r') ++pos;
-  if (pos < text.size() && text[pos] == '\n') ++pos;
-  span.bodyBegin = pos;
-  // As skipBlock: lines to LF, the first empty one (or a lone CR) ends it.
-#ifdef __SSE2__
-  // Where SSE2 is there, sixteen places at a time are tried for an LF
-  // followed by LF or CR; the lines before the first such place are none
-  // of them empty, so the walk below starts at the line after it.
-  if (pos < text.size() && text[pos] != '\n' && text[pos] != '\r') {
-    const char* data = text.data();
-    size_t at = pos, found = std::string_view::npos;
-    for (; found == std::string_view::npos && at + 18 <= text.size(); at += 16) {
-      __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-      __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
-      __m128i lineFeed = _mm_set1_epi8('\n');
-      __m128i nextEnds = _mm_or_si128(_mm_cmpeq_epi8(next, lineFeed), _mm_cmpeq_epi8(next, _mm_set1_epi8('\r')));
-      uint32_t places = static_cast<uint32_t>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, lineFeed), nextEnds)));
-      if (places) found = at + static_cast<size_t>(__builtin_ctz(places));
-    }
-    // The walk goes on from the line after the LF found, or else from the
-    // line the last bytes (too few to try sixteen at a time) begin in.
-    if (found != std::string_view::npos) {
-      pos = found + 1;
-    } else if (const void* lastLineFeed = memrchr(data + pos, '\n', at - pos)) {
-      pos = static_cast<size_t>(static_cast<const char*>(lastLineFeed) - data) + 1;
-    }
-  }
-#endif
-  while (pos < text.size()) {
-    size_t start = pos;
-    const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
-    size_t lf = found ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
-    pos = found ? lf + 1 : text.size();
-    if (lf == start || (lf == start + 1 && text[start] == '\r')) break;
-  }
-  span.end = pos;
-  return true;
-}
-
 bool readPlainBlockBody(std::string_view body, BlockView& view) {
   view.songs.clear();
   view.albums.clear();

@@ -2,25 +2,21 @@
 
 #include <cstring>
 
+#include "common/line_ends.h"
+
 namespace melvo {
 
-FieldReader::FieldReader(std::string text) : text_(std::move(text)) {
+FieldReader::FieldReader(std::string text, Text kind) : text_(std::move(text)) {
+  if (kind == Text::Part) return;
   while (!text_.empty() && text_.back() == '\x1a') text_.pop_back();
+  text_.erase(0, fileMarkLength(text_));
 }
 
 void FieldReader::skipBlanks() {
   while (peekIs(' ')) ++pos_;
 }
 
-// Consumes CR LF, a lone CR or a lone LF.
-void FieldReader::consumeLineEnd() {
-  if (peekIs('\r')) {
-    ++pos_;
-    if (peekIs('\n')) ++pos_;
-  } else if (peekIs('\n')) {
-    ++pos_;
-  }
-}
+void FieldReader::consumeLineEnd() { pos_ = afterLineEnd(text_, pos_); }
 
 std::optional<std::string> FieldReader::readField() {
   while (peekIs(' ') || peekIs('\t')) ++pos_;
@@ -75,36 +71,19 @@ std::optional<int16_t> FieldReader::readIntegerField() {
   return value;
 }
 
-size_t FieldReader::lineEndFrom(size_t from) const {
-  const char* data = text_.data();
-  const void* lf = std::memchr(data + from, '\n', text_.size() - from);
-  size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : text_.size();
-  const void* cr = std::memchr(data + from, '\r', limit - from);
-  return cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : limit;
-}
-
 std::optional<std::string> FieldReader::readLine() {
   if (atEnd()) return std::nullopt;
-  size_t end = lineEndFrom(pos_);
+  size_t end = lineEndFrom(text_, pos_);
   std::string line(text_, pos_, end - pos_);
   pos_ = end;
   consumeLineEnd();
   return line;
 }
 
-// Looks only for line feeds: the whole catalog passes through here on a
-// scan. A CR that is not part of CR LF stays inside its line.
 bool FieldReader::skipBlock() {
-  const char* data = text_.data();
-  size_t size = text_.size();
-  while (pos_ < size) {
-    size_t start = pos_;
-    const void* found = std::memchr(data + start, '\n', size - start);
-    size_t lf = found ? static_cast<size_t>(static_cast<const char*>(found) - data) : size;
-    pos_ = found ? lf + 1 : size;
-    if (lf == start || (lf == start + 1 && data[start] == '\r')) return true;
-  }
-  return false;
+  size_t empty = emptyLineFrom(text_, pos_);
+  pos_ = afterLineEnd(text_, empty);
+  return empty < text_.size();
 }
 
 int16_t parseInteger(std::string_view text) {

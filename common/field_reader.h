@@ -1,6 +1,6 @@
 // The two field readers every suite file is read with (comma-separated
-// fields, quotes, CR LF or LF line ends), plus whole lines. One read
-// position is shared by all of them.
+// fields, quotes, the line ends of common/line_ends.h), plus whole lines.
+// One read position is shared by all of them.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,11 @@ namespace melvo {
 
 class FieldReader {
  public:
-  // A final 1Ah byte (DOS end of file) is not part of the text.
-  explicit FieldReader(std::string text);
+  // A whole file's text: final 1Ah bytes (DOS end of file) and a leading
+  // byte-order mark are not part of it. A part of a text (one block's
+  // lines, one line) is read as it stands.
+  enum class Text { WholeFile, Part };
+  explicit FieldReader(std::string text, Text kind = Text::WholeFile);
 
   // A text field; nothing when only blanks are left.
   std::optional<std::string> readField();
@@ -29,13 +32,13 @@ class FieldReader {
   size_t position() const { return pos_; }
   size_t size() const { return text_.size(); }
   std::string slice(size_t from, size_t to) const { return text_.substr(from, to - from); }
+  // The text as read: without the marks the constructor took off.
+  const std::string& text() const { return text_; }
 
  private:
   bool peekIs(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
   void skipBlanks();
   void consumeLineEnd();
-  // Index of the CR or LF that ends the line starting at `from`.
-  size_t lineEndFrom(size_t from) const;
   std::string text_;
   size_t pos_ = 0;
 };

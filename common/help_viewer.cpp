@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "common/box_text.h"
 #include "common/field_reader.h"
+#include "common/notice.h"
 
 namespace melvo {
 namespace {
@@ -21,19 +23,6 @@ constexpr size_t kIndexNamesRead = 201;
 std::optional<std::string> readHelpFile(Kit& kit, HelpFile file) {
   const char* name = file == HelpFile::Melvo ? "\\melvo.hlp" : "\\katlog.hlp";
   return kit.platform.readFile(kit.settings.programPath + name);
-}
-
-std::string repeated(unsigned char ch, size_t count) { return std::string(count, static_cast<char>(ch)); }
-
-// A frame row: end glyph, `count` fill glyphs, end glyph.
-std::string frameRow(unsigned char left, unsigned char fill, size_t count, unsigned char right) {
-  return repeated(left, 1) + repeated(fill, count) + repeated(right, 1);
-}
-
-std::string padded(const std::string& text, size_t width) {
-  std::string shown = text.substr(0, width);
-  shown.resize(width, ' ');
-  return shown;
 }
 
 bool startsWithMarker(const std::string& line) { return line.size() >= 2 && line.compare(0, 2, "**") == 0; }
@@ -61,8 +50,9 @@ std::optional<std::vector<std::string>> topicLines(const std::string& fileText, 
   return lines;
 }
 
-void drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::string>& lines) {
-  const std::string side = repeated(glyph::kVertical, 1);
+// Returns the row of its "press any key" line.
+int drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::string>& lines) {
+  const std::string side = chars(glyph::kVertical);
 
   kit.slots(7, 8);
   kit.putChars(2, 3, ' ', kTextWidth);
@@ -70,14 +60,14 @@ void drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::
   kit.putText(2, centreColumn(static_cast<int>(header.size())), header);
 
   kit.slots(13, 14);
-  kit.putText(1, 2, frameRow(glyph::kTopLeft, glyph::kHorizontal, kTextWidth, glyph::kTopRight));
+  kit.putText(1, 2, boxRow(glyph::kTopLeft, glyph::kHorizontal, kTextWidth, glyph::kTopRight));
   kit.putText(2, 2, side);
   kit.putText(2, 79, side);
 
   int row = 3;
   for (const std::string& line : lines) {
     if (row - 3 >= kMostShownLines) break;
-    kit.putText(row, 2, side + padded(line, kTextWidth) + side);
+    kit.putText(row, 2, side + fitTo(line, kTextWidth) + side);
     ++row;
   }
 
@@ -90,12 +80,10 @@ void drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::
   kit.putText(row, 25, "<<Press any key to continue>>");
 
   kit.slots(13, 14);
-  kit.putText(row + 1, 2, frameRow(glyph::kBottomLeft, glyph::kHorizontal, kTextWidth, glyph::kBottomRight));
-
-  kit.clearZones();
-  kit.setZonePixels(0, 0, 8 * (row - 1), 640, 8 * row - 1, 1, code::kEscape, ZoneMode::Click);
+  kit.putText(row + 1, 2, boxRow(glyph::kBottomLeft, glyph::kHorizontal, kTextWidth, glyph::kBottomRight));
 
   if (row + 1 < kRows) kit.drawShadow(1, 2, row + 1, 79);
+  return row;
 }
 
 std::vector<std::string> indexNames(const std::string& fileText) {
@@ -111,26 +99,26 @@ std::vector<std::string> indexNames(const std::string& fileText) {
 
 // Draws the index; returns how many topics it lists.
 int drawIndex(Kit& kit, const std::vector<std::string>& names) {
-  const std::string side = repeated(glyph::kDVertical, 1);
+  const std::string side = chars(glyph::kDVertical);
   kit.hidePointer();
   kit.desktop(1);
   kit.slots(7, 8);
-  kit.putText(3, 20, frameRow(glyph::kDTopLeft, glyph::kDHorizontal, 39, glyph::kDTopRight));
+  kit.putText(3, 20, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 39, glyph::kDTopRight));
   kit.putText(4, 20, side + "   Select help topic    (ESC-cancel)   " + side);
-  kit.putText(5, 20, frameRow(glyph::kJoinLeft, glyph::kHorizontal, 39, glyph::kJoinRight));
+  kit.putText(5, 20, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 39, glyph::kJoinRight));
   int listed = std::min(static_cast<int>(names.size()), kIndexListed);
   for (int k = 0; k < listed; ++k) {
     std::string entry = side + " " + static_cast<char>('A' + k) + ". " + names[k].substr(0, kIndexNameWidth);
-    kit.putText(6 + k, 20, padded(entry, 40) + side);
+    kit.putText(6 + k, 20, fitTo(entry, 40) + side);
   }
   int bottom = 6 + listed;
-  kit.putText(bottom, 20, frameRow(glyph::kDBottomLeft, glyph::kDHorizontal, 39, glyph::kDBottomRight));
+  kit.putText(bottom, 20, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 39, glyph::kDBottomRight));
   kit.drawPatternShadow(3, 20, bottom, 60);
 
   kit.clearZones();
-  kit.setZonePixels(0, 360, 24, 447, 31, 1, code::kEscape, ZoneMode::Click);
+  kit.setZonePixels(0, 360, 24, 447, 31, code::kEscape);
   for (int k = 0; k < std::min(listed, kIndexZones); ++k)
-    kit.setZonePixels(k + 1, 152, 8 * (k + 5), 479, 8 * (k + 5) + 7, 1, 'A' + k, ZoneMode::Click);
+    kit.setZonePixels(k + 1, 152, 8 * (k + 5), 479, 8 * (k + 5) + 7, 'A' + k);
   return listed;
 }
 
@@ -148,8 +136,8 @@ void showHelpTopic(Kit& kit, HelpFile file, const std::string& topic) {
     kit.beep();
     return;
   }
-  drawTopicWindow(kit, topic, *lines);
-  kit.waitInput();  // any key, or a click on a zone of the table
+  int promptRow = drawTopicWindow(kit, topic, *lines);
+  waitAnyInput(kit, {0, 8 * (promptRow - 1), 640, 8 * promptRow - 1}, code::kEscape);
 }
 
 void chooseHelpTopic(Kit& kit, HelpFile file) {

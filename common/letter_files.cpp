@@ -1,6 +1,7 @@
 #include "common/letter_files.h"
 
 #include "common/catalog_change.h"
+#include "common/line_ends.h"
 #include "common/settings.h"
 #include "platform/platform.h"
 
@@ -26,12 +27,13 @@ std::optional<BlockHeader> readHeader(FieldReader& reader) {
   if (!line) return std::nullopt;
   BlockHeader header;
   header.rawLine = *line;
-  FieldReader fields(*line);
+  FieldReader fields(*line, FieldReader::Text::Part);
   header.mainName = fields.readField().value_or("");
   header.secondPart = fields.readField().value_or("");
-  // The normal form is written only where it reads back as the same name.
-  FieldReader normal(headerLine(header.mainName, header.secondPart));
-  header.normal = fields.atEnd() && line->find('"') == std::string::npos &&
+  // The normal form is written only where it reads back as the same name,
+  // also as the first line of a file (where a byte-order mark is no text).
+  FieldReader normal(headerLine(header.mainName, header.secondPart), FieldReader::Text::Part);
+  header.normal = fields.atEnd() && line->find('"') == std::string::npos && fileMarkLength(header.mainName) == 0 &&
                   normal.readField() == header.mainName && normal.readField().value_or("") == header.secondPart;
   return header;
 }
@@ -71,13 +73,62 @@ void readBlockBody(FieldReader& reader, ArtistRecord& record) {
     record.songs[record.songCount].title = fitted;
     record.songs[record.songCount++].album = reader.readIntegerField().value_or(0);
   }
-  if (!markerSeen && !reader.readField()) return;
+  // After 201 songs the marker comes next. Song lines past it (a block
+  // edited by hand beyond the limits) are passed over, so that the album
+  // lines are still read as albums.
+  while (!markerSeen) {
+    std::optional<std::string> title = reader.readField();
+    if (!title) return;
+    markerSeen = fitTitle(*title) == kAlbumMarker;
+    if (!markerSeen) reader.readIntegerField();
+  }
   while (record.lastAlbum + 1 < kMaxAlbums) {
     std::optional<std::string> title = reader.readField();
     if (!title || title->empty()) return;
     std::string fitted = fitTitle(*title);
     if (!fitted.empty()) record.albums[++record.lastAlbum] = fitted;
   }
+}
+
+BlockLineCounts countBlockLines(const std::string& body) {
+  BlockLineCounts counts;
+  FieldReader reader(body, FieldReader::Text::Part);
+  for (;;) {
+    std::optional<std::string> title = reader.readField();
+    if (!title) return counts;
+    if (fitTitle(*title) == kAlbumMarker) break;
+    ++counts.songs;
+    reader.readIntegerField();
+  }
+  for (;;) {
+    std::optional<std::string> title = reader.readField();
+    if (!title || title->empty()) return counts;
+    if (!fitTitle(*title).empty()) ++counts.albums;
+  }
+}
+
+bool blockWithinLimits(const std::string& body) {
+  BlockLineCounts counts = countBlockLines(body);
+  return counts.songs <= kMaxSongs && counts.albums <= kMaxAlbums;
+}
+
+bool BlockWalker::next(BlockSpan& block) {
+  if (blocks_ >= limit_ || reader_.atEnd()) return false;
+  block.start = reader_.position();
+  std::optional<BlockHeader> header = readHeader(reader_);
+  if (!header) return false;
+  block.header = std::move(*header);
+  block.bodyStart = reader_.position();
+  block.closed = reader_.skipBlock();
+  block.end = reader_.position();
+  ++blocks_;
+  return true;
+}
+
+bool BlockWalker::seek(const std::string& mainName, const std::string& secondPart, BlockSpan& block) {
+  while (next(block))
+    if (block.header.mainName == mainName && block.header.secondPart == secondPart) return true;
+  return false;
 }
 
 void clampAlbumNumbers(ArtistRecord& record) {
@@ -102,7 +153,24 @@ std::string formatBlock(const ArtistRecord& record) {
   return text + "\r\n";
 }
 
-bool readDfe(const CatalogFiles& catalog, LetterTable& letters) {
+std::string formatAlbumBlock(const ArtistRecord& record) {
+  std::string text = headerLine(record.mainName, record.secondPart) + "\r\n";
+  for (int i = 0; i < record.songCount; ++i)
+    if (!record.songs[i].title.empty())
+      text += record.songs[i].title + ", " + formatNumber(record.songs[i].album) + "\r\n";
+  text += std::string(kAlbumMarker) + "\r\n";
+  for (int j = 0; j <= record.lastAlbum; ++j)
+    if (!record.albums[j].empty()) text += record.albums[j] + "\r\n";
+  return text + "\r\n";
+}
+
+std::string newArtistBlock(const std::string& mainName, const std::string& secondPart,
+                           const std::string& title, const std::string& album) {
+  return headerLine(mainName, secondPart) + "\r\n" + title + ", 0\r\n" + kAlbumMarker + "\r\n" +
+         album + "\r\n\r\n";
+}
+
+bool readDfe(const CatalogFiles& catalog, LetterTable& letters, DfeOrder order) {
   Platform& platform = catalog.platform();
   const std::string& filesPath = catalog.path();
   letters = LetterTable{};
@@ -115,12 +183,31 @@ bool readDfe(const CatalogFiles& catalog, LetterTable& letters) {
     if (!isPlainFileName(*name)) continue;
     letters.slots[++letters.lastLetter].name = *name;
   }
+  if (order == DfeOrder::AsWritten) return true;
   int n = letters.lastLetter + 1;
   for (int pass = 0; pass < n; ++pass)
     for (int i = 0; i + 1 < n; ++i)
       if (textLess(letters.slots[i + 1].name, letters.slots[i].name))
         std::swap(letters.slots[i], letters.slots[i + 1]);
   return true;
+}
+
+std::vector<std::string> unreadableLetters(const CatalogFiles& catalog, const LetterTable& letters) {
+  Platform& platform = catalog.platform();
+  std::vector<std::string> names;
+  for (int k = 0; k <= letters.lastLetter; ++k) {
+    std::string path = filePath(catalog.path(), letters.slots[k].name);
+    if (platform.fileExists(path) && !platform.canReadFile(path)) names.push_back(letters.slots[k].name);
+  }
+  return names;
+}
+
+std::string unreadableLettersText(const std::string& filesPath, const std::vector<std::string>& letters) {
+  if (letters.size() == 1)
+    return "I can't read the letter file " + filePath(filesPath, letters[0]) + "--its artists are left out!";
+  std::string names;
+  for (const std::string& letter : letters) names += (names.empty() ? "" : ",") + letter;
+  return "I can't read the letter files " + names + " in " + filesPath + "--their artists are left out!";
 }
 
 ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters) {
@@ -131,17 +218,16 @@ ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterT
   int next = 0;
   for (int k = 0; k <= letters.lastLetter; ++k) {
     LetterSlot& slot = letters.slots[k];
-    // A letter file that cannot be read holds no artists yet.
+    // A letter file that cannot be read adds no artists; the programs
+    // name it (unreadableLetters).
     std::optional<std::string> bytes = platform.readFile(filePath(filesPath, slot.name));
     if (!bytes) continue;
-    FieldReader reader(std::move(*bytes));
+    BlockWalker walker(std::move(*bytes));
+    BlockSpan block;
     int count = 0;
-    while (count < kMaxArtistsPerLetter && next < kMaxArtists && !reader.atEnd()) {
-      std::optional<BlockHeader> header = readHeader(reader);
-      if (!header) break;
-      artists.entries[next++] = ArtistEntry{header->mainName, header->secondPart};
+    while (next < kMaxArtists && walker.next(block)) {
+      artists.entries[next++] = ArtistEntry{block.header.mainName, block.header.secondPart};
       ++count;
-      reader.skipBlock();
     }
     slot.count = static_cast<int16_t>(count);
   }
@@ -152,28 +238,106 @@ ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterT
 
 FindResult loadArtist(const CatalogFiles& catalog, const std::string& letter,
                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record) {
-  Platform& platform = catalog.platform();
-  const std::string& filesPath = catalog.path();
-  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
-  if (!bytes) return FindResult::NoFile;
-  FieldReader reader(std::move(*bytes));
-  // As the scan, only the first 150 blocks of a file count.
-  for (int block = 0; block < kMaxArtistsPerLetter && !reader.atEnd(); ++block) {
-    std::optional<BlockHeader> header = readHeader(reader);
-    if (!header) break;
-    size_t bodyStart = reader.position();
-    reader.skipBlock();
-    if (header->mainName == mainName && header->secondPart == secondPart) {
-      // Only the block's own lines: a quote left open never reaches the
-      // next block.
-      FieldReader body(reader.slice(bodyStart, reader.position()));
-      record.mainName = mainName;
-      record.secondPart = secondPart;
-      readBlockBody(body, record);
-      return FindResult::Found;
-    }
+  return findArtist(catalog, letter, mainName, secondPart, record).result;
+}
+
+namespace {
+
+bool isBlockOf(const BlockSpan& block, const std::string& mainName, const std::string& secondPart) {
+  return block.header.mainName == mainName && block.header.secondPart == secondPart;
+}
+
+// The letter file's text; nothing when it cannot be read, and then
+// `unreadable` tells whether it is there all the same.
+std::optional<std::string> letterText(Platform& platform, const std::string& filesPath,
+                                      const std::string& letter, bool& unreadable) {
+  std::string path = filePath(filesPath, letter);
+  std::optional<std::string> bytes = platform.readFile(path);
+  unreadable = !bytes && platform.fileExists(path);
+  return bytes;
+}
+
+}  // namespace
+
+FoundArtist findArtist(const CatalogFiles& catalog, const std::string& letter, const std::string& mainName,
+                       const std::string& secondPart, ArtistRecord& record) {
+  return findArtist(catalog.platform(), catalog.path(), letter, mainName, secondPart, record);
+}
+
+FoundArtist findArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record) {
+  FoundArtist answer;
+  std::optional<std::string> bytes = letterText(platform, filesPath, letter, answer.unreadable);
+  if (!bytes) return answer;
+  answer.result = FindResult::NotFound;
+  BlockWalker walker(std::move(*bytes));
+  BlockSpan block;
+  while (walker.next(block)) {
+    ++answer.blocks;
+    if (answer.result == FindResult::Found || !isBlockOf(block, mainName, secondPart)) continue;
+    // Only the block's own lines: a quote left open never reaches the
+    // next block.
+    std::string body = walker.body(block);
+    FieldReader reader(body, FieldReader::Text::Part);
+    record.mainName = mainName;
+    record.secondPart = secondPart;
+    readBlockBody(reader, record);
+    answer.overLimits = !blockWithinLimits(body);
+    answer.result = FindResult::Found;
   }
-  return FindResult::NotFound;
+  return answer;
+}
+
+namespace {
+
+// A letter file walked up to the block of (mainName, secondPart).
+struct SoughtBlock {
+  BlockWalker walker;
+  BlockSpan block;
+  bool found = false;
+};
+// Nothing when the letter file cannot be read.
+std::optional<SoughtBlock> seekInFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+                                      const std::string& mainName, const std::string& secondPart) {
+  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
+  if (!bytes) return std::nullopt;
+  SoughtBlock sought{BlockWalker(std::move(*bytes)), {}, false};
+  sought.found = sought.walker.seek(mainName, secondPart, sought.block);
+  return sought;
+}
+
+}  // namespace
+
+std::optional<std::string> readBlockLines(Platform& platform, const std::string& filesPath,
+                                          const std::string& letter, const std::string& mainName,
+                                          const std::string& secondPart) {
+  std::optional<SoughtBlock> sought = seekInFile(platform, filesPath, letter, mainName, secondPart);
+  if (!sought || !sought->found) return std::nullopt;
+  std::string lines = sought->walker.body(sought->block);
+  // A block cut short at the end of the file gets its end line.
+  if (!sought->block.closed) {
+    if (!lines.empty() && !isLineEndByte(lines.back())) lines += "\r\n";
+    lines += "\r\n";
+  }
+  return lines;
+}
+
+std::optional<bool> letterFileHolds(Platform& platform, const std::string& filesPath,
+                                    const std::string& letter, const std::string& mainName,
+                                    const std::string& secondPart) {
+  std::optional<SoughtBlock> sought = seekInFile(platform, filesPath, letter, mainName, secondPart);
+  if (!sought) return std::nullopt;
+  return sought->found;
+}
+
+std::string withStoredHeader(const BlockHeader& stored, const std::string& block) {
+  std::string normal = headerLine(stored.mainName, stored.secondPart) + "\r\n";
+  if (stored.normal || block.compare(0, normal.size(), normal) != 0) return block;
+  return stored.rawLine + "\r\n" + block.substr(normal.size());
+}
+
+std::string rewrittenHeader(const BlockHeader& header) {
+  return (header.normal ? headerLine(header.mainName, header.secondPart) : header.rawLine) + "\r\n";
 }
 
 RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
@@ -181,48 +345,70 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
                                 const std::string& secondPart, const std::string& replacement) {
   CatalogLock lock(platform, filesPath);
   if (!lock.held()) return RewriteResult::Failed;
-  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
-  if (!bytes) return RewriteResult::NotFound;
-  FieldReader reader(std::move(*bytes));
+  bool unreadable = false;
+  std::optional<std::string> bytes = letterText(platform, filesPath, letter, unreadable);
+  if (!bytes) return unreadable ? RewriteResult::Failed : RewriteResult::NotFound;
+  BlockWalker walker(std::move(*bytes));
   std::string out;
-  out.reserve(reader.atEnd() ? 0 : 4096);
+  out.reserve(walker.text().size() + replacement.size());
   bool found = false;
-  for (int block = 0; block < kMaxArtistsPerLetter && !reader.atEnd(); ++block) {
-    std::optional<BlockHeader> header = readHeader(reader);
-    if (!header) break;
-    bool sought = !found && header->mainName == mainName && header->secondPart == secondPart;
-    size_t bodyStart = reader.position();
-    reader.skipBlock();
-    if (sought) {
-      found = true;
-      // A header the normal form would not read back the same keeps its
-      // own line while the name stays.
-      std::string normal = headerLine(mainName, secondPart) + "\r\n";
-      if (!header->normal && replacement.compare(0, normal.size(), normal) == 0)
-        out += header->rawLine + "\r\n" + replacement.substr(normal.size());
-      else
-        out += replacement;
+  BlockSpan block;
+  while (walker.next(block)) {
+    if (found || !isBlockOf(block, mainName, secondPart)) {
+      out += rewrittenHeader(block.header) + walker.body(block);
       continue;
     }
-    out += header->normal ? headerLine(header->mainName, header->secondPart) : header->rawLine;
-    out += "\r\n";
-    out += reader.slice(bodyStart, reader.position());
+    found = true;
+    out += withStoredHeader(block.header, replacement);
   }
-  // Blocks past the 150th, and whatever else is left, pass through as they are.
-  out += reader.slice(reader.position(), reader.size());
+  out += walker.rest();
   if (!found) return RewriteResult::NotFound;
   return replaceCatalogFile(platform, filesPath, letter, out) ? RewriteResult::Done
                                                               : RewriteResult::Failed;
 }
 
+std::optional<std::string> renamedBlock(Platform& platform, const std::string& filesPath,
+                                        const std::string& letter, const ArtistEntry& from,
+                                        const ArtistEntry& to) {
+  std::optional<std::string> lines = readBlockLines(platform, filesPath, letter, from.mainName, from.secondPart);
+  if (!lines) return std::nullopt;
+  return headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
+}
+
+bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter) {
+  bool unreadable = false;
+  std::optional<std::string> bytes = letterText(platform, filesPath, letter, unreadable);
+  if (!bytes) return !unreadable;
+  BlockWalker walker(*bytes);
+  std::string out;
+  BlockSpan block;
+  while (walker.next(block)) out += rewrittenHeader(block.header) + walker.body(block);
+  out += walker.rest();
+  if (out == *bytes) return true;
+  return replaceCatalogFile(platform, filesPath, letter, out);
+}
+
+namespace {
+
+// The file with text added after its end; a last line (or, for `asBlock`,
+// a last block) without its end is closed first, so that the new text
+// never runs into old text.
 std::string withAppended(std::string old, const std::string& text, bool asBlock) {
   while (!old.empty() && old.back() == '\x1a') old.pop_back();
   if (old.empty()) return text;
-  if (old.back() != '\n' && old.back() != '\r') old += "\r\n";
-  bool closed = (old.size() >= 4 && old.compare(old.size() - 4, 4, "\r\n\r\n") == 0) ||
-                (old.size() >= 2 && old.compare(old.size() - 2, 2, "\n\n") == 0);
-  if (asBlock && !closed) old += "\r\n";
+  if (!isLineEndByte(old.back())) old += "\r\n";
+  if (asBlock && !endsInEmptyLine(old)) old += "\r\n";
   return old + text;
+}
+
+}  // namespace
+
+std::string withBlocksAppended(std::string old, const std::string& blocks) {
+  return withAppended(std::move(old), blocks, true);
+}
+
+std::string withLinesAppended(std::string old, const std::string& lines) {
+  return withAppended(std::move(old), lines, false);
 }
 
 namespace {
@@ -247,7 +433,7 @@ bool listsName(const std::string& dfe, const std::string& name) {
 bool appendToFile(Platform& platform, const std::string& filesPath, const std::string& letter,
                   const std::string& block) {
   std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
-  return old && replaceCatalogFile(platform, filesPath, letter, withAppended(*old, block, true));
+  return old && replaceCatalogFile(platform, filesPath, letter, withBlocksAppended(*old, block));
 }
 
 }  // namespace
@@ -272,7 +458,7 @@ bool startLetterFile(Platform& platform, const std::string& filesPath, const std
   std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
   if (!dfe || !appendToFile(platform, filesPath, letter, block)) return false;
   if (!listsName(*dfe, letter) &&
-      !replaceCatalogFile(platform, filesPath, "dfe", withAppended(*dfe, letter + "\r\n", false)))
+      !replaceCatalogFile(platform, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n")))
     return false;
   return change.commit();
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/catalog.h"
 #include "common/field_reader.h"
@@ -28,18 +29,89 @@ struct BlockHeader {
 // Reads one header line; nothing at the end of the text.
 std::optional<BlockHeader> readHeader(FieldReader& reader);
 std::string headerLine(const std::string& mainName, const std::string& secondPart);
+// A header line as every rewrite writes it, line end included: the normal
+// form where it reads back as the same name, the line as it stood otherwise.
+std::string rewrittenHeader(const BlockHeader& header);
+// A formatted block (or "") that replaces a stored one: a stored header
+// line the normal form would not read back the same keeps its own line
+// while the name stays.
+std::string withStoredHeader(const BlockHeader& stored, const std::string& block);
 
 // Reads the song and album lines of a block whose header has been read.
+// Of a block beyond the limits it keeps the first 201 songs and the first
+// 51 albums.
 void readBlockBody(FieldReader& reader, ArtistRecord& record);
+// The songs before the album marker and the albums after it, counted as
+// readBlockBody reads a block's lines after its header, without a limit.
+struct BlockLineCounts {
+  int songs = 0;
+  int albums = 0;
+};
+BlockLineCounts countBlockLines(const std::string& body);
+// Whether they are at most 201 songs and 51 albums: a block beyond them (a
+// file edited by hand) cannot be written back from an ArtistRecord
+// without losing lines.
+bool blockWithinLimits(const std::string& body);
+
+// One artist block as it stands in a letter file's text.
+struct BlockSpan {
+  BlockHeader header;
+  size_t start = 0;      // its header line
+  size_t bodyStart = 0;  // the line after the header
+  size_t end = 0;        // after its end line, or the end of the text
+  bool closed = false;   // the end line is there
+};
+
+// Walks the first 150 blocks of a letter file's text, the one way every
+// reader, rewrite and copier takes them: a header line, then every line
+// up to and including the first empty one (line ends as in
+// common/line_ends.h).
+class BlockWalker {
+ public:
+  // `limit` other than 150 only for a check that looks past what the
+  // programs read.
+  explicit BlockWalker(std::string text, int limit = kMaxArtistsPerLetter)
+      : reader_(std::move(text)), limit_(limit) {}
+  // The next block; false after the 150th or at the end of the text.
+  bool next(BlockSpan& block);
+  // The next block of this artist; false when there is none.
+  bool seek(const std::string& mainName, const std::string& secondPart, BlockSpan& block);
+  // The text walked (without the marks the reader takes off).
+  const std::string& text() const { return reader_.text(); }
+  // A block's lines after its header, end line included.
+  std::string body(const BlockSpan& block) const { return reader_.slice(block.bodyStart, block.end); }
+  // Whatever follows the last block walked: blocks past the 150th, which
+  // every rewrite copies through as they are.
+  std::string rest() const { return reader_.slice(reader_.position(), reader_.size()); }
+
+ private:
+  FieldReader reader_;
+  int limit_;
+  int blocks_ = 0;
+};
+
 // Makes every album number name an existing album (the last one when too
 // high; 0 when there are no albums).
 void clampAlbumNumbers(ArtistRecord& record);
 // The block's lines as the editor writes them, end line included.
 std::string formatBlock(const ArtistRecord& record);
 std::string songLine(const Song& song);
+// The block as the album editor writes it: song lines "TITLE,  N ".
+std::string formatAlbumBlock(const ArtistRecord& record);
+// The block of an artist new to its letter file, holding one song.
+std::string newArtistBlock(const std::string& mainName, const std::string& secondPart,
+                           const std::string& title, const std::string& album);
 
-// Reads DFE into the table (sorted); false when DFE cannot be opened.
-bool readDfe(const CatalogFiles& catalog, LetterTable& letters);
+// Reads DFE into the table, sorted (as the scan wants it) or in the order
+// of its lines (the album editor); false when DFE cannot be opened.
+enum class DfeOrder { Sorted, AsWritten };
+bool readDfe(const CatalogFiles& catalog, LetterTable& letters, DfeOrder order = DfeOrder::Sorted);
+
+// The letter files of the table that are there but cannot be read: their
+// artists are missing from every list, and nothing may write them.
+std::vector<std::string> unreadableLetters(const CatalogFiles& catalog, const LetterTable& letters);
+// What a program says about them, once per start.
+std::string unreadableLettersText(const std::string& filesPath, const std::vector<std::string>& letters);
 
 enum class ScanResult { Done, NoDfe };
 // Builds the artist list from DFE and the letter files and sorts it.
@@ -50,20 +122,58 @@ enum class FindResult { Found, NotFound, NoFile };
 FindResult loadArtist(const CatalogFiles& catalog, const std::string& letter,
                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record);
 
+// The same, with what a writer must know before it changes the letter.
+struct FoundArtist {
+  FindResult result = FindResult::NoFile;
+  bool unreadable = false;  // NoFile: the file is there but cannot be read
+  bool overLimits = false;  // Found: beyond blockWithinLimits
+  int blocks = 0;           // blocks in the file (at most 150)
+};
+FoundArtist findArtist(const CatalogFiles& catalog, const std::string& letter, const std::string& mainName,
+                       const std::string& secondPart, ArtistRecord& record);
+// The same for a writer, which reads under the lock it holds.
+FoundArtist findArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+                       const std::string& mainName, const std::string& secondPart, ArtistRecord& record);
+
+// The block's lines after its header, its end line included (one is added
+// to a block cut short by the end of the file); nothing when the letter
+// file or the block is not there. For a rename that keeps the songs.
+std::optional<std::string> readBlockLines(Platform& platform, const std::string& filesPath,
+                                          const std::string& letter, const std::string& mainName,
+                                          const std::string& secondPart);
+// Whether the letter file holds a block with this header; nothing when
+// there is no such letter file (or it cannot be read).
+std::optional<bool> letterFileHolds(Platform& platform, const std::string& filesPath,
+                                    const std::string& letter, const std::string& mainName,
+                                    const std::string& secondPart);
+
 enum class RewriteResult { Done, NotFound, Failed };
 // Rewrites a letter file with the block of (mainName, secondPart) replaced
 // by `replacement` (the formatted block; empty to delete it). The letter
 // file is replaced in one step by its written and flushed .tmp copy; when
 // the block is not found or writing fails, the letter file stays as it was
 // and the copy is removed.
+// A letter file that is there but cannot be read is never written: Failed.
 RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
                                 const std::string& secondPart, const std::string& replacement);
 
-// A file's bytes with text added after its end (a final 1Ah dropped); a
-// last line (or, for `asBlock`, a last block) without its end is closed
-// first, so that the new text never runs into old text.
-std::string withAppended(std::string old, const std::string& text, bool asBlock);
+// The block of (mainName, secondPart) with the header of the new name and
+// every other line as it stands; nothing when it is not there.
+std::optional<std::string> renamedBlock(Platform& platform, const std::string& filesPath,
+                                        const std::string& letter, const ArtistEntry& from,
+                                        const ArtistEntry& to);
+
+// Writes the letter file again with its header lines in their normal form,
+// as every rewrite does, when one is not (a file written by hand); false
+// when that fails. A missing file is left alone.
+bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter);
+
+// A file's text with blocks (or lines) added after it: a last line, and
+// for blocks a last block, without its end is closed first.
+std::string withBlocksAppended(std::string old, const std::string& blocks);
+std::string withLinesAppended(std::string old, const std::string& lines);
+
 // Appends a block to an existing letter file (creating it when missing).
 bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
                  const std::string& block);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/box_text.h"
+
 namespace melvo {
 
 Kit::Kit(Platform& p, ButtonRule buttonRule) : platform(p), buttonRule_(buttonRule) {}
@@ -56,14 +58,11 @@ void Kit::drawBox(int top, int left, int bottom, int right, BoxLines lines) {
   unsigned char h = single ? glyph::kHorizontal : glyph::kDHorizontal;
   unsigned char v = single ? glyph::kVertical : glyph::kDVertical;
   int inner = right - left - 1;
-  std::string edge(inner > 0 ? inner : 0, static_cast<char>(h));
-  std::string blank(inner > 0 ? inner : 0, ' ');
-  auto c = [](unsigned char ch) { return std::string(1, static_cast<char>(ch)); };
-  putText(top, left, c(single ? glyph::kTopLeft : glyph::kDTopLeft) + edge +
-                         c(single ? glyph::kTopRight : glyph::kDTopRight));
-  for (int row = top + 1; row < bottom; ++row) putText(row, left, c(v) + blank + c(v));
-  putText(bottom, left, c(single ? glyph::kBottomLeft : glyph::kDBottomLeft) + edge +
-                            c(single ? glyph::kBottomRight : glyph::kDBottomRight));
+  putText(top, left, boxRow(single ? glyph::kTopLeft : glyph::kDTopLeft, h, inner,
+                            single ? glyph::kTopRight : glyph::kDTopRight));
+  for (int row = top + 1; row < bottom; ++row) putText(row, left, boxRow(v, ' ', inner, v));
+  putText(bottom, left, boxRow(single ? glyph::kBottomLeft : glyph::kDBottomLeft, h, inner,
+                               single ? glyph::kBottomRight : glyph::kDBottomRight));
 }
 
 void Kit::drawShadow(int top, int left, int bottom, int right) {
@@ -87,8 +86,8 @@ void Kit::drawPatternShadow(int top, int left, int bottom, int right) {
 
 void Kit::clearZones() { zones.fill(HotZone{}); }
 
-void Kit::setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int button, int code,
-                        ZoneMode mode) {
+void Kit::setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int code, ZoneMode mode,
+                        int button) {
   if (index < 0 || index >= kHotZones) return;
   zones[index] = HotZone{static_cast<int16_t>(xLeft),  static_cast<int16_t>(yTop),
                          static_cast<int16_t>(xRight), static_cast<int16_t>(yBottom),
@@ -96,10 +95,13 @@ void Kit::setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom,
                          static_cast<int16_t>(mode == ZoneMode::Click ? 1 : 0), mode == ZoneMode::Repeat};
 }
 
+void Kit::setZone(int index, const PixelArea& area, int code, ZoneMode mode, int button) {
+  setZonePixels(index, area.xLeft, area.yTop, area.xRight, area.yBottom, code, mode, button);
+}
+
 void Kit::setZone(int index, int row1, int column1, int row2, int column2, int code, ZoneMode mode,
                   int button) {
-  setZonePixels(index, 8 * (column1 - 1), 8 * (row1 - 1), 8 * column2 - 1, 8 * row2 - 1, button, code,
-                mode);
+  setZone(index, cellArea(row1, column1, row2, column2), code, mode, button);
 }
 
 void Kit::resetMouse() {
@@ -139,6 +141,7 @@ int Kit::pollClick() {
   // Notches not yet given are dropped when the wheel turns the other way.
   if (reading.wheel != 0) wheel_ = (wheel_ < 0) == (reading.wheel < 0) ? wheel_ + reading.wheel : reading.wheel;
   dragging_ = false;
+  dragHeld_ = false;
   int code = clickCode(reading);
   if (code != 0 || pendingClick_ || wheel_ == 0) return code;
   // The wheel scrolls as Up and Down do, a notch a look.
@@ -178,6 +181,7 @@ int Kit::clickCode(const MouseReading& reading) {
     case ZoneMode::Drag:
       heldZone_.reset();
       dragging_ = now.buttons != 0;
+      dragHeld_ = !reading.press;
       draggedZone_ = index;
       draggedAt_ = platform.monotonicSeconds();
       return zone.code;
@@ -247,6 +251,7 @@ std::string Kit::pollKey() {
   pendingClick_.reset();
   heldZone_.reset();
   dragging_ = false;
+  dragHeld_ = false;
   wheel_ = 0;
   return platform.pollKey();
 }
@@ -256,17 +261,6 @@ std::string Kit::waitKey(double until) {
     std::string key = pollKey();
     if (!key.empty() || platform.monotonicSeconds() >= until) return key;
     platform.waitForInput(until);
-  }
-}
-
-MouseState Kit::waitMouseChange() {
-  for (;;) {
-    MouseReading reading = platform.mouse();
-    if (reading.press || !(reading.state == lastMouse_)) {
-      lastMouse_ = reading.state;
-      return reading.state;
-    }
-    platform.waitForInput(kNoDeadline);
   }
 }
 
@@ -281,7 +275,8 @@ void Kit::drawField(const TextField& field) {
 FieldOutcome Kit::editField(TextField& field) {
   drawField(field);
   for (;;) {
-    int input = waitInput();
+    int input = field.keyboardOnly ? keyCode(waitKey()) : waitInput();
+    if (input == code::kEnter && field.enterNeedsText && field.text.empty()) continue;
     if (input == code::kEnter) return {FieldOutcome::End::Enter, input};
     if (input == code::kEscape) return {FieldOutcome::End::Escape, input};
     if (input == code::kBackspace) {
@@ -293,16 +288,14 @@ FieldOutcome Kit::editField(TextField& field) {
     }
     if (input > 255) return {FieldOutcome::End::Other, input};
     unsigned char ch = static_cast<unsigned char>(input);
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<unsigned char>(ch - 'a' + 'A');
+    if (field.upperCase && ch >= 'a' && ch <= 'z') ch = static_cast<unsigned char>(ch - 'a' + 'A');
     bool accepted = field.accepts ? field.accepts(ch) : ch >= 32;
     if (!accepted) continue;
-    if (field.text.size() >= field.limit) {
-      if (field.beepAtLimit) {
-        beep();
-        continue;
-      }
-      return {FieldOutcome::End::Enter, code::kEnter};
+    if ((field.refuses && field.refuses(ch)) || (field.text.size() >= field.limit && field.beepAtLimit)) {
+      beep();
+      continue;
     }
+    if (field.text.size() >= field.limit) return {FieldOutcome::End::Enter, code::kEnter};
     field.text += static_cast<char>(ch);
     drawField(field);
   }

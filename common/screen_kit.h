@@ -32,6 +32,8 @@ inline constexpr unsigned char kDTopLeft = 201, kDHorizontal = 205, kDTopRight =
 // Joins.
 inline constexpr unsigned char kJoinLeft = 199, kJoinRight = 182, kTeeDown = 194, kDTeeDown = 209,
                                kDTeeUp = 207;
+// A single rule across a single-line box.
+inline constexpr unsigned char kRuleLeft = 195, kRuleRight = 180;
 }  // namespace glyph
 
 // Extended keys arrive as 1000 + scan code.
@@ -68,6 +70,15 @@ struct HotZone {
 inline constexpr int kHotZones = 21;
 using HotZoneTable = std::array<HotZone, kHotZones>;
 
+// A rectangle of mouse pixels.
+struct PixelArea {
+  int xLeft, yTop, xRight, yBottom;
+};
+// The pixels of columns c1-c2 of rows r1-r2.
+inline PixelArea cellArea(int row1, int column1, int row2, int column2) {
+  return {8 * (column1 - 1), 8 * (row1 - 1), 8 * column2 - 1, 8 * row2 - 1};
+}
+
 // The browser and the settings program need the zone's button exactly;
 // the two editors take any button.
 enum class ButtonRule { Exact, Any };
@@ -95,8 +106,12 @@ struct TextField {
   int width = 0;           // columns blanked before the text is drawn
   size_t limit = 0;        // most characters the text may hold
   std::function<bool(unsigned char)> accepts;  // all printable when empty
+  std::function<bool(unsigned char)> refuses;  // taken characters that only beep now
   bool beepAtLimit = true;  // else a further character ends the entry like Enter
   bool masked = false;      // shows "*" for every character (passwords)
+  bool upperCase = true;    // typed lower-case letters become upper case
+  bool keyboardOnly = false;  // the mouse is not read: a click meanwhile is lost
+  bool enterNeedsText = false;  // Enter on an empty field is passed over
   std::string text;
 };
 
@@ -160,8 +175,11 @@ class Kit {
   // keys or the mouse, so the rules about waiting, clicks and repeats live
   // here alone.
   void clearZones();
-  void setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int button, int code,
-                     ZoneMode mode);
+  // Both take the zone's place first, then what it gives, how, and for
+  // which button. A zone over pixels:
+  void setZonePixels(int index, int xLeft, int yTop, int xRight, int yBottom, int code,
+                     ZoneMode mode = ZoneMode::Click, int button = 1);
+  void setZone(int index, const PixelArea& area, int code, ZoneMode mode = ZoneMode::Click, int button = 1);
   // A zone over columns c1-c2 of rows r1-r2.
   void setZone(int index, int row1, int column1, int row2, int column2, int code,
                ZoneMode mode = ZoneMode::Click, int button = 1);
@@ -179,14 +197,14 @@ class Kit {
   // Whether the last code of pollInput came from the keyboard (else from a
   // zone or the wheel).
   bool inputFromKeyboard() const { return fromKeyboard_; }
+  // Whether the last code came from a Drag zone under a button held since
+  // an earlier look (not pressed anew there).
+  bool dragHeld() const { return dragHeld_; }
   // For screens that read only the keyboard: the mouse is not looked at,
   // and a click made meanwhile is gone, as it was on the PC. pollKey never
   // waits; waitKey waits for a key, "" when `until` comes first.
   std::string pollKey();
   std::string waitKey(double until = kNoDeadline);
-  // While a button is held: sleeps until the buttons or the pointer change
-  // and gives them.
-  MouseState waitMouseChange();
   // The input code of a key as pollKey gives it (0 for none).
   static int keyCode(const std::string& key);
 
@@ -197,7 +215,7 @@ class Kit {
   static constexpr double kDragPace = 0.02;
 
   // Runs a text entry field until Enter, Escape or an input it does not
-  // handle. Typed lower-case letters become upper case.
+  // handle.
   FieldOutcome editField(TextField& field);
   void drawField(const TextField& field);
 
@@ -243,6 +261,7 @@ class Kit {
   // after keyboard-only reads takes the buttons as they are then.
   bool watchingMouse_ = false;
   bool dragging_ = false;  // the last code was a Drag zone's, the button still held
+  bool dragHeld_ = false;
   int draggedZone_ = -1;
   double draggedAt_ = 0;
   int wheel_ = 0;  // notches not yet given as Up or Down

@@ -7,6 +7,11 @@ bool albumTitleTakes(unsigned char c, bool titleEmpty) {
   return !titleEmpty && c >= ' ' && c <= ';' && c != ',';
 }
 
+void takesAlbumTitles(TextField& field) {
+  field.limit = kAlbumTitleLimit;
+  field.accepts = [&field](unsigned char c) { return albumTitleTakes(c, field.text.empty()); };
+}
+
 std::string trimmedEnd(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;

@@ -4,14 +4,22 @@
 // can be stored can also be asked for.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "common/screen_kit.h"
+
 namespace melvo {
+
+inline constexpr size_t kAlbumTitleLimit = 52;
 
 // Whether `c` (already in upper case) may be typed next: a letter always;
 // a blank and the characters from "!" to ";" but the comma only after the
 // first character.
 bool albumTitleTakes(unsigned char c, bool titleEmpty);
+
+// The field takes album titles: that rule, and the limit.
+void takesAlbumTitles(TextField& field);
 
 // Without the blanks at its end, as the letter files give it back.
 std::string trimmedEnd(std::string text);

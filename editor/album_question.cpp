@@ -7,8 +7,6 @@
 namespace melvo {
 namespace {
 
-constexpr size_t kAlbumTitleLimit = 52;
-
 void drawQuestion(EditorState& state, AlbumQuestion kind) {
   Kit& kit = state.kit;
   const OpenArtist& open = state.open;

@@ -56,12 +56,12 @@ Go albumSelection(EditorState& state) {
     int input = kit.waitInput();
     switch (input) {
       case code::kUp:
-      case 30:
+      case kCodeArrowUp:
         if (open.albumCursor > 0) --open.albumCursor;
         drawList(state);
         continue;
       case code::kDown:
-      case 31:
+      case kCodeArrowDown:
         if (open.albumCursor + 1 < kMaxAlbums && !open.record.albums[open.albumCursor + 1].empty())
           ++open.albumCursor;
         drawList(state);
@@ -103,7 +103,7 @@ Go albumSelection(EditorState& state) {
         continue;
       case code::kEscape:
         return Go::QuitMode;
-      case 2001: {
+      case kCodeListClick: {
         int row = kit.lastClick.row();
         int slot = open.albumTop + row - kFirstRow;
         if (row < kFirstRow || row >= kFirstRow + kRowsShown || slot >= kMaxAlbums ||

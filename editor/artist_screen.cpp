@@ -1,5 +1,6 @@
 #include "editor/artist_screen.h"
 
+#include "common/letter_files.h"
 #include "editor/artist_changes.h"
 #include "editor/frame.h"
 #include "editor/options_menu.h"
@@ -88,6 +89,13 @@ Go artistScreen(EditorState& state, bool anew) {
   Kit& kit = state.kit;
   if (anew) state.typed.clear();
   drawScreen(state);
+  if (!state.unreadable.empty() && !state.unreadableTold) {
+    state.unreadableTold = true;
+    kit.colour(7, 0);
+    kit.putChars(3, 1, ' ', kColumns);
+    warn(kit, 3, 1, unreadableLettersText(kit.settings.filesPath, state.unreadable));
+    drawTypedName(state);
+  }
   for (;;) {
     int input = kit.waitInput();
     int last = state.artists.lastArtist;
@@ -103,11 +111,11 @@ Go artistScreen(EditorState& state, bool anew) {
         if (listed) return Go::OpenCurrent;
         continue;
       case code::kUp:
-      case 30:  // the arrow zone, stepping as a held key
+      case kCodeArrowUp:
         stepUp(state);
         continue;
       case code::kDown:
-      case 31:
+      case kCodeArrowDown:
         stepDown(state);
         continue;
       case code::kHome:
@@ -127,7 +135,7 @@ Go artistScreen(EditorState& state, bool anew) {
         moveTo(state, index, index - top > 15 ? index - 15 : top);
         continue;
       }
-      case 2001: {
+      case kCodeListClick: {
         int row = kit.lastClick.row();
         int index = top + row - kFirstRow;
         if (row < kFirstRow || row >= kFirstRow + kRowsShown || index > last) continue;

@@ -24,8 +24,7 @@ void deleteAlbum(EditorState& state) {
   putCentred(kit, 1, question);
   kit.putText(2, 17, "Songs will be associated with the first album.");
   int yes = centreColumn(static_cast<int>(question.size())) + static_cast<int>(question.rfind("Y/N"));
-  yesNoZones(kit, 1, yes);
-  if (!isYes(kit.waitInput())) return;
+  if (!askYesNo(kit, yesNoSpotsOnRow(1, yes))) return;
   for (int i = 0; i < kMaxSongs && !record.songs[i].title.empty(); ++i)
     record.songs[i].album = albumAfterDeletion(record.songs[i].album, d);
   open.defaultAlbum = albumAfterDeletion(open.defaultAlbum, d);

@@ -31,15 +31,15 @@ Go deleteArtist(EditorState& state) {
   // Both questions must be answered yes. A no to the second waits for the
   // first answer again, everything left on the screen and the zones where
   // they are.
-  yesNoZones(kit, 12, 48);
+  YesNoSpots spots = yesNoSpotsOnRow(12, 48);
   for (bool confirmed = false; !confirmed;) {
-    if (!isYes(kit.waitInput())) return Go::ArtistScreen;
+    if (!askYesNo(kit, spots)) return Go::ArtistScreen;
     kit.slots(4, 5);
     kit.putText(12, 55, "Y");
     kit.putText(13, 3, "All songs and albums associated with this artist will be PERMANENTLY ERASED!");
     kit.putText(14, 3, "Are you sure (Y/N)?");
-    yesNoZones(kit, 14, 17);
-    confirmed = isYes(kit.waitInput());
+    spots = yesNoSpotsOnRow(14, 17);
+    confirmed = askYesNo(kit, spots);
   }
   drawFrame(state, ScreenKind::ArtistList, FrameDepth::WorkArea);
   kit.slots(4, 5);

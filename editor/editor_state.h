@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/catalog.h"
+#include "common/divider.h"
 #include "common/open_catalog.h"
 #include "common/screen_kit.h"
 #include "editor/typed_name.h"
@@ -18,9 +19,13 @@ enum class ScreenKind { AlbumSelection, ArtistList, SongList };
 // Where the open artist's block goes when it is saved.
 enum class ArtistStatus { Existing, NewInExistingLetter, NewWithNewLetter };
 
-inline constexpr int kDividerStart = 40;
-inline constexpr int kDividerLeftmost = 25;
-inline constexpr int kDividerRightmost = 65;
+// Codes of the song list's divider zones.
+inline constexpr int kCodeLeftOfDivider = 2009, kCodeDivider = 2010, kCodeRightOfDivider = 2011;
+
+// The song list's divider: its zones come before the list's, which they
+// lie on.
+inline constexpr DividerPlace kSongListDivider{8,  24, 7, 25, 9, 24, 183, 0, kCodeLeftOfDivider, kCodeDivider,
+                                               kCodeRightOfDivider, 25, 65, 40};
 
 struct OpenArtist {
   ArtistRecord record;
@@ -32,7 +37,7 @@ struct OpenArtist {
   int cursor = 0;   // current song slot
   int top = 0;      // song on the first list row
   std::string typedTitle;
-  int divider = kDividerStart;
+  Divider divider = dividerAtStart(kSongListDivider);
   // Album selection.
   int albumCursor = 0;
   int albumTop = 0;
@@ -60,6 +65,10 @@ struct EditorState {
   ArtistList artists;
   LetterTable letters;
   double splashEnd = 0;  // monotonic seconds; 0 when no splash was shown
+  // Letter files DFE lists that cannot be read; told on the first artist
+  // screen of the run.
+  std::vector<std::string> unreadable;
+  bool unreadableTold = false;
 
   // Artist screen.
   TypedName typed;

@@ -1,11 +1,10 @@
 #include "editor/frame.h"
 
+#include "common/box_text.h"
 #include "common/help_viewer.h"
 
 namespace melvo {
 namespace {
-
-std::string one(unsigned char ch) { return std::string(1, static_cast<char>(ch)); }
 
 // Row 4 of the artist list and the album selection.
 void quitRow(EditorState& state) {
@@ -19,8 +18,8 @@ void quitRow(EditorState& state) {
 }
 
 void listZones(Kit& kit, int first) {
-  kit.setZone(first, 7, 2, 25, 80, 2001, ZoneMode::Click, 1);
-  kit.setZone(first + 1, 7, 2, 25, 80, 2001, ZoneMode::Click, 2);
+  kit.setZone(first, 7, 2, 25, 80, kCodeListClick, ZoneMode::Click, 1);
+  kit.setZone(first + 1, 7, 2, 25, 80, kCodeListClick, ZoneMode::Click, 2);
 }
 
 std::string defaultAlbumTitle(const OpenArtist& open) {
@@ -31,15 +30,15 @@ void artistListMenus(EditorState& state) {
   Kit& kit = state.kit;
   kit.slots(15, 16);
   kit.putText(1, 27, "Enter artist name to edit.");
-  MenuBar(kit, 2).filler(5).key(one(glyph::kUp)).label("/").key(one(glyph::kDown)).label(" move list")
+  MenuBar(kit, 2).filler(5).key(chars(glyph::kUp)).label("/").key(chars(glyph::kDown)).label(" move list")
       .filler(3).key("F1").label(" options menu").filler(3).key("F2").label(" rename artist")
       .filler(3).key("DEL").label(" delete artist").filler(5);
   quitRow(state);
   kit.setZone(4, 2, 22, 2, 36, code::kF1);
   kit.setZone(5, 2, 40, 2, 55, code::kF2);
   kit.setZone(6, 2, 59, 2, 75, code::kDel);
-  kit.setZone(7, 2, 6, 2, 6, 30, ZoneMode::Repeat);
-  kit.setZone(8, 2, 8, 2, 8, 31, ZoneMode::Repeat);
+  kit.setZone(7, 2, 6, 2, 6, kCodeArrowUp, ZoneMode::Repeat);
+  kit.setZone(8, 2, 8, 2, 8, kCodeArrowDown, ZoneMode::Repeat);
   listZones(kit, 9);
 }
 
@@ -63,7 +62,7 @@ void songListMenus(EditorState& state) {
   Kit& kit = state.kit;
   const OpenArtist& open = state.open;
   putCentred(kit, 1, "Default album is " + defaultAlbumTitle(open));
-  MenuBar(kit, 2).filler(2).key(one(glyph::kUp)).label("/").key(one(glyph::kDown)).label(" select")
+  MenuBar(kit, 2).filler(2).key(chars(glyph::kUp)).label("/").key(chars(glyph::kDown)).label(" select")
       .filler(2).key("F1").label(" associate with default album").filler(2).key("F2")
       .label(" sort lists").filler(2).key("DEL").label(" delete song").filler(3);
   MenuBar(kit, 4).filler(3).key("ESC").label("   quit").filler(3).key("F3").label("   shell to DOS")
@@ -73,39 +72,31 @@ void songListMenus(EditorState& state) {
   kit.setZone(1, 4, 17, 4, 33, code::kF3);
   kit.setZone(2, 4, 54, 4, 63, code::kF4);
   kit.setZone(3, 4, 68, 4, 78, code::kF5);
-  kit.setZone(4, 2, 3, 2, 3, 30, ZoneMode::Repeat);
-  kit.setZone(5, 2, 5, 2, 5, 31, ZoneMode::Repeat);
+  kit.setZone(4, 2, 3, 2, 3, kCodeArrowUp, ZoneMode::Repeat);
+  kit.setZone(5, 2, 5, 2, 5, kCodeArrowDown, ZoneMode::Repeat);
   kit.setZone(6, 2, 15, 2, 45, code::kF1);
   kit.setZone(7, 2, 48, 2, 60, code::kF2);
   kit.setZone(8, 2, 63, 2, 77, code::kDel);
-  // The divider's zones come before the list's, which they lie on.
-  for (int i = 0; i < 3; ++i) {
-    int column = open.divider - 1 + i;
-    kit.setZone(9 + i, 4, column, 23, column, 2009 + i, ZoneMode::Drag);
-  }
+  setDividerZones(kit, kSongListDivider, open.divider.column);
   listZones(kit, 12);
 }
 
 void box(EditorState& state, ScreenKind kind) {
   Kit& kit = state.kit;
   kit.slots(2, 3);
-  kit.putText(5, 1, one(glyph::kDTopLeft) + std::string(78, static_cast<char>(glyph::kDHorizontal)) +
-                        one(glyph::kDTopRight));
+  kit.putText(5, 1, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 78, glyph::kDTopRight));
   for (int row = 6; row <= 24; ++row) {
     kit.slots(2, 3);
-    kit.putText(row, 1, one(glyph::kDVertical));
-    kit.putText(row, 80, one(glyph::kDVertical));
+    kit.putText(row, 1, chars(glyph::kDVertical));
+    kit.putText(row, 80, chars(glyph::kDVertical));
   }
   kit.slots(2, 3);
-  kit.putText(25, 1, one(glyph::kDBottomLeft) +
-                         std::string(78, static_cast<char>(glyph::kDHorizontal)) +
-                         one(glyph::kDBottomRight));
+  kit.putText(25, 1, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 78, glyph::kDBottomRight));
   kit.slots(4, 5);
   for (int row = 6; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
   if (kind == ScreenKind::AlbumSelection || kind == ScreenKind::SongList) {
     kit.slots(2, 3);
-    kit.putText(7, 1, one(glyph::kJoinLeft) + std::string(78, static_cast<char>(glyph::kHorizontal)) +
-                          one(glyph::kJoinRight));
+    kit.putText(7, 1, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 78, glyph::kJoinRight));
     std::string name = naturalName(state.open.record.mainName, state.open.record.secondPart);
     kit.slots(0, 3);
     kit.putText(6, centreColumn(static_cast<int>(name.size())), name);
@@ -154,12 +145,6 @@ void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth) {
   if (kind == ScreenKind::AlbumSelection) albumSelectionMenus(state);
   if (kind == ScreenKind::SongList) songListMenus(state);
   box(state, kind);
-}
-
-void yesNoZones(Kit& kit, int yTop, int yBottom, int yesColumn) {
-  kit.clearZones();
-  kit.setZonePixels(0, 8 * (yesColumn - 1), yTop, 8 * yesColumn - 1, yBottom, 1, 'Y', ZoneMode::Click);
-  kit.setZonePixels(1, 8 * (yesColumn + 1), yTop, 8 * (yesColumn + 2) - 1, yBottom, 1, 'N', ZoneMode::Click);
 }
 
 void warn(Kit& kit, int row, int column, const std::string& text) {

@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "common/yes_no_question.h"
 #include "editor/editor_state.h"
 
 namespace melvo {
+
+// Codes of the frame's zones besides the keys they stand for.
+inline constexpr int kCodeArrowUp = 30, kCodeArrowDown = 31;  // the list arrows, stepping as held keys
+inline constexpr int kCodeListClick = 2001;                   // a click on the list, either button
 
 enum class FrameDepth {
   Full,         // menus, zones, frame and a blank work area
@@ -21,18 +26,11 @@ void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth);
 // A text centred on its row in slot 15 on slot 16 (titles and modes).
 void putCentred(Kit& kit, int row, const std::string& text);
 
-// Zones on the "Y" at `yesColumn` and the "N" two columns on, over the
-// pixel rows yTop to yBottom; the table is cleared first.
-void yesNoZones(Kit& kit, int yTop, int yBottom, int yesColumn);
-inline void yesNoZones(Kit& kit, int row, int yesColumn) {
-  yesNoZones(kit, 8 * (row - 1), 8 * row - 1, yesColumn);
-}
 // The name in natural order as the editor writes it: second part, a blank,
 // main name (the blank stays when there is no second part).
 inline std::string naturalName(const std::string& mainName, const std::string& secondPart) {
   return secondPart + " " + mainName;
 }
-inline bool isYes(int input) { return input == 'Y' || input == 'y'; }
 
 // An error message in the current colour: a beep, the text, and the
 // pause every editor message is given.

@@ -26,10 +26,27 @@ Go openArtist(EditorState& state, bool picked) {
       return Go::ArtistScreenKeepName;
     }
   }
-  FindResult found = loadArtist(*state.catalog, letter, name.mainName,
-                                name.secondPart, open.record);
+  FoundArtist search = findArtist(*state.catalog, letter, name.mainName, name.secondPart, open.record);
+  FindResult found = search.result;
   open.record.mainName = name.mainName;
   open.record.secondPart = name.secondPart;
+  if (search.unreadable) {
+    // Not a new artist: the letter file is there, but cannot be read.
+    kit.putChars(3, 1, ' ', kColumns);
+    warn(kit, 3, 1, "I can't read the letter file " + filePath(kit.settings.filesPath, letter) +
+                        "--the artist was not opened!");
+    return Go::ArtistScreenKeepName;
+  }
+  if (search.overLimits) {
+    // Saving it from memory would drop the lines past the limits: it is
+    // left in its letter file exactly as it is.
+    drawFrame(state, ScreenKind::ArtistList, FrameDepth::PatternOnly);
+    drawFrame(state, ScreenKind::ArtistList, FrameDepth::WorkArea);
+    kit.slots(4, 5);
+    kit.putText(9, 3, "This artist is over the limits of 201 songs and 51 albums--");
+    warn(kit, 10, 3, "it was not opened and stays in its letter file as it is.");
+    return picked ? Go::ArtistScreen : Go::ArtistScreenKeepName;
+  }
   if (found == FindResult::Found) {
     open.status = ArtistStatus::Existing;
     open.loaded = open.record;

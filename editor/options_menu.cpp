@@ -3,12 +3,11 @@
 #include "common/help_viewer.h"
 #include "common/typed_titles.h"
 #include "editor/frame.h"
-#include "editor/hand_offs.h"
+#include "editor/handoffs.h"
 
 namespace melvo {
 namespace {
 
-constexpr size_t kAlbumTitleLimit = 52;
 
 void drawMenu(Kit& kit) {
   kit.desktop(1);
@@ -56,10 +55,9 @@ std::optional<Exit> albumEditPrompt(EditorState& state) {
     field.row = 7;
     field.column = 12;
     field.width = 55;
-    field.limit = kAlbumTitleLimit;
-    field.beepAtLimit = false;  // one more character starts the album editor
     // Every title the album question takes can be asked for.
-    field.accepts = [&field](unsigned char c) { return albumTitleTakes(c, field.text.empty()); };
+    takesAlbumTitles(field);
+    field.beepAtLimit = false;  // one more character starts the album editor
     FieldOutcome outcome{FieldOutcome::End::Other, 0};
     while (outcome.end != FieldOutcome::End::Enter && outcome.end != FieldOutcome::End::Escape &&
            outcome.code != code::kF5)
@@ -104,14 +102,9 @@ std::optional<Exit> optionsMenu(EditorState& state) {
 
 std::optional<Exit> returnToMelvo(EditorState& state) {
   Kit& kit = state.kit;
-  kit.hidePointer();
-  yesNoZones(kit, 13, 47);
-  kit.slots(7, 8);
-  kit.drawBox(11, 27, 15, 52, BoxLines::Single);
-  kit.putText(13, 27, "\xB3 Return to MELVO? (Y/N) \xB3");
-  kit.drawShadow(11, 27, 15, 52);
-  int answer = kit.waitInput();
-  if (isYes(answer)) return handOffToBrowser(state);
+  static const QuestionBox kReturn{11, 27, 15, 52, BoxLines::Single, 13, 28, " Return to MELVO? (Y/N) ",
+                                   yesNoSpotsOnRow(13, 47)};
+  if (askInBox(kit, kReturn)) return handOffToBrowser(state);
   kit.colour(7, 0);
   return std::nullopt;
 }

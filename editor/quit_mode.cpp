@@ -63,14 +63,12 @@ Go quitMode(EditorState& state) {
   kit.putText(10, 3, "Memory contains" + formatNumber(entryLine(record)) + "songs associated with" +
                          formatNumber(albumCount(record)) + "albums.");
   kit.putText(12, 3, "Save song and album lists to disk? (Y/N)");
-  yesNoZones(kit, 55, 88, 39);
-  int answer = kit.waitInput();
+  int answer = waitYesNo(kit, yesNoSpots(55, 88, 39));
   if (answer == code::kEscape) return Go::SongList;
   if (answer == 'N' || answer == 'n') {
     kit.slots(4, 5);
     kit.putText(14, 3, "Are you sure? (Y/N) {Your work will be lost!}");
-    yesNoZones(kit, 14, 18);
-    if (isYes(kit.waitInput())) return Go::ArtistScreen;
+    if (askYesNo(kit, yesNoSpotsOnRow(14, 18))) return Go::ArtistScreen;
   }
   return save(state);
 }

@@ -1,7 +1,6 @@
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "editor/artist_changes.h"
-#include "editor/block_lines.h"
 #include "editor/frame.h"
 
 namespace melvo {
@@ -14,10 +13,9 @@ Moved renameInPlace(EditorState& state, const ArtistEntry& from, const ArtistEnt
   Platform& platform = state.kit.platform;
   const std::string& files = state.kit.settings.filesPath;
   std::string letter = letterOf(from.mainName);
-  std::optional<std::string> lines = readBlockLines(platform, files, letter, from.mainName, from.secondPart);
-  if (!lines) return Moved::NotFound;
-  std::string block = headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
-  switch (rewriteLetterFile(platform, files, letter, from.mainName, from.secondPart, block)) {
+  std::optional<std::string> block = renamedBlock(platform, files, letter, from, to);
+  if (!block) return Moved::NotFound;
+  switch (rewriteLetterFile(platform, files, letter, from.mainName, from.secondPart, *block)) {
     case RewriteResult::Done:
       return Moved::Done;
     case RewriteResult::NotFound:
@@ -36,12 +34,11 @@ Moved moveToLetter(EditorState& state, const ArtistEntry& from, const ArtistEntr
   const std::string& files = state.kit.settings.filesPath;
   std::string oldLetter = letterOf(from.mainName);
   std::string newLetter = letterOf(to.mainName);
-  std::optional<std::string> lines = readBlockLines(platform, files, oldLetter, from.mainName, from.secondPart);
-  if (!lines) return Moved::NotFound;
-  std::string block = headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
+  std::optional<std::string> block = renamedBlock(platform, files, oldLetter, from, to);
+  if (!block) return Moved::NotFound;
   CatalogChange change(platform, files);
-  bool written = change.held() && (startsLetter ? startLetterFile(platform, files, newLetter, block)
-                                                : appendBlock(platform, files, newLetter, block));
+  bool written = change.held() && (startsLetter ? startLetterFile(platform, files, newLetter, *block)
+                                                : appendBlock(platform, files, newLetter, *block));
   if (!written) return Moved::Failed;
   if (rewriteLetterFile(platform, files, oldLetter, from.mainName, from.secondPart, "") != RewriteResult::Done)
     return Moved::Failed;
@@ -67,8 +64,7 @@ Go renameArtist(EditorState& state) {
   kit.putText(8, 3, "Re-name " + from.mainName + (from.secondPart.empty() ? "," : ", " + from.secondPart));
   kit.putText(9, 3, "To      " + state.typed.text);
   kit.putText(10, 3, "Verify--is that really what you want to do? (Y/N)");
-  yesNoZones(kit, 10, 48);
-  if (!isYes(kit.waitInput())) return Go::ArtistScreen;
+  if (!askYesNo(kit, yesNoSpotsOnRow(10, 48))) return Go::ArtistScreen;
   kit.slots(4, 5);
   kit.putText(10, 54, "Y");
   kit.putText(12, 3, "Re-naming--please wait...");

@@ -7,7 +7,7 @@
 #include "editor/open_artist.h"
 #include "editor/quit_mode.h"
 #include "editor/song_list.h"
-#include "editor/start_up.h"
+#include "editor/startup.h"
 
 namespace melvo {
 namespace {

@@ -36,7 +36,11 @@ SaveResult saveOpenArtist(EditorState& state) {
   CatalogLock lock(platform, files);
   if (!lock.held()) return lock.undidChange() ? SaveResult::Undone : SaveResult::Busy;
   auto now = std::make_unique<ArtistRecord>();
-  FindResult found = loadArtist(*state.catalog, letter, record.mainName, record.secondPart, *now);
+  FoundArtist search = findArtist(*state.catalog, letter, record.mainName, record.secondPart, *now);
+  FindResult found = search.result;
+  // Edited by hand past the limits since it was opened: no record holds
+  // that block whole, so it is not written.
+  if (search.overLimits) return SaveResult::ChangedTooFull;
   if (changedSinceOpened(open, found, *now))
     return takeInOtherVersion(open, *now) ? SaveResult::ChangedElsewhere : SaveResult::ChangedTooFull;
   switch (open.status) {

@@ -37,22 +37,11 @@ std::string albumCell(const std::string& album, int divider) {
   return " " + text;
 }
 
-void drawDivider(EditorState& state) {
-  Kit& kit = state.kit;
-  int d = state.open.divider;
-  kit.slots(2, 3);
-  for (int row = kFirstRow; row <= 24; ++row) kit.putChars(row, d, glyph::kVertical, 1);
-  kit.putText(7, d - 1, std::string{static_cast<char>(glyph::kHorizontal), static_cast<char>(glyph::kTeeDown),
-                                    static_cast<char>(glyph::kHorizontal)});
-  kit.putText(25, d - 1, std::string{static_cast<char>(glyph::kDHorizontal), static_cast<char>(glyph::kDTeeUp),
-                                     static_cast<char>(glyph::kDHorizontal)});
-}
-
 void drawList(EditorState& state) {
   Kit& kit = state.kit;
   OpenArtist& open = state.open;
   const ArtistRecord& record = open.record;
-  int d = open.divider;
+  int d = open.divider.column;
   kit.slots(4, 5);
   for (int i = 0; i < kRowsShown; ++i) {
     int slot = open.top + i;
@@ -86,7 +75,7 @@ void drawPrompt(EditorState& state) {
 void drawScreen(EditorState& state) {
   keepCursorShown(state.open);
   drawFrame(state, ScreenKind::SongList, FrameDepth::Full);
-  drawDivider(state);
+  drawDivider(state.kit, kSongListDivider, state.open.divider.column);
   drawList(state);
   drawPrompt(state);
 }
@@ -142,27 +131,6 @@ void nextAlbum(OpenArtist& open) {
   song.album = static_cast<int16_t>(song.album + 1 < albums ? song.album + 1 : 0);
 }
 
-void moveDivider(EditorState& state, int step) {
-  int& d = state.open.divider;
-  if ((step < 0 && d <= kDividerLeftmost) || (step > 0 && d >= kDividerRightmost)) return;
-  d += step;
-  drawScreen(state);
-}
-
-// The button holds the divider: it follows the pointer onto a neighbour
-// column until the button is let go.
-void dragDivider(EditorState& state) {
-  for (;;) {
-    MouseState mouse = state.kit.waitMouseChange();
-    if (mouse.buttons == 0) return;
-    int row = mouse.y / 8 + 1;
-    int column = mouse.x / 8 + 1;
-    if (row < 4 || row > 23) continue;
-    if (column == state.open.divider - 1) moveDivider(state, -1);
-    if (column == state.open.divider + 1) moveDivider(state, 1);
-  }
-}
-
 }  // namespace
 
 Go songList(EditorState& state) {
@@ -171,13 +139,22 @@ Go songList(EditorState& state) {
   drawScreen(state);
   for (;;) {
     int input = kit.waitInput();
+    switch (dividerInput(kit, kSongListDivider, open.divider, input)) {
+      case DividerOutcome::Moved:
+        drawScreen(state);
+        continue;
+      case DividerOutcome::Taken:
+        continue;
+      case DividerOutcome::Other:
+        break;
+    }
     switch (input) {
       case code::kUp:
-      case 30:  // the arrow zone, stepping as a held key
+      case kCodeArrowUp:
         cursorUp(state);
         continue;
       case code::kDown:
-      case 31:
+      case kCodeArrowDown:
         cursorDown(state);
         continue;
       case code::kHome:
@@ -224,7 +201,7 @@ Go songList(EditorState& state) {
         showEditorHelp(state, "SONG LIST");
         drawScreen(state);
         continue;
-      case 2001: {
+      case kCodeListClick: {
         int row = kit.lastClick.row();
         int slot = open.top + row - kFirstRow;
         if (row < kFirstRow || row >= kFirstRow + kRowsShown || !hasTitle(open, slot)) continue;
@@ -238,9 +215,6 @@ Go songList(EditorState& state) {
         redrawList(state);
         continue;
       }
-      case 2010:
-        dragDivider(state);
-        continue;
       case code::kEnter:
         enterTitle(open);
         redrawList(state);
@@ -248,12 +222,6 @@ Go songList(EditorState& state) {
       case code::kBackspace:
         if (!open.typedTitle.empty()) open.typedTitle.pop_back();
         drawPrompt(state);
-        continue;
-      case '<':
-        moveDivider(state, -1);
-        continue;
-      case '>':
-        moveDivider(state, 1);
         continue;
       default:
         break;

@@ -3,32 +3,11 @@
 #include "common/screen_kit.h"
 
 namespace melvo {
-namespace {
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first);
-}
-
-}  // namespace
 
 TypedName::Outcome TypedName::input(int code) {
   if (code == code::kBackspace) {
     if (text.empty()) return Outcome::Ignored;
-    if (separator == Separator::Comma && endsWith(text, ", ")) {
-      text.resize(text.size() - 2);
-      separator = Separator::None;
-    } else if (separator == Separator::DoubleBlank && endsWith(text, "  ")) {
-      text.resize(text.size() - 2);
-      separator = Separator::None;
-    } else {
-      text.pop_back();
-    }
+    eraseLast(text, separator, position);
     return Outcome::Changed;
   }
   if (code <= 0 || code > 255) return Outcome::Ignored;
@@ -37,18 +16,15 @@ TypedName::Outcome TypedName::input(int code) {
   bool letter = c >= 'A' && c <= 'Z';
   bool digit = c >= '0' && c <= '9';
   if (c == ' ' && !text.empty() && text.back() == ' ') {
-    if (text.size() >= 48 || separator != Separator::None) return Outcome::Refused;
-    separator = Separator::DoubleBlank;
-    position = text.size() - 1;
-    text += ' ';
+    if (text.size() >= 48 || separator != NameMark::None) return Outcome::Refused;
+    separator = NameMark::DoubleSpace;
+    position = placeMark(text, separator);
     return Outcome::Changed;
   }
   if (c == ',') {
-    if (text.empty() || text.size() >= 48 || separator != Separator::None) return Outcome::Refused;
-    if (text.back() == ' ') text.pop_back();
-    separator = Separator::Comma;
-    position = text.size();
-    text += ", ";
+    if (text.empty() || text.size() >= 48 || separator != NameMark::None) return Outcome::Refused;
+    separator = NameMark::Comma;
+    position = placeMark(text, separator);
     return Outcome::Changed;
   }
   bool accepted = letter || ((digit || c == ' ') && !text.empty());
@@ -58,17 +34,7 @@ TypedName::Outcome TypedName::input(int code) {
   return Outcome::Changed;
 }
 
-ArtistEntry TypedName::split() const {
-  switch (separator) {
-    case Separator::Comma:
-      return {trimmed(text.substr(0, position)), trimmed(text.substr(position + 2))};
-    case Separator::DoubleBlank:
-      return {trimmed(text.substr(position + 2)), trimmed(text.substr(0, position))};
-    case Separator::None:
-      break;
-  }
-  return {trimmed(text), ""};
-}
+ArtistEntry TypedName::split() const { return splitTypedArtist(text, separator, position); }
 
 bool fileableMainName(const std::string& mainName) {
   return !mainName.empty() && mainName[0] >= 'A' && mainName[0] <= 'Z';

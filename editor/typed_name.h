@@ -5,18 +5,17 @@
 #include <cstddef>
 #include <string>
 
-#include "common/catalog.h"
+#include "common/typed_artist.h"
 
 namespace melvo {
 
 inline constexpr size_t kTypedNameLimit = 50;
 
 struct TypedName {
-  enum class Separator { None, Comma, DoubleBlank };
   enum class Outcome { Changed, Refused, Ignored };
 
   std::string text;
-  Separator separator = Separator::None;
+  NameMark separator = NameMark::None;
   size_t position = 0;  // characters before the separator
 
   // One input code typed into the name.

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <utility>
 
 #include "platform/dos_path.h"
 
@@ -126,66 +124,17 @@ void Platform::beforeFileWork(const char* service, const std::string& dosPath) {
   noteFileWork(service, dosPath);
 }
 
-namespace {
-
-// A regular file opened for reading, its descriptor; -1 when it cannot be.
-int openRegularFile(const std::string& hostPath, struct stat& info) {
-  if (hostPath.empty()) return -1;
-  int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-}  // namespace
-
-MappedFile::MappedFile(MappedFile&& other) noexcept
-    : data_(other.data_), size_(other.size_), mapped_(other.mapped_) {
-  other.data_ = nullptr;
-  other.size_ = 0;
-  other.mapped_ = false;
-}
-
-// The old mapping goes with `other`.
-MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
-  std::swap(data_, other.data_);
-  std::swap(size_, other.size_);
-  std::swap(mapped_, other.mapped_);
-  return *this;
-}
-
-MappedFile::~MappedFile() {
-  if (mapped_) munmap(const_cast<char*>(data_), size_);
-}
-
-std::optional<MappedFile> Platform::mapFile(const std::string& dosPath) {
-  beforeFileWork("read", dosPath);
-  struct stat info {};
-  int fd = openRegularFile(hostPath(dosPath), info);
-  if (fd < 0) return std::nullopt;
-  MappedFile file;
-  if (info.st_size > 0) {
-    void* data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (data == MAP_FAILED) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    file.data_ = static_cast<const char*>(data);
-    file.size_ = static_cast<size_t>(info.st_size);
-    file.mapped_ = true;
-  }
-  ::close(fd);
-  return file;
-}
-
 std::optional<std::string> Platform::readFile(const std::string& dosPath) {
   beforeFileWork("read", dosPath);
-  struct stat info {};
-  int fd = openRegularFile(hostPath(dosPath), info);
+  std::string path = hostPath(dosPath);
+  if (path.empty()) return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   // Read straight into a buffer of the file's size; a file that grows
   // meanwhile is read to its end all the same.
   std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
@@ -204,6 +153,24 @@ std::optional<std::string> Platform::readFile(const std::string& dosPath) {
   bytes.resize(used);
   ::close(fd);
   return bytes;
+}
+
+bool Platform::canReadFile(const std::string& dosPath) {
+  beforeFileWork("check", dosPath);
+  std::string path = hostPath(dosPath);
+  if (path.empty()) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  char byte = 0;
+  ssize_t n = -1;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    do {
+      n = ::read(fd, &byte, 1);
+    } while (n < 0 && errno == EINTR);
+  }
+  ::close(fd);
+  return n >= 0;
 }
 
 bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,

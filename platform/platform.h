@@ -6,7 +6,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/screen_buffer.h"
@@ -53,22 +52,6 @@ struct Exit {
 // File services on the current drive. Paths are DOS paths ("\DFE",
 // "C:\CATALOG\A"); the platform resolves them on the drive.
 enum class WriteMode { Truncate, Append };
-
-// A file's bytes mapped read-only; unmapped when it goes.
-class MappedFile {
- public:
-  MappedFile() = default;
-  MappedFile(MappedFile&& other) noexcept;
-  MappedFile& operator=(MappedFile&& other) noexcept;
-  ~MappedFile();
-  std::string_view bytes() const { return {data_, size_}; }
-
- private:
-  friend class Platform;
-  const char* data_ = nullptr;
-  size_t size_ = 0;
-  bool mapped_ = false;
-};
 
 class Platform {
  public:
@@ -137,10 +120,9 @@ class Platform {
 
   // The whole file, or nothing when it cannot be opened for reading.
   virtual std::optional<std::string> readFile(const std::string& dosPath);
-  // The whole file mapped, not copied, for a pass over the whole catalog;
-  // nothing when it cannot be opened. The suite replaces files by renaming
-  // a copy over them, never in place, so mapped bytes stay as they were.
-  std::optional<MappedFile> mapFile(const std::string& dosPath);
+  // Whether a file that is there can be opened and its first byte read
+  // (it may be locked out by its mode, or give an I/O error).
+  virtual bool canReadFile(const std::string& dosPath);
   // Writes (or appends) the bytes and flushes them to disk; false when
   // any step failed. An owner-only file is readable by its owner alone.
   virtual bool writeFile(const std::string& dosPath, const std::string& bytes,

@@ -94,6 +94,17 @@ void ScriptedPlatform::checkIdle(const char* how) {
   if (script_.empty() && now_ - lastUse_ > idleLimit) throw ScriptEnded(how);
 }
 
+void ScriptedPlatform::used() {
+  lastUse_ = now_;
+  missedSince_ = -1;
+}
+
+// A look that found the next step due but not of the kind it reads.
+void ScriptedPlatform::missed(const char* step) {
+  if (missedSince_ < 0) missedSince_ = now_;
+  if (now_ - missedSince_ > idleLimit) throw ScriptStuck(step);
+}
+
 void ScriptedPlatform::tick() {
   now_ += kPollStep;
   checkIdle("keeps polling");
@@ -106,7 +117,7 @@ bool ScriptedPlatform::passWaits() {
     if (now_ - waitStarted_ < script_.front().seconds) return false;
     script_.pop_front();
     waitStarted_ = -1;
-    lastUse_ = now_;
+    used();
   }
   return true;
 }
@@ -114,10 +125,14 @@ bool ScriptedPlatform::passWaits() {
 std::string ScriptedPlatform::readKey() {
   tick();
   passUnseenMouse();
-  if (!passWaits() || script_.empty() || script_.front().kind != Step::Kind::Key) return "";
+  if (!passWaits() || script_.empty()) return "";
+  if (script_.front().kind != Step::Kind::Key) {
+    missed("a mouse step");
+    return "";
+  }
   std::string key = script_.front().key;
   script_.pop_front();
-  lastUse_ = now_;
+  used();
   return key;
 }
 
@@ -135,12 +150,15 @@ void ScriptedPlatform::takeMouseStep() {
   if (!press_) press_ = press;
   currentMouse = step.mouse;
   wheel_ += step.wheel;
-  lastUse_ = now_;
+  used();
 }
 
 MouseReading ScriptedPlatform::mouse() {
   tick();
-  if (mouseStepDue()) takeMouseStep();
+  if (mouseStepDue())
+    takeMouseStep();
+  else if (!script_.empty() && script_.front().kind == Step::Kind::Key)
+    missed("a key");
   MouseReading reading{currentMouse, press_, wheel_};
   press_.reset();
   wheel_ = 0;
@@ -219,6 +237,16 @@ void ScriptedPlatform::pause(double seconds) {
   r.seconds = seconds;
   record.push_back(r);
   now_ += seconds;
+}
+
+std::optional<std::string> ScriptedPlatform::readFile(const std::string& dosPath) {
+  if (failRead && failRead(dosPath)) return std::nullopt;
+  return Platform::readFile(dosPath);
+}
+
+bool ScriptedPlatform::canReadFile(const std::string& dosPath) {
+  if (failRead && failRead(dosPath)) return false;
+  return Platform::canReadFile(dosPath);
 }
 
 bool ScriptedPlatform::writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,

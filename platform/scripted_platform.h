@@ -23,10 +23,21 @@ struct ScriptEnded : std::runtime_error {
       : std::runtime_error("script ended: the program " + how + " after the last scripted step") {}
 };
 
+// Thrown when the program keeps looking at input but never takes the next
+// scripted step (a key while it reads only the mouse, say): the script
+// and the screen disagree, and the test fails with this message instead
+// of hanging. Not a ScriptEnded, so the tests that end on one do not
+// take it for the end.
+struct ScriptStuck : std::logic_error {
+  explicit ScriptStuck(const std::string& step)
+      : std::logic_error("script stuck: the program keeps looking at input but never takes the next scripted step, " +
+                         step) {}
+};
+
 // One file service as the program called it, with the screen the terminal
 // showed at that moment.
 struct FileWork {
-  std::string service;  // "read", "write", "append", "replace", "link", "remove", "lock"
+  std::string service;  // "read", "check", "write", "append", "replace", "link", "remove", "lock"
   std::string dosPath;
   ScreenBuffer presented;
   bool shows(int row, int column, const std::string& text) const {
@@ -87,7 +98,11 @@ class ScriptedPlatform : public Platform {
       onChild;
   // A write or rename touching a DOS path for which this answers true fails.
   std::function<bool(const std::string& dosPath)> failWrite;
-  // Idle virtual seconds after the script is spent before ScriptEnded.
+  // A read of a DOS path for which this answers true fails, as for a file
+  // whose mode locks the reader out.
+  std::function<bool(const std::string& dosPath)> failRead;
+  // Idle virtual seconds after the script is spent before ScriptEnded,
+  // and of looks that leave the due step untaken before ScriptStuck.
   double idleLimit = 120;
 
   // --- Platform ---------------------------------------------------------------
@@ -107,6 +122,8 @@ class ScriptedPlatform : public Platform {
   double monotonicSeconds() override { return now_; }
   double secondsSinceMidnight() override { return 36000.0 + now_; }
   bool colourDisplay() override { return colour; }
+  std::optional<std::string> readFile(const std::string& dosPath) override;
+  bool canReadFile(const std::string& dosPath) override;
   bool writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,
                  bool ownerOnly) override;
   bool replaceFile(const std::string& from, const std::string& to) override;
@@ -143,12 +160,17 @@ class ScriptedPlatform : public Platform {
   void passUnseenMouse();
   // Ends the test once the program has waited too long with nothing left.
   void checkIdle(const char* how);
+  // A step was taken; or a look left the due step untaken, which ends the
+  // test once the looks have gone on for the idle limit.
+  void used();
+  void missed(const char* step);
 
   ScreenBuffer presented_;
   std::deque<Step> script_;
   double now_ = 0;
   double waitStarted_ = -1;
   double lastUse_ = 0;
+  double missedSince_ = -1;
   std::optional<MouseState> press_;
   int wheel_ = 0;
   bool mouseWatched_ = true;

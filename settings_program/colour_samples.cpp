@@ -1,4 +1,4 @@
-#include "settings_program/box_text.h"
+#include "common/titled_box.h"
 #include "settings_program/colour_editor_drawing.h"
 
 namespace melvo {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings_program/box_text.h"
+#include "common/notice.h"
 
 namespace melvo {
 namespace {
@@ -13,18 +13,9 @@ void reportNotSaved(Kit& kit) {
   std::string text = std::string(" ") + kNotSaved + " ";
   int inner = static_cast<int>(text.size());
   int left = centreColumn(inner + 2);
-  kit.hidePointer();
-  kit.beep();
-  kit.drawShadow(11, left, 13, left + inner + 1);
-  kit.slots(7, 8);
-  kit.putText(11, left, boxEdge(glyph::kTopLeft, inner, glyph::kTopRight));
-  kit.putText(12, left, boxRow(text, inner));
-  kit.putText(13, left, boxEdge(glyph::kBottomLeft, inner, glyph::kBottomRight));
   // Any key, or a click anywhere, takes the message away.
-  kit.clearZones();
-  kit.setZone(0, 1, 1, kRows, kColumns, code::kEnter);
-  kit.waitInput();
-  kit.hidePointer();
+  showNotice(kit, {11, left, 13, left + inner + 1, BoxLines::Single, {{12, left + 1, text}}, true, wholeScreen(),
+                   code::kEnter});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "settings_program/settings_menu.h"
 
-#include "settings_program/box_text.h"
+#include "common/titled_box.h"
 
 namespace melvo {
 namespace {

@@ -1,5 +1,6 @@
 #include "settings_program/settings_program.h"
 
+#include "common/program_start.h"
 #include "common/program_usage.h"
 #include "common/screen_kit.h"
 #include "settings_program/access_check.h"
@@ -24,8 +25,9 @@ Exit runSettingsProgram(Platform& platform, const std::vector<std::string>& args
   }
   Kit kit(platform, ButtonRule::Exact);
   try {
-    kit.resetMouse();
-    kit.loadSettings({.shortPassword = true, .restoresShiftFlags = false});
+    startProgram(kit, {.capsLock = false,
+                       .flicksPointer = false,
+                       .settings = {.shortPassword = true, .restoresShiftFlags = false}});
     if (!accessGranted(argument, kit.settings.password))
       kit.fatal({"This program is used internally by MELVO 2.2."});
     for (;;) {

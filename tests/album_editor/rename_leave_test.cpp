@@ -103,6 +103,28 @@ TEST(RenameTest, BlankAtTheEndOfTheNewNameIsNotKept) {
   EXPECT_EQ(run.row(6, 42, 44), "   ");
 }
 
+// A block a hand-edited file took past the limits is never written, so
+// an album it lists keeps its name everywhere, and a notice says why.
+TEST(RenameTest, AnAlbumOfABlockOverTheLimitsKeepsItsName) {
+  for (const char* fixture : {"O-205-songs", "O-55-albums"}) {
+    SCOPED_TRACE(fixture);
+    const std::string over = sourceFile(std::string("tests/fixtures/over-limits/") + fixture);
+    const std::string album = std::string(fixture) == "O-205-songs" ? "ALPHA" : "ALBUM 54";
+    const std::string other = crlf({"ABBA, ", "SOS,  0", "**AL%**", album, ""});
+    AlbumRun run;
+    run.drive.writeCatalog({{"A", other}, {"O", over}});
+    run.key(kF2);
+    run.platform.type("renamed\ry");
+    run.start({album});
+    EXPECT_EQ(run.file("CATALOG/O"), over);
+    EXPECT_EQ(run.file("CATALOG/A"), other);
+    bool told = false;
+    for (int r = 10; r <= 13; ++r)
+      told |= run.row(r).find("The artist's block in Letter file O is over the limits") != std::string::npos;
+    EXPECT_TRUE(told);
+  }
+}
+
 TEST(RenameTest, RenameBoxShowsBothNames) {
   MixRun run;
   run.platform.failWrite = [](const std::string& path) { return path.find("\\B.tmp") != std::string::npos; };

@@ -290,6 +290,76 @@ TEST(StoreTest, FailedRemovalOfTheOldPairChangesNothing) {
   EXPECT_NE(run.row(12).find("the song was not stored."), std::string::npos);
 }
 
+// A block a hand-edited file took past 201 songs or 51 albums is never
+// written back: neither a song added to it nor a line deleted from it
+// changes a byte; a notice says why.
+TEST(StoreTest, ABlockOverTheLimitsStaysByteForByte) {
+  struct Case {
+    const char* fixture;
+    const char* album;
+    const char* listedSong;  // the first line of the album
+  };
+  for (const Case& c : {Case{"O-205-songs", "ALPHA", "SONG 003"}, Case{"O-55-albums", "ALBUM 01", "TUNE ONE"}}) {
+    const std::string text = sourceFile(std::string("tests/fixtures/over-limits/") + c.fixture);
+    const std::string over = std::string(c.fixture) == "O-205-songs" ? "OVERSONG" : "OVERALBUM";
+    for (bool adding : {true, false}) {
+      SCOPED_TRACE(std::string(c.fixture) + (adding ? ", adding" : ", deleting"));
+      AlbumRun run;
+      run.drive.writeCatalog({{"O", text}});
+      if (adding) {
+        run.platform.type("new song\r" + over + "\r");
+      } else {
+        run.key(kHome);
+        run.key(kDel);
+      }
+      run.start({c.album});
+      EXPECT_EQ(run.file("CATALOG/O"), text);
+      // The block's songs are listed; the deleted one stays.
+      if (!adding) {
+        EXPECT_EQ(trimmed(run.row(8, 3, 38)), c.listedSong);
+      }
+      bool told = false;
+      for (int r = 11; r <= 13; ++r)
+        told |= run.row(r).find("The artist's block in Letter file O is over the limits") != std::string::npos;
+      EXPECT_TRUE(told);
+    }
+  }
+}
+
+// A letter file that is there but cannot be read is named after the scan,
+// and a song for one of its artists is refused, the file untouched.
+TEST(StoreTest, AnUnreadableLetterFileIsNamedAndNeverWritten) {
+  MixRun run;
+  run.platform.failRead = [](const std::string& path) { return path == "C:\\CATALOG\\B"; };
+  run.platform.type(" ");  // past the notice
+  run.platform.type("let it be\rbeatles\r");
+  run.start();
+  run.expectUntouched();
+  EXPECT_FALSE(run.drive.exists("CATALOG/B.TMP"));
+  bool told = false;
+  for (int r = 11; r <= 13; ++r) told |= run.row(r).find("Letter file B could not be read;") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
+TEST(StoreTest, AnUnreadableLetterFileIsNamedAfterTheScan) {
+  MixRun run;
+  run.platform.failRead = [](const std::string& path) { return path == "C:\\CATALOG\\B"; };
+  run.start();
+  bool told = false;
+  for (int r = 10; r <= 14; ++r)
+    told |= run.row(r).find("I can't read the letter file C:\\CATALOG\\B--its artists are left out!") !=
+            std::string::npos;
+  EXPECT_TRUE(told);
+  run.expectUntouched();
+  // Past the notice: the songs of the other letter file, without HELP.
+  MixRun after;
+  after.platform.failRead = run.platform.failRead;
+  after.platform.type(" ");
+  after.start();
+  EXPECT_EQ(after.listed(1), "HEAT OF THE MOMENT | ASIA");
+  EXPECT_EQ(after.listed(2), " | ");
+}
+
 
 // Keeps rows 10 to 13 as the screen shows them at each pause: the notices
 // that stand for a moment.

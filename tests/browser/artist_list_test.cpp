@@ -203,6 +203,24 @@ TEST(ArtistList, HoldingTheDownArrowZoneKeepsMoving) {
   EXPECT_EQ(melvo.counter(), counterText(30));
 }
 
+// The down arrow zone held for a while steps as a held key does: one
+// artist at once, the next only after the key's delay.
+TEST(ArtistList, AShortHoldOnTheDownArrowZoneMovesOneArtist) {
+  struct Case {
+    double held;
+    int current;
+  } cases[] = {{0.1, 2}, {0.3, 2}, {0.45, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    ListRun melvo(30);
+    melvo.platform.press(25, 35);
+    melvo.platform.wait(c.held);
+    melvo.platform.release();
+    melvo.run();
+    EXPECT_EQ(melvo.counter(), counterText(c.current));
+  }
+}
+
 TEST(ArtistList, AClickOnTheUpArrowZoneMovesOneStep) {
   ListRun melvo(30);
   melvo.platform.extended(80);

@@ -151,5 +151,17 @@ TEST_F(SearchBoxOnScreen, OtherKeysDuringTheSearchAreDropped) {
   EXPECT_EQ("Current=1    ", row(24, 66, 78));
 }
 
+// The search reads only the keyboard between its letter files: a click on
+// the ESC zone of the result screen made then is gone.
+TEST_F(SearchBoxOnScreen, AClickDuringTheSearchIsLost) {
+  threeLetters();
+  platform.type("ONE/A");
+  platform.wait(0.0005);  // after the first check
+  platform.click(25, 5);
+  run();
+  EXPECT_EQ((std::vector<int>{0, 14, 28}), platform.barAtChecks);
+  EXPECT_EQ("Artists that sing ONE", titleRow());
+}
+
 }  // namespace
 }  // namespace melvo::testing

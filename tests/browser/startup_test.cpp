@@ -283,5 +283,24 @@ TEST(BrowserStartup, TheRestartWritesTheKeptFlagsBackBeforeItForcesThemAgain) {
   EXPECT_EQ(melvo.platform.shiftFlags(), 0x25);
 }
 
+// A letter file DFE lists that is there but cannot be read is no empty
+// letter: a notice names it at the start, whether the list came from a
+// scan or from the editor, and the file is never written.
+TEST(BrowserStartup, AnUnreadableLetterFileIsNamedAtTheStart) {
+  for (bool handedOn : {false, true}) {
+    SCOPED_TRACE(handedOn ? "artist-list file" : "scan");
+    BrowserRun melvo;
+    writeSmallCatalog(melvo.drive);
+    melvo.settings(2);
+    melvo.skipMarker();
+    if (handedOn) melvo.drive.write("MELVO/ARTLSTMP.MLV", crlf({"ADAMS, ", "BACH, C.P.E.", "**", "A,  1 ", "B,  1 "}));
+    const std::string before = melvo.drive.read("CATALOG/B");
+    melvo.platform.failRead = [](const std::string& path) { return path == "C:\\CATALOG\\B"; };
+    melvo.run();
+    EXPECT_TRUE(melvo.shows("I can't read the letter file C:\\CATALOG\\B--its artists are left out!"));
+    EXPECT_EQ(melvo.drive.read("CATALOG/B"), before);
+  }
+}
+
 }  // namespace
 }  // namespace melvo::testing

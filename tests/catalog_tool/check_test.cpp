@@ -106,19 +106,15 @@ TEST(Check, EachFindingWithItsFileAndLine) {
   }
 }
 
-TEST(Check, AFinal1AhIsTheEndOfTheTextAndNoFinding) {
+TEST(Check, A1AhAtTheEndOfDfeIsMendedAsInALetterFile) {
   TestDrive drive;
-  drive.writeCatalog({{"A", kAbba + "\x1a"}});
+  drive.writeCatalog({{"A", kAbba}});
   drive.write("CATALOG/DFE", "A\r\n\x1a");
   ToolRun run = runTool(drive, {"check", "--repair"});
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.status, kDone);
-  EXPECT_EQ(drive.read("CATALOG/A"), kAbba + "\x1a");
-  // Mended for another reason, the file is written without it.
-  drive.writeCatalog({{"A", "ABBA, \nSOS,  0\n**AL%**\nABBA\n\n\x1a"}});
-  run = runTool(drive, {"check", "--repair"});
-  EXPECT_EQ(run.out, drive.root() + "/CATALOG/A:1: LF-only line ends (from this line on) (repaired)\n");
-  EXPECT_EQ(drive.read("CATALOG/A"), crlf({"ABBA, ", "SOS,  0", "**AL%**", "ABBA", ""}));
+  EXPECT_EQ(run.out, drive.root() + "/CATALOG/DFE:1: 1Ah bytes (DOS end of file) at the end (repaired)\n");
+  EXPECT_EQ(run.status, kReported);
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\n");
+  EXPECT_EQ(runTool(drive, {"check"}).status, kDone);
 }
 
 TEST(Check, SongsThatShareLinesWithQuotedFieldsAreReadAsTheProgramsReadThem) {
@@ -204,8 +200,9 @@ TEST(Check, RepairLeavesACatalogCheckPassesWithEverySong) {
 
 // Catalogs made of the lines damaged files hold, in any order, with LF
 // or CR LF line ends (quotes are left out: one inside a title takes the
-// fields out of step with the lines): check never trips, a repair keeps every song, and what it
-// mends stays mended (a second repair finds nothing more to mend).
+// fields out of step with the lines): check never trips, a repair keeps
+// every song, and what it mends stays mended (a second repair finds
+// nothing more to mend).
 TEST(Check, RepairOfRandomDamageKeepsEverySongAndIsDoneOnce) {
   const std::vector<std::string> lines = {
       "ABBA, ", "abba, ", "ADAMS, BRYAN", "ADAMS, BRYAN, JR", "SOS,  0", "sos,  1", "SOS  ,  0", "T, -1",
@@ -234,6 +231,26 @@ TEST(Check, RepairOfRandomDamageKeepsEverySongAndIsDoneOnce) {
     EXPECT_EQ(again.out.find("(repaired)"), std::string::npos) << round << "\n" << again.out;
     EXPECT_EQ(catalogFiles(drive), mended) << round;
   }
+}
+
+// What the readers pass over (a byte-order mark, 1Ah bytes at the end) is
+// mended away; a letter file that cannot be read is reported and left.
+TEST(Check, FileMarksAreMendedAndAnUnreadableFileIsReported) {
+  TestDrive drive;
+  drive.writeCatalog({{"A", "\xEF\xBB\xBF" + kAbba + "\x1a"}, {"B", kAdams}});
+  auto locked = [](const std::string& path) { return path == "C:\\CATALOG\\B"; };
+  std::string file = drive.root() + "/CATALOG/";
+  const std::string findings = file + "A:1: a byte-order mark before the first line" + "\n" + file +
+                               "A:7: 1Ah bytes (DOS end of file) at the end" + "\n" + file +
+                               "B:1: cannot be read: the programs leave its artists out\n";
+  ToolRun check = runTool(drive, {"check"}, "", locked);
+  EXPECT_EQ(check.status, kReported);
+  EXPECT_EQ(check.out, findings);
+  ToolRun repair = runTool(drive, {"check", "--repair"}, "", locked);
+  EXPECT_EQ(repair.status, kReported) << repair.err;
+  EXPECT_NE(repair.out.find("A:1: a byte-order mark before the first line (repaired)\n"), std::string::npos);
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
+  EXPECT_EQ(drive.read("CATALOG/B"), kAdams);
 }
 
 TEST(Check, ARepairThatCannotTakeTheLockChangesNothing) {

@@ -48,6 +48,16 @@ TEST(Export, StoredOrderWithinAnArtistAndQuotedFields) {
             "{\"main\": \"ZED\", \"second\": \"\", \"albums\": [{\"title\": \"\", \"songs\": [\"LOOSE\"]}]}\n]}\n");
 }
 
+TEST(Export, ALetterFileThatCannotBeReadStopsIt) {
+  TestDrive drive;
+  writeKatlogFixture(drive);
+  std::string file = drive.root() + "/out.csv";
+  ToolRun run = runTool(drive, {"export", "-o", file}, "", [](const std::string& path) { return path == "C:\\CATALOG\\B"; });
+  EXPECT_EQ(run.status, kFailed);
+  EXPECT_EQ(run.err, "melvo-catalog: the letter file " + drive.root() + "/CATALOG/B cannot be read; nothing was exported\n");
+  EXPECT_FALSE(drive.exists("out.csv"));
+}
+
 TEST(Export, AnEmptyCatalogGivesTheHeaderAlone) {
   TestDrive drive;
   EXPECT_EQ(runTool(drive, {"export"}).out, "artist_main,artist_second,album,song\r\n");

@@ -225,6 +225,30 @@ TEST(Import, EveryRefusalHasItsReasonAndLine) {
   EXPECT_NE(catalogFiles(drive), before);
 }
 
+// Neither a block past the limits (a hand-edited file) nor a letter file
+// that cannot be read is ever written: their rows are refused, each file
+// stays byte for byte, and the other rows are taken.
+TEST(Import, AnOverFullBlockOrAnUnreadableLetterIsNeverWritten) {
+  TestDrive drive;
+  const std::string songs = sourceFile("tests/fixtures/over-limits/O-205-songs");
+  const std::string albums = sourceFile("tests/fixtures/over-limits/O-55-albums");
+  drive.writeCatalog({{"O", songs}, {"P", crlf({"PINK, ", "SO WHAT,  0", "**AL%**", "FUNHOUSE", ""})},
+                      {"V", albums}, {"A", kAbba}});
+  std::string input = crlf({"artist_main,artist_second,album,song", "OVERSONG,,ALPHA,NEW SONG",
+                            "OVERALBUM,,ALBUM 01,NEW TUNE", "PINK,,FUNHOUSE,GLITTER", "ABBA,,ARRIVAL,FERNANDO"});
+  std::string file = importFile(drive, input);
+  ToolRun run = runTool(drive, {"import", file}, "", [](const std::string& path) { return path == "C:\\CATALOG\\P"; });
+  EXPECT_EQ(run.status, kReported);
+  EXPECT_EQ(run.err, file + ":2: the artist's block is over the limits of 201 songs and 51 albums\n" + file +
+                         ":3: the artist's block is over the limits of 201 songs and 51 albums\n" + file +
+                         ":4: the letter file P cannot be read\n");
+  EXPECT_EQ(run.out, "added 0 artists, 1 album, 1 song; 3 rows refused\n");
+  EXPECT_EQ(drive.read("CATALOG/O"), songs);
+  EXPECT_EQ(drive.read("CATALOG/V"), albums);
+  EXPECT_EQ(drive.read("CATALOG/P"), crlf({"PINK, ", "SO WHAT,  0", "**AL%**", "FUNHOUSE", ""}));
+  EXPECT_NE(drive.read("CATALOG/A").find("FERNANDO,  1\r\n"), std::string::npos);
+}
+
 TEST(Import, ALetterOf150AndACatalogOf3900RefuseNewArtists) {
   TestDrive drive;
   CatalogShape shape;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,8 +33,11 @@ inline ToolRun runTool(Platform& platform, const std::vector<std::string>& args,
   return run;
 }
 
-inline ToolRun runTool(const TestDrive& drive, const std::vector<std::string>& args, const std::string& input = "") {
+// `failRead`: the files that cannot be read (as the scripted platform's).
+inline ToolRun runTool(const TestDrive& drive, const std::vector<std::string>& args, const std::string& input = "",
+                       std::function<bool(const std::string&)> failRead = nullptr) {
   ScriptedPlatform platform(drive.root());
+  platform.failRead = std::move(failRead);
   return runTool(platform, args, input);
 }
 

@@ -1,6 +1,6 @@
-// The whole-catalog block views against the readers: on plain blocks and
-// on random bytes, the block spans and every song and album they give are
-// what readHeader, skipBlock and readBlockBody give.
+// The whole-catalog block views against the reader: on plain blocks and
+// on random bytes, every song and album they give is what readBlockBody
+// gives.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,32 +12,17 @@
 namespace melvo::testing {
 namespace {
 
-// Compares the two ways through one letter file; counts the plain blocks.
+// Compares the plain view of each block the walker gives with what the
+// reader makes of it; counts the plain blocks.
 void expectSameAsReaders(const std::string& text, int& plain) {
-  FieldReader reader(text);
+  BlockWalker walker(text);
   BlockSpan span;
-  size_t pos = 0;
-  while (!reader.atEnd()) {
-    size_t begin = reader.position();
-    std::optional<BlockHeader> header = readHeader(reader);
-    ASSERT_TRUE(header);
-    size_t bodyBegin = reader.position();
-    reader.skipBlock();
-    ASSERT_TRUE(nextBlockSpan(text, pos, span));
-    ASSERT_EQ(span.begin, begin);
-    ASSERT_EQ(span.bodyBegin, bodyBegin);
-    ASSERT_EQ(span.end, reader.position());
-    FieldReader line{std::string(span.headerLine) + "\n"};
-    std::optional<BlockHeader> fromLine = readHeader(line);
-    EXPECT_EQ(fromLine->mainName, header->mainName);
-    EXPECT_EQ(fromLine->secondPart, header->secondPart);
-    pos = span.end;
-
+  while (walker.next(span)) {
     BlockView view;
-    std::string_view body = std::string_view(text).substr(span.bodyBegin, span.end - span.bodyBegin);
+    std::string body = walker.body(span);
     if (!readPlainBlockBody(body, view)) continue;
     ++plain;
-    FieldReader bodyReader{std::string(body)};
+    FieldReader bodyReader(body, FieldReader::Text::Part);
     ArtistRecord record;
     readBlockBody(bodyReader, record);
     ASSERT_EQ(static_cast<int>(view.songs.size()), record.songCount) << body;
@@ -51,7 +36,6 @@ void expectSameAsReaders(const std::string& text, int& plain) {
     ASSERT_EQ(static_cast<int>(view.albums.size()), record.lastAlbum + 1) << body;
     for (int j = 0; j <= record.lastAlbum; ++j) EXPECT_EQ(view.albums[j], record.albums[j]) << body;
   }
-  EXPECT_FALSE(nextBlockSpan(text, pos, span));
 }
 
 TEST(BlockView, PlainBlocksReadAsTheReadersReadThem) {

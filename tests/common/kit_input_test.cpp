@@ -1,7 +1,8 @@
 // The kit's rules for input, on the scripted platform: the mouse is a
 // state whose presses a keyboard-only screen never sees, a press and its
 // release between two looks count once, Repeat zones step like a held key,
-// the wheel is Up and Down, and a spent script always ends the run.
+// the wheel is Up and Down, a spent script always ends the run and a step
+// the screen never takes fails it.
 #include <gtest/gtest.h>
 
 #include "common/screen_kit.h"
@@ -202,7 +203,6 @@ TEST_F(KitInput, ASpentScriptEndsEveryWait) {
       {"the release of a click", [](ScriptedPlatform& p) { p.press(5, 12); }, [](Kit& k) { for (;;) k.waitInput(); }},
       {"a held arrow", [](ScriptedPlatform& p) { p.press(6, 12); }, [](Kit& k) { for (;;) k.waitInput(); }},
       {"a held divider", [](ScriptedPlatform& p) { p.press(7, 12); }, [](Kit& k) { for (;;) k.waitInput(); }},
-      {"a move", [](ScriptedPlatform& p) { p.press(7, 12); }, [](Kit& k) { for (;;) k.waitMouseChange(); }},
       {"polls alone", [](ScriptedPlatform&) {}, [](Kit& k) { for (;;) k.pollInput(); }},
   };
   for (const Case& c : cases) {
@@ -215,6 +215,65 @@ TEST_F(KitInput, ASpentScriptEndsEveryWait) {
     EXPECT_THROW(c.wait(k), ScriptEnded);
     EXPECT_LT(p.now(), 6.0);
   }
+}
+
+// A step the screen never reads (a key while only the mouse is read, a
+// click while only keys are) ends the run with a failure that says so,
+// not with a hang nor with the end of the script.
+TEST_F(KitInput, AStepTheScreenNeverTakesEndsTheRunWithAClearFailure) {
+  kit.setZone(2, 7, 10, 7, 20, 'D', ZoneMode::Drag);
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedPlatform&)> script;
+    std::function<void(ScriptedPlatform&, Kit&)> reads;
+    const char* step;
+  } cases[] = {
+      {"a key while only the mouse is read",
+       [](ScriptedPlatform& p) {
+         p.press(7, 12);
+         p.key("A");
+         p.release();
+       },
+       [](ScriptedPlatform& p, Kit&) {
+         p.watchMouse(true);
+         for (;;) p.mouse();
+       },
+       "a key"},
+      {"a key while only clicks are polled", [](ScriptedPlatform& p) { p.key("A"); },
+       [](ScriptedPlatform&, Kit& k) { for (;;) k.pollClick(); }, "a key"},
+      {"a click while only keys are read and the mouse is watched",
+       [](ScriptedPlatform& p) { p.click(5, 12); },
+       [](ScriptedPlatform& p, Kit&) {
+         p.watchMouse(true);
+         for (;;) p.pollKey();
+       },
+       "a mouse step"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPlatform p(drive.root());
+    p.idleLimit = 5;
+    Kit k(p, ButtonRule::Exact);
+    k.zones = kit.zones;
+    c.script(p);
+    try {
+      c.reads(p, k);
+      ADD_FAILURE() << "no failure";
+    } catch (const ScriptStuck& stuck) {
+      EXPECT_NE(std::string(stuck.what()).find(c.step), std::string::npos) << stuck.what();
+    }
+    EXPECT_LT(p.now(), 6.0);
+  }
+}
+
+// Busy for longer than the limit (a long tone) before the next look: the
+// key still waits for that look.
+TEST_F(KitInput, ALookAfterALongBusySpellStillTakesTheStep) {
+  platform.idleLimit = 1;
+  platform.key("A");
+  platform.tone(440, 5);
+  EXPECT_EQ(kit.pollClick(), 0);
+  EXPECT_EQ(kit.waitKey(), "A");
 }
 
 }  // namespace

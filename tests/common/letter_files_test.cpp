@@ -99,6 +99,38 @@ TEST(LetterFiles, DamagedBlocksEndTheReader) {
   EXPECT_LE(r.lastAlbum, 50);
 }
 
+// Blocks past the limits (hand-edited files) are told apart; reading one
+// keeps its first 201 songs and its albums as albums.
+TEST(LetterFiles, BlocksOverTheLimits) {
+  auto body = [](int songs, int albums, bool marker = true) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < songs; ++i) lines.push_back("S" + std::to_string(1000 + i) + ",  0");
+    if (marker) lines.push_back("**AL%**");
+    for (int j = 0; j < albums; ++j) lines.push_back("A" + std::to_string(100 + j));
+    lines.push_back("");
+    return crlf(lines);
+  };
+  struct Case {
+    std::string body;
+    bool within;
+    int songs, lastAlbum;
+  };
+  const Case cases[] = {
+      {body(201, 51), true, 201, 50},  {body(202, 1), false, 201, 0},  {body(205, 3), false, 201, 2},
+      {body(1, 52), false, 1, 50},     {body(3, 55), false, 3, 50},    {body(0, 0), true, 0, -1},
+      {body(300, 0, false), false, 201, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(blockWithinLimits(c.body), c.within) << c.songs << " songs, album " << c.lastAlbum;
+    FieldReader reader(c.body);
+    ArtistRecord r;
+    readBlockBody(reader, r);
+    EXPECT_EQ(r.songCount, c.songs);
+    EXPECT_EQ(r.lastAlbum, c.lastAlbum);
+    EXPECT_EQ(r.albums[0], c.lastAlbum >= 0 ? "A100" : "");
+  }
+}
+
 TEST(LetterFiles, DfeRules) {
   TestDrive drive;
   ScriptedPlatform platform(drive.root());

@@ -146,6 +146,27 @@ TEST_F(KitTest, TextFieldRules) {
   EXPECT_EQ(kit.editField(secret).end, FieldOutcome::End::Escape);
 }
 
+// The field's options that keyboard-only entries use.
+TEST_F(KitTest, FieldOptionsForKeyboardEntries) {
+  platform.setShiftFlags(0);  // CAPS LOCK off: the letters come as typed
+  kit.clearZones();
+  kit.setZone(0, 1, 1, 25, 80, 'Q');
+  TextField field;
+  field.limit = 10;
+  field.width = 10;
+  field.upperCase = false;
+  field.keyboardOnly = true;
+  field.enterNeedsText = true;
+  field.refuses = [&field](unsigned char c) { return c == ' ' && field.text.empty(); };
+  platform.type("\r ");
+  platform.click(5, 5);  // not read: the mouse is not looked at
+  platform.type("aB c\r");
+  EXPECT_EQ(kit.editField(field).end, FieldOutcome::End::Enter);
+  EXPECT_EQ(field.text, "aB c");
+  EXPECT_EQ(platform.beeps(), 1);  // the blank first
+  EXPECT_TRUE(platform.scriptDone());
+}
+
 TEST_F(KitTest, ShadowDarkensWhatLiesUnder) {
   kit.settings.colourSlot[6] = 8;
   kit.colour(7, 1);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The four programs idle at their first screens use under 1% of a core
-# over 10 seconds; meanwhile, in melvo's artist list (which pauses on every
-# page it scrolls), Down held for 2 seconds stops scrolling within about a
-# second of its release.
+# The four programs idle at their first screens use under 0.1% of a core
+# over 10 seconds (they sleep until input comes) and still answer a key
+# at once; meanwhile, in melvo's artist list (which pauses on every page it
+# scrolls), Down held for 2 seconds stops scrolling within about a second
+# of its release.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -19,13 +20,13 @@ target=idle-varex; wait_for "GNOSSIENNE NO 1"
 target=idle-tweakr; wait_for "Change what setting?"
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
-# CPU time (user + system) of a process, in clock ticks.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-declare -A pid ticks
+# Nanoseconds a process has run on a CPU, all its threads.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {print ns}'; }
+declare -A pid used
 for program in melvo katlog varex tweakr; do
   target="idle-$program"
   pid[$program]="$(program_pid "$program")"
-  ticks[$program]="$(cpu_ticks "${pid[$program]}")"
+  used[$program]="$(cpu_ns "${pid[$program]}")"
 done
 idle_start="$(now_us)"
 
@@ -62,13 +63,22 @@ echo "held Down: released at $at_release, stopped at $last $after ms later"
 
 # The rest of the 10 seconds, then the idle programs' CPU time.
 while [ $(($(now_us) - idle_start)) -lt 10000000 ]; do sleep 0.2; done
-elapsed=$(($(now_us) - idle_start))
-hertz="$(getconf CLK_TCK)"
 for program in melvo katlog varex tweakr; do
-  used=$(($(cpu_ticks "${pid[$program]}") - ticks[$program]))
-  # used / hertz seconds of CPU in elapsed / 1e6 seconds: under 1%.
-  [ $((used * 100 * 1000000)) -lt $((hertz * elapsed)) ] ||
-    fail "idle $program used $used ticks of 1/$hertz s in $((elapsed / 1000)) ms"
-  echo "idle $program: $used ticks of 1/$hertz s in $((elapsed / 1000)) ms"
+  used[$program]=$(($(cpu_ns "${pid[$program]}") - used[$program]))
 done
+elapsed=$(($(now_us) - idle_start))
+for program in melvo katlog varex tweakr; do
+  # Under 0.1% of a core: fewer nanoseconds of CPU than microseconds passed.
+  figure="$(awk -v ns="${used[$program]}" -v us="$elapsed" 'BEGIN {printf "%.4f%%", 100 * ns / (1000 * us)}')"
+  target="idle-$program"
+  [ "${used[$program]}" -lt "$elapsed" ] ||
+    fail "idle $program used ${used[$program]} ns of CPU in $((elapsed / 1000)) ms ($figure of a core)"
+  echo "idle $program: ${used[$program]} ns of CPU in $((elapsed / 1000)) ms ($figure of a core)"
+done
+
+# Asleep, not stuck: each answers a key.
+target=idle-melvo; key 2; wait_for "Enter your search objective"
+target=idle-katlog; type_text Q; expect_at 3 3 "Q "
+target=idle-varex; key F5; wait_for "Help on ALBUM EDITOR"
+target=idle-tweakr; key 2; wait_for "Enter new password"
 echo "idle_and_held_key: ok"

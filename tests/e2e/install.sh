@@ -30,7 +30,10 @@ for program in melvo katlog varex tweakr; do
     fail "$program on the drive is $(readlink -f "$drive/MELVO/$program")"
 done
 cmp -s "$share/catalog/B" "$drive/CATALOG/B" || fail "the drive's catalog is not the sample one"
-MELVO_DRIVE="$drive" "$prefix/bin/melvo-catalog" export | grep -q "^BACH,JOHANN SEBASTIAN,GOLDBERG VARIATIONS,ARIA" ||
+# Read whole first: grep -q stops at the first match, and the exporter
+# would then die of SIGPIPE, which pipefail counts as a failure.
+exported="$(MELVO_DRIVE="$drive" "$prefix/bin/melvo-catalog" export)" || fail "the installed melvo-catalog export failed"
+grep -q "^BACH,JOHANN SEBASTIAN,GOLDBERG VARIATIONS,ARIA" <<<"$exported" ||
   fail "the installed melvo-catalog does not export the drive's catalog"
 
 # Any argument: the information text, and nothing else happens.

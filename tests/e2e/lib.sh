@@ -81,7 +81,9 @@ poll() {
 }
 
 screen_text() { tmux_ capture-pane -p -t "$target"; }
-shows() { screen_text | grep -qF -- "$1"; }
+# The screen is read whole first: with pipefail, grep -q ending the pipe
+# early would make a shown text count as missing.
+shows() { local text; text="$(screen_text)"; grep -qF -- "$1" <<<"$text"; }
 wait_for() { poll shows "$1" || fail "waited in vain for: $1"; }
 hidden() { ! shows "$1"; }
 wait_gone() { poll hidden "$1" || fail "still shown: $1"; }

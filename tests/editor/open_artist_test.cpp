@@ -151,5 +151,75 @@ TEST_F(EditorTest, APickedArtistMissingFromItsFileRebuildsTheList) {
   EXPECT_EQ(row(9, 3, 6), "    ");
 }
 
+// Blocks a hand-edited file took past 201 songs or 51 albums are not
+// opened, so that no save can cut them; the file stays byte for byte.
+TEST(EditorOverLimits, AnArtistOverTheLimitsIsNotOpenedAndStaysAsItIs) {
+  for (const char* fixture : {"O-205-songs", "O-55-albums"}) {
+    const std::string text = sourceFile(std::string("tests/fixtures/over-limits/") + fixture);
+    const std::string overName = std::string(fixture) == "O-205-songs" ? "OVERSONG" : "OVERALBUM";
+    for (bool picked : {true, false}) {
+      SCOPED_TRACE(std::string(fixture) + (picked ? ", picked" : ", typed"));
+      EditorSession s;
+      s.drive.writeCatalog({{"O", text}});
+      s.fromAlbumEditor();
+      if (picked) {
+        s.key(Down);  // OTHER comes first
+        s.key(Right);
+      } else {
+        s.enter(overName);
+      }
+      s.run();
+      ASSERT_EQ(s.pauses(), 1);
+      EXPECT_EQ(s.pausedRow(0, 9, 3, 61), "This artist is over the limits of 201 songs and 51 albums--");
+      EXPECT_EQ(s.pausedRow(0, 10, 3, 58), "it was not opened and stays in its letter file as it is.");
+      EXPECT_EQ(s.row(1, 27, 52), "Enter artist name to edit.");
+      EXPECT_EQ(s.drive.read("CATALOG/O"), text);
+    }
+  }
+}
+
+// The other artist of such a file saves as usual; the block past the
+// limits is copied through unchanged.
+TEST_F(EditorTest, SavingANeighbourKeepsABlockOverTheLimitsByteForByte) {
+  const std::string text = sourceFile("tests/fixtures/over-limits/O-205-songs");
+  drive.writeCatalog({{"O", text}});
+  fromAlbumEditor();
+  key(Right);  // OTHER
+  enter("NEW TUNE");
+  esc();
+  type("Y");
+  run();
+  std::string after = drive.read("CATALOG/O");
+  size_t other = text.find("OTHER, ");
+  EXPECT_EQ(after.substr(0, other), text.substr(0, other));
+  EXPECT_NE(after.find("NEW TUNE,  0"), std::string::npos);
+}
+
+// A letter file that is there but cannot be read: named once at the start,
+// its artists missing, and a typed artist of it is not taken for a new one
+// (nothing is written).
+TEST_F(EditorTest, AnUnreadableLetterFileIsNamedAndNeverWritten) {
+  const std::string letterB = crlf({"BACH, ", "AIR,  0", "**AL%**", "SUITES", ""});
+  drive.writeCatalog({{"A", kLetterA}, {"B", letterB}});
+  platform.failRead = [](const std::string& path) { return path == "C:\\CATALOG\\B"; };
+  fromAlbumEditor();
+  enter("BACH");
+  enter("BACH");
+  run();
+  ASSERT_EQ(pauses(), 3);
+  EXPECT_EQ(pausedRow(0, 3), "I can't read the letter file C:\\CATALOG\\B--its artists are left out!" +
+                                 std::string(12, ' '));
+  EXPECT_EQ(row(7, 3, 6), "ABBA");
+  EXPECT_EQ(row(8, 3, 14), "ADAMS, BRYAN");
+  EXPECT_EQ(row(9, 3, 6), "    ");
+  // Told once per start; opening says it again each time.
+  EXPECT_EQ(pausedRow(1, 3, 1, 69), "I can't read the letter file C:\\CATALOG\\B--the artist was not opened!");
+  EXPECT_EQ(pausedRow(2, 3, 1, 69), "I can't read the letter file C:\\CATALOG\\B--the artist was not opened!");
+  EXPECT_EQ(row(3, 3, 6), "BACH");
+  EXPECT_EQ(drive.read("CATALOG/B"), letterB);
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\n");
+  EXPECT_FALSE(drive.exists("CATALOG/B.TMP"));
+}
+
 }  // namespace
 }  // namespace melvo::testing

@@ -58,6 +58,27 @@ TEST(TwoEditors, SavingAgainWritesBothSides) {
   EXPECT_EQ(a.substr(a.find("ASIA, ")), kAsia);
 }
 
+// A hand edit took the open artist's block past 51 albums: no save writes
+// over it (no record could hold that block whole), and each says so.
+TEST(TwoEditors, ABlockTakenPastTheLimitsMeanwhileIsNotWrittenOver) {
+  TestDrive drive;
+  drive.writeCatalog({{"A", kAbba + kAsia}});
+  drive.write("RTFA.TMP", "");
+  std::string over = "ABBA, \r\nSOS,  0\r\n**AL%**\r\n";
+  for (int i = 0; i < 55; ++i) over += "ALBUM " + std::to_string(10 + i) + "\r\n";
+  over += "\r\n";
+  KeyHookPlatform platform(drive.root(), 15, [&] { drive.write("CATALOG/A", over + kAsia); });
+  platform.idleLimit = 5;
+  platform.type("ABBA\rMAMMA MIA\r\x1bY\x1bY");
+  try {
+    runEditor(platform, {});
+  } catch (const ScriptEnded&) {
+  }
+  EXPECT_EQ(drive.read("CATALOG/A"), over + kAsia);
+  EXPECT_TRUE(platform.showed(kMessage));
+  EXPECT_TRUE(platform.showed("not all its new songs fit beside yours--nothing was saved!"));
+}
+
 // Another program was killed in the middle of a change to letter file A:
 // its journal and the old bytes are there when this editor saves.
 TEST(TwoEditors, ASaveThatFindsACutChangeUndoesItAndSavesNextTime) {

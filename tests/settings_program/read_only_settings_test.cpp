@@ -1,20 +1,13 @@
 // A \CUSTOM.MLV the user made read-only is the user's protection: a save
 // is refused with the message and the file stays as it was. The mode binds
 // only a user other than root, so under root the test runs as nobody.
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
-
+#include "support/as_nobody.h"
 #include "tweakr_fixture.h"
 
 namespace melvo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-constexpr uid_t kNobody = 65534;
 
 // 0 when the save was refused as it should be, else what went wrong.
 int refusedSave(ScriptedPlatform& platform, const TestDrive& drive) {
@@ -36,25 +29,12 @@ class ReadOnlySettingsTest : public TweakrTest {};
 TEST_F(ReadOnlySettingsTest, ARefusedSaveKeepsTheFileAndSaysSo) {
   std::string settings = drive.root() + "/CUSTOM.MLV";
   ASSERT_EQ(chmod(settings.c_str(), 0444), 0);
-  if (geteuid() != 0) {
-    EXPECT_EQ(refusedSave(platform, drive), 0);
-    return;
-  }
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    for (const auto& entry : fs::recursive_directory_iterator(drive.root()))
-      if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) std::_Exit(10);
-    if (chown(drive.root().c_str(), kNobody, kNobody) != 0) std::_Exit(10);
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(10);
-    ScriptedPlatform asNobody(drive.root());
-    std::_Exit(refusedSave(asNobody, drive));
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 10) GTEST_SKIP() << "running as root and no other user can be used";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the file changed, 2: no message, 3: not one beep";
+  int result = asUserTheModeBinds(drive, [&] {
+    ScriptedPlatform bound(drive.root());
+    return refusedSave(bound, drive);
+  });
+  if (result == kNoOtherUser) GTEST_SKIP() << "running as root and no other user can be used";
+  EXPECT_EQ(result, 0) << "1: the file changed, 2: no message, 3: not one beep";
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 "));
 }
 

@@ -72,6 +72,22 @@ TEST(StartUpTest, HandOffWithoutAnAlbumAsksForOne) {
   EXPECT_EQ(run.row(8, 3, 15), "DANCING QUEEN");
 }
 
+// The album prompt reads only the keyboard: a click on the first song's
+// row made while typing does not move the highlight there from the empty
+// line at the end, where the edit screen starts.
+TEST(StartUpTest, AClickWhileTheAlbumIsTypedIsLost) {
+  AlbumRun run;
+  writeSummerCatalog(run.drive);
+  run.drive.write("MELVO/ARTLSTMP.MLV", crlf({"", "ABBA, ", "**", "A,  2 ", "B,  2 "}));
+  run.platform.type("summer");
+  run.platform.click(8, 10);
+  run.platform.type(" hits\r");
+  run.start();
+  EXPECT_EQ(run.row(8, 3, 15), "DANCING QUEEN");
+  EXPECT_NE(run.attr(8, 3), makeAttribute(0, 7));
+  EXPECT_EQ(run.attr(11, 3), makeAttribute(0, 7));
+}
+
 TEST(StartUpTest, CommandLineWordsMakeTheAlbumInUpperCase) {
   AlbumRun run;
   writeSummerCatalog(run.drive);

@@ -1,8 +1,9 @@
-#include "editor/start_up.h"
+#include "editor/startup.h"
 
-#include "common/artist_list_file.h"
+#include "common/box_text.h"
 #include "common/catalog_start.h"
 #include "common/letter_files.h"
+#include "common/program_start.h"
 #include "editor/options_menu.h"
 
 namespace melvo {
@@ -16,13 +17,13 @@ void drawSplash(EditorState& state) {
   kit.desktop(1);
   kit.colour(0, 4);
   for (int row = 9; row <= 16; ++row) kit.putChars(row, 20, ' ', 40);
-  const std::string blocks(2, static_cast<char>(glyph::kFullBlock));
-  kit.putText(9, 20, "\xDA" + std::string(39, static_cast<char>(glyph::kHorizontal)) + "\xBF");
+  const std::string blocks = chars(glyph::kFullBlock, 2);
+  kit.putText(9, 20, boxEdge(glyph::kTopLeft, 39, glyph::kTopRight));
   for (int row = 10; row <= 15; ++row) {
-    kit.putText(row, 20, "\xB3");
-    kit.putText(row, 60, "\xB3" + blocks);
+    kit.putText(row, 20, chars(glyph::kVertical));
+    kit.putText(row, 60, chars(glyph::kVertical) + blocks);
   }
-  kit.putText(16, 20, "\xC0" + std::string(39, static_cast<char>(glyph::kHorizontal)) + "\xD9" + blocks);
+  kit.putText(16, 20, boxEdge(glyph::kBottomLeft, 39, glyph::kBottomRight) + blocks);
   kit.putChars(17, 22, glyph::kFullBlock, 41);
   state.splashEnd = kit.platform.monotonicSeconds() + kSplashSeconds;
   kit.putText(11, 31, "KATLOG version 9.4");
@@ -31,14 +32,8 @@ void drawSplash(EditorState& state) {
 
 // The hand-off file when there is one (true), else a scan.
 bool loadArtistList(EditorState& state) {
-  Kit& kit = state.kit;
-  const Settings& settings = kit.settings;
-  state.catalog = startCatalog(kit);
-  if (readArtistListFile(*state.catalog, settings.programPath, state.artists, state.letters)) return true;
-  if (scanCatalog(*state.catalog, state.artists, state.letters) == ScanResult::NoDfe)
-    kit.fatal({settings.filesPath + "\\DFE was not found, it should contain the names of",
-               "existing letter files. Program terminated!"});
-  return false;
+  state.catalog = startCatalog(state.kit);
+  return loadArtistList(state.kit, *state.catalog, state.artists, state.letters);
 }
 
 // The rest of the splash's five seconds; a key ends it sooner.
@@ -51,14 +46,13 @@ void waitForSplash(EditorState& state) {
 
 Go startEditor(EditorState& state) {
   Kit& kit = state.kit;
-  kit.forceCapsLock();
-  // Pauses run on the monotonic clock, so no loop speed needs measuring.
-  kit.resetMouse();
-  kit.loadSettings({.clearBeforeMissing = true});
+  startProgram(kit, {.capsLock = true, .flicksPointer = false, .settings = {.clearBeforeMissing = true}});
   bool fromAlbumEditor = kit.platform.fileExists(kReturnMarker);
   kit.platform.removeFile(kReturnMarker);
   if (!fromAlbumEditor) drawSplash(state);
-  if (!loadArtistList(state)) return Go::ArtistScreen;
+  bool handedOver = loadArtistList(state);
+  state.unreadable = unreadableLetters(*state.catalog, state.letters);
+  if (!handedOver) return Go::ArtistScreen;
   kit.putChars(14, 28, ' ', 24);
   kit.colour(7, 0);
   waitForSplash(state);

@@ -78,6 +78,21 @@ TEST_F(EditorTest, AKeyEndsTheSplashWaitAndOptionFourLeadsToTheArtists) {
   EXPECT_EQ(row(7, 3, 6), "ABBA");
 }
 
+// The splash wait reads only the keyboard: a click on "1. Exit to DOS"
+// made then does not choose it when the menu comes; one made after does.
+TEST(EditorStartUp, AClickDuringTheSplashIsLost) {
+  for (bool afterTheSplash : {false, true}) {
+    SCOPED_TRACE(afterTheSplash ? "after the splash" : "during the splash");
+    EditorSession s;
+    s.drive.write("MELVO/ARTLSTMP.MLV", "**\r\n");
+    s.platform.wait(afterTheSplash ? 5.5 : 1);
+    s.platform.click(11, 35);
+    s.run();
+    EXPECT_EQ(s.exit.has_value(), afterTheSplash);
+    EXPECT_EQ(s.row(9, 30, 49) == "\xB3    Select...     \xB3", !afterTheSplash);
+  }
+}
+
 TEST_F(EditorTest, TheOptionsMenuAfterTheSplash) {
   drive.write("MELVO/ARTLSTMP.MLV", "**\r\n");
   type(" ");

@@ -1,4 +1,4 @@
-#include "editor/hand_offs.h"
+#include "editor/handoffs.h"
 
 #include "common/artist_list_file.h"
 #include "common/letter_files.h"
