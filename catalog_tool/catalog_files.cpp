@@ -32,7 +32,7 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
       block.end = begin = span.end;
       letter.blocks.push_back(std::move(block));
     }
-    letter.bytes = walker.text();
+    letter.bytes = walker.takeText();
     catalog.letters.push_back(std::move(letter));
   }
   // As the scan: letters in order, blocks in file order, at most 3,900.

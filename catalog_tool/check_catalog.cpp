@@ -1,5 +1,6 @@
 #include "catalog_tool/check_catalog.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <unordered_set>
 
 #include "catalog_tool/text_rules.h"
+#include "common/artist_list_file.h"
 #include "common/catalog_change.h"
 #include "common/open_catalog.h"
 #include "common/field_reader.h"
@@ -118,8 +120,11 @@ void upperCaseRecord(ArtistRecord& record) {
   for (int j = 0; j <= record.lastAlbum; ++j) record.albums[j] = upperCase(record.albums[j]);
 }
 
+// The title of a song's album as the programs show it: a number past the
+// albums is the last album.
 std::string albumTitle(const ArtistRecord& record, int album) {
-  return album >= 0 && album <= record.lastAlbum ? record.albums[album] : "";
+  if (record.lastAlbum < 0) return "";
+  return record.albums[std::clamp(album, 0, record.lastAlbum)];
 }
 
 // Drops the second of two songs with one title on one album; true when
@@ -130,7 +135,8 @@ bool dropDuplicateSongs(ArtistRecord& record) {
   int kept = 0;
   std::unordered_set<std::string> seen;
   for (int i = 0; i < record.songCount; ++i)
-    if (seen.insert(songKey(record.songs[i])).second) record.songs[kept++] = record.songs[i];
+    if (record.songs[i].title.empty() || seen.insert(songKey(record.songs[i])).second)
+      record.songs[kept++] = record.songs[i];
   for (int i = kept; i < record.songCount; ++i) record.songs[i] = Song{};
   bool dropped = kept != record.songCount;
   record.songCount = kept;
@@ -189,6 +195,7 @@ class Checker {
     findings.push_back(Finding{hostPath(name), line, std::move(text), mended});
   }
   void checkBlock(const std::string& name, Block& block);
+  LineEnds checkLineEnds(const std::string& name, const std::string& bytes);
 
   const CatalogFiles& files_;
   Platform& platform_;
@@ -197,13 +204,23 @@ class Checker {
   std::map<std::pair<std::string, std::string>, std::pair<std::string, int>> artists_;
 };
 
+// The marks the readers pass over and the line ends; all go in a mend.
+LineEnds Checker::checkLineEnds(const std::string& name, const std::string& bytes) {
+  std::string_view marked = withoutFileMarks(bytes);
+  if (fileMarkLength(bytes)) report(name, 1, "a byte-order mark before the first line", true);
+  LineEnds ends = lineEndsOf(marked);
+  if (marked.size() + fileMarkLength(bytes) < bytes.size())
+    report(name, ends.lines, "1Ah bytes (DOS end of file) at the end", true);
+  if (ends.firstLfOnly) report(name, ends.firstLfOnly, "LF-only line ends (from this line on)", true);
+  if (ends.firstCrOnly) report(name, ends.firstCrOnly, "CR-only line ends (from this line on)", true);
+  if (ends.openLastLine) report(name, ends.openLastLine, "the last line has no line end", true);
+  return ends;
+}
+
 void Checker::checkDfe(LetterTable& letters) {
   std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, "dfe"));
   if (!bytes) return;
-  LineEnds ends = lineEndsOf(*bytes);
-  if (ends.firstLfOnly) report("DFE", ends.firstLfOnly, "LF-only line ends (from this line on)", true);
-  if (ends.firstCrOnly) report("DFE", ends.firstCrOnly, "CR-only line ends (from this line on)", true);
-  if (ends.openLastLine) report("DFE", ends.openLastLine, "the last line has no line end", true);
+  LineEnds ends = checkLineEnds("DFE", *bytes);
   std::string mended = ends.crlf;
   readDfe(files_, letters);
   int line = 0;
@@ -246,11 +263,15 @@ void Checker::checkBlock(const std::string& name, Block& block) {
     int line = block.line + 1 + i;
     if (song.album < 0 || song.album > (albums == 0 ? 0 : albums - 1))
       report(name, line, "album number " + std::to_string(song.album) + " is outside the album list", false);
+    // A line with no title is no song (no writer keeps it).
+    if (song.title.empty()) continue;
     auto [earlier, first] = songs.emplace(songKey(song), i);
     if (!first) {
-      int k = earlier->second;
-      bool blanks = block.songLines[k].substr(0, block.songLines[k].find(',')) !=
-                    block.songLines[i].substr(0, block.songLines[i].find(','));
+      // Lines and songs pair up only when each song has a line of its own.
+      size_t k = earlier->second;
+      bool blanks = static_cast<size_t>(i) < block.songLines.size() &&
+                    block.songLines[k].substr(0, block.songLines[k].find(',')) !=
+                        block.songLines[i].substr(0, block.songLines[i].find(','));
       report(name, line, "the same song twice on one album" + std::string(blanks ? ", differing only by blanks at the end" : ""),
              true);
     }
@@ -271,15 +292,7 @@ void Checker::checkLetterFile(const std::string& name) {
     if (platform_.fileExists(path)) report(name, 1, "cannot be read: the programs leave its artists out", false);
     return;
   }
-  // The marks the readers pass over go in a mend.
-  std::string_view marked = withoutFileMarks(*bytes);
-  if (fileMarkLength(*bytes)) report(name, 1, "a byte-order mark before the first line", true);
-  LineEnds ends = lineEndsOf(marked);
-  if (marked.size() + fileMarkLength(*bytes) < bytes->size())
-    report(name, ends.lines, "1Ah bytes (DOS end of file) at the end", true);
-  if (ends.firstLfOnly) report(name, ends.firstLfOnly, "LF-only line ends (from this line on)", true);
-  if (ends.firstCrOnly) report(name, ends.firstCrOnly, "CR-only line ends (from this line on)", true);
-  if (ends.openLastLine) report(name, ends.openLastLine, "the last line has no line end", true);
+  LineEnds ends = checkLineEnds(name, *bytes);
   // Every block, also past the 150th, walked as the programs walk them.
   BlockWalker walker(ends.crlf, std::numeric_limits<int>::max());
   std::string_view text = walker.text();
@@ -353,14 +366,29 @@ Leftovers findLeftovers(Platform& platform, const std::string& filesPath) {
   return leftovers;
 }
 
-CheckResult checkCatalog(const CatalogFiles& files, const Leftovers& leftovers, bool repair) {
+CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPath, const Leftovers& leftovers,
+                         bool repair) {
   Platform& platform = files.platform();
   const std::string& filesPath = files.path();
   CheckResult result;
+  // The lock is held from the first read (to the last write of a repair),
+  // so that no program's change is read half done.
+  std::optional<CatalogChange> change;
+  std::optional<CatalogLock> readLock;
+  if (repair)
+    change.emplace(platform, filesPath);
+  else
+    readLock.emplace(platform, filesPath, platform.lockWaitSeconds);
+  if (!(repair ? change->held() : readLock->held())) {
+    result.error = repair ? "the catalog is in use by another program; nothing was changed"
+                          : "the catalog is in use by another program";
+    return result;
+  }
   Checker checker(files);
   auto host = [&](const std::string& name) { return platform.hostPath(filePath(filesPath, name)); };
-  // openCatalog has put these right on the way in.
-  if (leftovers.journal)
+  // openCatalog has put these right on the way in (a journal seen before
+  // its lock may have been a running program's, now done).
+  if (files.changeUndone())
     checker.findings.push_back({host(kChangeJournal), 1, "a change was cut short (it has been undone)", false});
   for (const std::string& name : leftovers.files)
     checker.findings.push_back({host(name), 1, "a leftover of an interrupted write (it has been removed)", false});
@@ -378,16 +406,16 @@ CheckResult checkCatalog(const CatalogFiles& files, const Leftovers& leftovers, 
     for (Finding& finding : result.findings) finding.mended = false;
     return result;
   }
-  if (!checker.mendedFiles.empty()) {
-    CatalogChange change(platform, filesPath);
-    bool written = change.held();
-    for (auto& [name, bytes] : checker.mendedFiles)
-      written = written && replaceCatalogFile(platform, filesPath, name, bytes);
-    if (!written || !change.commit()) {
-      result = CheckResult{};
-      result.error = "the mends could not be written (the catalog is in use, or a write failed); nothing was changed";
-      return result;
-    }
+  if (checker.mendedFiles.empty()) return result;
+  // Merged artists and new DFE lines make the list a program handed on
+  // out of date: the next program must scan.
+  std::string handOff = filePath(programPath, kArtistListFile);
+  bool written = platform.removeFile(handOff) || !platform.fileExists(handOff);
+  for (auto& [name, bytes] : checker.mendedFiles)
+    written = written && replaceCatalogFile(platform, filesPath, name, bytes);
+  if (!written || !change->commit()) {
+    result = CheckResult{};
+    result.error = "a write of the catalog failed; nothing was changed";
   }
   return result;
 }

@@ -31,6 +31,9 @@ struct CheckResult {
   std::string error;  // nothing was changed because of it
 };
 
-CheckResult checkCatalog(const CatalogFiles& files, const Leftovers& leftovers, bool repair);
+// A repair also removes the list handed from program to program in
+// `programPath`.
+CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPath, const Leftovers& leftovers,
+                         bool repair);
 
 }  // namespace melvo

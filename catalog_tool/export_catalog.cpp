@@ -1,6 +1,9 @@
 #include "catalog_tool/export_catalog.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/progress_bar.h"
@@ -29,6 +32,7 @@ bool plainAscii(std::string_view text) {
 struct CsvArtist {
   std::string prefix;
   std::vector<std::string> albums;
+  std::string field;  // one title that is not plain ASCII
 };
 
 void appendCsvField(std::string& out, std::string_view cp437) {
@@ -50,14 +54,77 @@ void appendCsvField(std::string& out, std::string_view cp437) {
   out += '"';
 }
 
-void appendCsvRow(std::string& out, const CsvArtist& artist, int album, const SongView& song) {
-  out += artist.prefix;
-  out += album < 0 ? std::string_view(",") : std::string_view(artist.albums[album]);
-  if (song.ascii)  // a plain line holds no comma or quote either
-    out += song.title;
-  else
-    appendCsvField(out, song.title);
-  out += "\r\n";
+// Copies a short text into room already made: sixteen bytes at a time,
+// the last sixteen (or eight, or four) overlapping what came before.
+char* put(char* out, std::string_view text) {
+  const char* from = text.data();
+  size_t size = text.size();
+  if (size >= 16) {
+    for (size_t i = 0; i + 16 < size; i += 16) std::memcpy(out + i, from + i, 16);
+    std::memcpy(out + size - 16, from + size - 16, 16);
+  } else if (size >= 8) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + size - 4, from + size - 4, 4);
+  } else {
+    for (size_t i = 0; i < size; ++i) out[i] = from[i];
+  }
+  return out + size;
+}
+
+// The output gathered in a buffer that is never filled first, written out
+// a megabyte at a time.
+class Output {
+ public:
+  explicit Output(std::ostream& out) : out_(out) {}
+  // Where `bytes` more go; done() takes the end of what was written there.
+  char* room(size_t bytes) {
+    if (size_ + bytes > capacity_) grow(bytes);
+    return buffer_.get() + size_;
+  }
+  void done(char* end) {
+    size_ = static_cast<size_t>(end - buffer_.get());
+    if (size_ >= kChunk) flush();
+  }
+  void append(std::string_view text) { done(put(room(text.size()), text)); }
+  // False when the output could not be written.
+  bool flush() {
+    if (ok_ && size_ > 0) ok_ = static_cast<bool>(out_.write(buffer_.get(), static_cast<std::streamsize>(size_)));
+    size_ = 0;
+    return ok_;
+  }
+
+ private:
+  void grow(size_t bytes) {
+    size_t capacity = std::max(2 * kChunk, size_ + bytes);
+    std::unique_ptr<char[]> bigger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);
+    buffer_ = std::move(bigger);
+    capacity_ = capacity;
+  }
+
+  std::ostream& out_;
+  std::unique_ptr<char[]> buffer_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+  bool ok_ = true;
+};
+
+char* putCsvRow(char* out, const CsvArtist& artist, int album, const SongView& song, std::string& field) {
+  out = put(out, artist.prefix);
+  out = put(out, album < 0 ? std::string_view(",") : std::string_view(artist.albums[album]));
+  if (song.ascii) {  // a plain line holds no comma or quote either
+    out = put(out, song.title);
+  } else {
+    field.clear();
+    appendCsvField(field, song.title);
+    out = put(out, field);
+  }
+  *out++ = '\r';
+  *out++ = '\n';
+  return out;
 }
 
 void appendJsonString(std::string& out, std::string_view cp437) {
@@ -71,7 +138,7 @@ void appendJsonString(std::string& out, std::string_view cp437) {
   out += '"';
 }
 
-void appendCsvArtist(std::string& out, const StoredBlock& block, const BlockView& view, CsvArtist& artist) {
+void appendCsvArtist(Output& out, const StoredBlock& block, const BlockView& view, CsvArtist& artist) {
   artist.prefix.clear();
   appendCsvField(artist.prefix, block.header.mainName);
   artist.prefix += ',';
@@ -83,6 +150,13 @@ void appendCsvArtist(std::string& out, const StoredBlock& block, const BlockView
     appendCsvField(artist.albums[j], view.albums[j]);
     artist.albums[j] += ',';
   }
+  // Room for all the artist's rows at once (a title grows at most to three
+  // bytes a character in UTF-8, with quotes), then no check per row.
+  size_t widestAlbum = 1;
+  for (const std::string& album : artist.albums) widestAlbum = std::max(widestAlbum, album.size());
+  size_t room = (view.songs.size() + view.albums.size() + 1) * (artist.prefix.size() + widestAlbum + 4);
+  for (const SongView& song : view.songs) room += song.title.size() * (song.ascii ? 1 : 3);
+  char* end = out.room(room);
   std::vector<bool> used(view.albums.size(), false);
   bool anySong = false;
   for (const SongView& song : view.songs) {
@@ -90,11 +164,12 @@ void appendCsvArtist(std::string& out, const StoredBlock& block, const BlockView
     anySong = true;
     int album = view.albums.empty() ? -1 : song.album;
     if (album >= 0) used[album] = true;
-    appendCsvRow(out, artist, album, song);
+    end = putCsvRow(end, artist, album, song, artist.field);
   }
   for (size_t j = 0; j < view.albums.size(); ++j)
-    if (!used[j]) appendCsvRow(out, artist, static_cast<int>(j), SongView{"", 0, true});
-  if (!anySong && view.albums.empty()) appendCsvRow(out, artist, -1, SongView{"", 0, true});
+    if (!used[j]) end = putCsvRow(end, artist, static_cast<int>(j), SongView{"", 0, true}, artist.field);
+  if (!anySong && view.albums.empty()) end = putCsvRow(end, artist, -1, SongView{"", 0, true}, artist.field);
+  out.done(end);
 }
 
 // An artist without albums keeps its songs in an album without a title.
@@ -134,33 +209,32 @@ void appendJsonArtist(std::string& out, const StoredBlock& artist, const BlockVi
 
 bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostream& out,
                    ProgressBar& progress) {
-  std::string text;
-  text.reserve(kChunk + 65536);
-  text += format == ExportFormat::Csv ? std::string(kCsvHeader) + "\r\n"
-                                      : "{\"format\": \"melvo-catalog\", \"version\": 1, \"artists\": [";
+  Output output(out);
+  output.append(format == ExportFormat::Csv ? std::string(kCsvHeader) + "\r\n"
+                                            : "{\"format\": \"melvo-catalog\", \"version\": 1, \"artists\": [");
   ArtistRecord scratch;
   BlockView view;
   CsvArtist csv;
+  std::string json;
   size_t done = 0;
   for (auto [l, b] : catalog.order) {
     const StoredLetter& letter = catalog.letters[l];
     const StoredBlock& block = letter.blocks[b];
     readStoredArtist(letter, block, scratch, view);
-    if (format == ExportFormat::Csv)
-      appendCsvArtist(text, block, view, csv);
-    else
-      appendJsonArtist(text, block, view, done == 0);
-    if (text.size() >= kChunk) {
-      if (!out.write(text.data(), static_cast<std::streamsize>(text.size()))) return false;
-      text.clear();
+    if (format == ExportFormat::Csv) {
+      appendCsvArtist(output, block, view, csv);
+    } else {
+      json.clear();
+      appendJsonArtist(json, block, view, done == 0);
+      output.append(json);
     }
     progress.advance(++done);
   }
-  if (format == ExportFormat::Json) text += "\n]}\n";
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (format == ExportFormat::Json) output.append("\n]}\n");
+  bool written = output.flush();
   out.flush();
   progress.finish();
-  return static_cast<bool>(out);
+  return written && static_cast<bool>(out);
 }
 
 }  // namespace melvo

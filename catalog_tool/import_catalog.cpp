@@ -1,11 +1,13 @@
 #include "catalog_tool/import_catalog.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/text_rules.h"
+#include "common/artist_list_file.h"
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "common/record_sort.h"
@@ -106,14 +108,26 @@ class Merge {
   std::string take(const ImportRow& row, ImportResult& result);
   // Songs without an album where the artist has albums are refused.
   void refuseSongsWithoutAlbum(ImportResult& result);
-  bool write(bool& anything);
+  // Inside `change`, which holds the lock; false when a write failed.
+  bool write(CatalogChange& change, const std::string& handOffFile);
 
  private:
   int letterIndex(const std::string& name, int stored) {
     for (size_t i = 0; i < letters_.size(); ++i)
       if (letters_[i].name == name) return static_cast<int>(i);
-    letters_.push_back(MergeLetter{name, stored, 0, {}});
+    int unlisted = stored < 0 ? unlistedArtists(name) : 0;
+    totalArtists_ += unlisted;
+    letters_.push_back(MergeLetter{name, stored, unlisted, {}});
     return static_cast<int>(letters_.size() - 1);
+  }
+  // The blocks of a letter file DFE does not name: its artists count once
+  // the import names it.
+  int unlistedArtists(const std::string& name) {
+    BlockWalker walker(platform_.readFile(filePath(filesPath_, name)).value_or(""));
+    int count = 0;
+    BlockSpan span;
+    while (walker.next(span)) ++count;
+    return count;
   }
   MergedArtist& loadStored(int l, int b);
   std::string letterText(const MergeLetter& letter, const std::string& old);
@@ -292,15 +306,14 @@ std::string Merge::letterText(const MergeLetter& letter, const std::string& old)
   return added.empty() ? text : withBlocksAppended(std::move(text), added);
 }
 
-bool Merge::write(bool& anything) {
-  anything = false;
+bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
   std::vector<bool> touched(letters_.size(), false);
   for (const MergedArtist& artist : artists_)
     if (artist.changed) touched[artist.letter] = true;
   if (std::find(touched.begin(), touched.end(), true) == touched.end()) return true;
-  anything = true;
-  CatalogChange change(platform_, filesPath_);
-  if (!change.held()) return false;
+  // The list a program handed on no longer holds every artist: the next
+  // program must scan.
+  if (!platform_.removeFile(handOffFile) && platform_.fileExists(handOffFile)) return false;
   std::string dfeLines;
   for (size_t i = 0; i < letters_.size(); ++i) {
     if (!touched[i]) continue;
@@ -327,8 +340,21 @@ bool Merge::write(bool& anything) {
 
 }  // namespace
 
-ImportResult importRows(const CatalogFiles& files, RowSource& rows, bool dryRun, ProgressBar& progress) {
+ImportResult importRows(const CatalogFiles& files, const std::string& programPath, RowSource& rows, bool dryRun,
+                        ProgressBar& progress) {
   ImportResult result;
+  // The lock is held from the first read to the last write, so that no
+  // other program's change can come in between (or be read half done).
+  std::optional<CatalogChange> change;
+  std::optional<CatalogLock> readLock;
+  if (dryRun)
+    readLock.emplace(files.platform(), files.path(), files.platform().lockWaitSeconds);
+  else
+    change.emplace(files.platform(), files.path());
+  if (!(dryRun ? readLock->held() : change->held())) {
+    result.error = "the catalog is in use by another program; nothing was changed";
+    return result;
+  }
   StoredCatalog stored;
   if (!readStoredCatalog(files, stored)) {
     result.error = "the catalog has no DFE";
@@ -346,13 +372,10 @@ ImportResult importRows(const CatalogFiles& files, RowSource& rows, bool dryRun,
   std::stable_sort(result.refused.begin(), result.refused.end(),
                    [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
   if (dryRun) return result;
-  bool anything = false;
-  if (!merge.write(anything)) {
+  if (!merge.write(*change, filePath(programPath, kArtistListFile))) {
     result = ImportResult{};
-    result.error = "the catalog could not be written (it is in use, or a write failed); nothing was changed";
-    return result;
+    result.error = "a write of the catalog failed; nothing was changed";
   }
-  result.written = anything;
   return result;
 }
 

@@ -18,12 +18,12 @@ struct ImportResult {
   int albums = 0;
   int songs = 0;
   std::vector<Refusal> refused;  // in line order
-  bool written = false;
   std::string error;  // nothing was changed because of it
 };
 
-// `dryRun`: everything but the writing.
-ImportResult importRows(const CatalogFiles& files, RowSource& rows, bool dryRun,
+// `dryRun`: everything but the writing. A change also removes the list
+// handed from program to program in `programPath`.
+ImportResult importRows(const CatalogFiles& files, const std::string& programPath, RowSource& rows, bool dryRun,
                         ProgressBar& progress);
 
 // "added 3 artists, 5 albums, 40 songs; 2 rows refused"

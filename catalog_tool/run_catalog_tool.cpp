@@ -8,6 +8,7 @@
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
+#include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "common/open_catalog.h"
 #include "common/settings.h"
@@ -17,22 +18,23 @@ namespace melvo {
 namespace {
 
 constexpr const char* kTool = "melvo-catalog: ";
+constexpr const char* kInUse = "the catalog is in use by another program";
 
 int fail(ToolStreams& streams, const std::string& message) {
   streams.err << kTool << message << '\n';
   return kFailed;
 }
 
+// One line, as every error: where the usage is, not the usage itself.
 int usageError(ToolStreams& streams, const std::string& command, const std::string& message) {
-  streams.err << kTool << message << '\n' << usageText(command);
-  return kFailed;
+  std::string help = command.empty() ? "melvo-catalog --help" : "melvo-catalog " + command + " --help";
+  return fail(streams, message + " (" + help + " shows the usage)");
 }
 
 // The catalog of \CUSTOM.MLV's files path, with whatever an interrupted
 // change left put right before anything of it is read.
-std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& streams,
+std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& streams, Settings& settings,
                                             Leftovers* leftovers = nullptr) {
-  Settings settings;
   switch (loadSettingsFile(platform, false, settings)) {
     case SettingsLoad::Missing:
       fail(streams, "I can't find \\CUSTOM.MLV on the drive " + platform.driveRoot() + " (MELVO_DRIVE)");
@@ -77,10 +79,16 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
       return usageError(streams, "export", "export does not take " + args[i]);
     }
   }
-  std::optional<CatalogFiles> files = openToolCatalog(platform, streams);
+  Settings settings;
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
   if (!files) return kFailed;
   StoredCatalog catalog;
-  if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
+  {
+    // Read while no program writes: no change is read half done.
+    CatalogLock lock(platform, files->path(), platform.lockWaitSeconds);
+    if (!lock.held()) return fail(streams, kInUse);
+    if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
+  }
   // A backup without one letter's artists is no backup.
   for (const StoredLetter& letter : catalog.letters)
     if (letter.unreadable)
@@ -129,10 +137,11 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
     return fail(streams, input + ": the format is not known from its first line; give --format");
   RowSource rows(*text, format);
   if (!rows.error().empty()) return fail(streams, input + ": " + rows.error());
-  std::optional<CatalogFiles> files = openToolCatalog(platform, streams);
+  Settings settings;
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
   if (!files) return kFailed;
   ProgressBar progress(streams.err, streams.errIsTerminal, rows.size(), "importing", 4 << 20);
-  ImportResult result = importRows(*files, rows, dryRun, progress);
+  ImportResult result = importRows(*files, settings.programPath, rows, dryRun, progress);
   if (!result.error.empty()) return fail(streams, result.error);
   for (const Refusal& refusal : result.refused) streams.err << input << ':' << refusal.line << ": " << refusal.reason << '\n';
   streams.out << importSummary(result) << '\n';
@@ -145,10 +154,11 @@ int runCheck(Platform& platform, const std::vector<std::string>& args, ToolStrea
     if (arg != "--repair") return usageError(streams, "check", "check does not take " + arg);
     repair = true;
   }
+  Settings settings;
   Leftovers leftovers;
-  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, &leftovers);
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings, &leftovers);
   if (!files) return kFailed;
-  CheckResult result = checkCatalog(*files, leftovers, repair);
+  CheckResult result = checkCatalog(*files, settings.programPath, leftovers, repair);
   if (!result.error.empty()) return fail(streams, result.error);
   for (const Finding& finding : result.findings)
     streams.out << finding.file << ':' << finding.line << ": " << finding.text << (finding.mended ? " (repaired)" : "")

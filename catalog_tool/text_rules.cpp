@@ -59,6 +59,8 @@ void appendAsUtf8(std::string& out, std::string_view cp437) {
     unsigned char byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7F)
       out += c;
+    else if (byte == 0xFF)  // the screen shows a blank; it comes back only as itself
+      out += "\xC2\xA0";
     else
       appendUtf8(out, cp437ToUnicode(byte));
   }

@@ -34,6 +34,9 @@ class FieldReader {
   std::string slice(size_t from, size_t to) const { return text_.substr(from, to - from); }
   // The text as read: without the marks the constructor took off.
   const std::string& text() const { return text_; }
+  // The text moved out, for a caller that keeps it once the reading is
+  // done; the reader is left empty.
+  std::string takeText() { return std::move(text_); }
 
  private:
   bool peekIs(char c) const { return pos_ < text_.size() && text_[pos_] == c; }

@@ -78,6 +78,8 @@ class BlockWalker {
   bool seek(const std::string& mainName, const std::string& secondPart, BlockSpan& block);
   // The text walked (without the marks the reader takes off).
   const std::string& text() const { return reader_.text(); }
+  // The same moved out, once the walk is done.
+  std::string takeText() { return reader_.takeText(); }
   // A block's lines after its header, end line included.
   std::string body(const BlockSpan& block) const { return reader_.slice(block.bodyStart, block.end); }
   // Whatever follows the last block walked: blocks past the 150th, which

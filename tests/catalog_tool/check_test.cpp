@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "tool_harness.h"
@@ -105,6 +106,27 @@ TEST(Check, EachFindingWithItsFileAndLine) {
   }
 }
 
+TEST(Check, A1AhAtTheEndOfDfeIsMendedAsInALetterFile) {
+  TestDrive drive;
+  drive.writeCatalog({{"A", kAbba}});
+  drive.write("CATALOG/DFE", "A\r\n\x1a");
+  ToolRun run = runTool(drive, {"check", "--repair"});
+  EXPECT_EQ(run.out, drive.root() + "/CATALOG/DFE:1: 1Ah bytes (DOS end of file) at the end (repaired)\n");
+  EXPECT_EQ(run.status, kReported);
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\n");
+  EXPECT_EQ(runTool(drive, {"check"}).status, kDone);
+}
+
+TEST(Check, SongsThatShareLinesWithQuotedFieldsAreReadAsTheProgramsReadThem) {
+  // A quote inside a quoted title ends it early: the rest of the line is
+  // read as more fields, so the songs no longer pair up with the lines.
+  TestDrive drive;
+  drive.writeCatalog({{"A", crlf({"ABBA, ", "\"SAY \"\"HI\"\"\",  0", "SOS,  0", "**AL%**", "GOLD", ""})}});
+  ToolRun run = runTool(drive, {"check"});
+  EXPECT_EQ(run.status, kReported);
+  EXPECT_EQ(run.out, drive.root() + "/CATALOG/A:4: the same song twice on one album\n");
+}
+
 // The songs as (artist, album, song), in upper case, once each.
 std::set<std::string> songsOf(const TestDrive& drive) {
   std::set<std::string> songs;
@@ -115,6 +137,27 @@ std::set<std::string> songsOf(const TestDrive& drive) {
     songs.insert(row);
   }
   return songs;
+}
+
+// Each artist's songs and albums as "MAIN,SECOND song TITLE" and
+// "MAIN,SECOND album TITLE", in upper case (where a song is filed may
+// change when two blocks of an artist are merged). Rows with quoted
+// fields are not taken apart.
+std::set<std::string> heldBy(const TestDrive& drive) {
+  std::set<std::string> held;
+  for (const std::string& row : songsOf(drive)) {
+    std::vector<std::string> fields;
+    for (size_t at = 0, comma;; at = comma + 1) {
+      comma = row.find(',', at);
+      fields.push_back(row.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+      if (comma == std::string::npos) break;
+    }
+    if (fields.size() != 4 || row.find('"') != std::string::npos) continue;
+    std::string artist = fields[0] + "," + fields[1];
+    if (!fields[2].empty()) held.insert(artist + " album " + fields[2]);
+    if (!fields[3].empty()) held.insert(artist + " song " + fields[3]);
+  }
+  return held;
 }
 
 TEST(Check, RepairLeavesACatalogCheckPassesWithEverySong) {
@@ -153,6 +196,41 @@ TEST(Check, RepairLeavesACatalogCheckPassesWithEverySong) {
                                            "WATERLOO", "ARRIVAL", ""}) + kAdams);
   EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\nC\r\n");
   EXPECT_FALSE(drive.exists("CATALOG/C.TMP"));
+}
+
+// Catalogs made of the lines damaged files hold, in any order, with LF
+// or CR LF line ends (quotes are left out: one inside a title takes the
+// fields out of step with the lines): check never trips, a repair keeps
+// every song, and what it mends stays mended (a second repair finds
+// nothing more to mend).
+TEST(Check, RepairOfRandomDamageKeepsEverySongAndIsDoneOnce) {
+  const std::vector<std::string> lines = {
+      "ABBA, ", "abba, ", "ADAMS, BRYAN", "ADAMS, BRYAN, JR", "SOS,  0", "sos,  1", "SOS  ,  0", "T, -1",
+      "U,  99", "V", "**AL%**", "**AL%**", "ARRIVAL", "arrival", "", "", "\x1a"};
+  const std::vector<std::string> ends = {"\r\n", "\r\n", "\n"};
+  std::mt19937 random(4180);
+  for (int round = 0; round < 200; ++round) {
+    TestDrive drive;
+    std::string dfe = round % 3 == 0 ? "A\nB" : "A\r\n";
+    drive.write("CATALOG/DFE", dfe);
+    for (const char* name : {"A", "B"}) {
+      std::string text;
+      int count = static_cast<int>(random() % 40);
+      for (int i = 0; i < count; ++i) text += lines[random() % lines.size()] + ends[random() % ends.size()];
+      if (random() % 4 == 0) text.erase(text.find_last_not_of("\r\n") + 1);
+      drive.write(std::string("CATALOG/") + name, text);
+    }
+    std::set<std::string> before = heldBy(drive);
+    EXPECT_NE(runTool(drive, {"check"}).status, kFailed) << round;
+    ToolRun repair = runTool(drive, {"check", "--repair"});
+    ASSERT_NE(repair.status, kFailed) << repair.err;
+    std::set<std::string> after = heldBy(drive);
+    EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end())) << round;
+    auto mended = catalogFiles(drive);
+    ToolRun again = runTool(drive, {"check", "--repair"});
+    EXPECT_EQ(again.out.find("(repaired)"), std::string::npos) << round << "\n" << again.out;
+    EXPECT_EQ(catalogFiles(drive), mended) << round;
+  }
 }
 
 // What the readers pass over (a byte-order mark, 1Ah bytes at the end) is

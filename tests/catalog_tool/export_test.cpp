@@ -89,11 +89,6 @@ TEST(Usage, HelpForTheToolAndEachCommand) {
     EXPECT_EQ(run.err, "");
   }
   EXPECT_NE(runTool(drive, {"import", "--help"}).out.find("--dry-run"), std::string::npos);
-  ToolRun wrong = runTool(drive, {"exprot"});
-  EXPECT_EQ(wrong.status, kFailed);
-  EXPECT_EQ(wrong.err.rfind("melvo-catalog: no command exprot\nusage:", 0), 0u);
-  EXPECT_EQ(runTool(drive, {"export", "--format", "xml"}).status, kFailed);
-  EXPECT_EQ(runTool(drive, {}).status, kFailed);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "catalog_tool/import_rows.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 #include "common/record_sort.h"
@@ -120,6 +121,28 @@ TEST(Import, ANewArtistAfterABlockWithoutItsEndLineStartsOnItsOwnLine) {
                                          crlf({"AHA, ", "TAKE ON ME,  0", "**AL%**", "HUNTING HIGH AND LOW", ""}));
 }
 
+TEST(Import, ANewArtistAfterAFinal1AhComesBeforeNothing) {
+  TestDrive drive;
+  drive.writeCatalog({{"A", kAbba + "\x1a"}});
+  runTool(drive, {"import", "-"}, "artist_main,artist_second,album,song\r\nAHA,,HUNTING HIGH AND LOW,\r\n");
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba + crlf({"AHA, ", "**AL%**", "HUNTING HIGH AND LOW", ""}));
+}
+
+TEST(Import, ALetterFileDfeDoesNotNameKeepsItsBlocksAndTheirCount) {
+  TestDrive drive;
+  std::string full;
+  for (int i = 0; i < 150; ++i) full += crlf({"Q" + std::to_string(i) + ", ", "**AL%**", ""});
+  drive.write("CATALOG/Q", full);
+  drive.write("CATALOG/D", crlf({"DYLAN, BOB", "**AL%**", ""}));
+  ToolRun run = runTool(drive, {"import", "-"},
+                        crlf({"artist_main,artist_second,album,song", "QUEEN,,A NIGHT AT THE OPERA,",
+                              "DAVIS,MILES,KIND OF BLUE,"}));
+  EXPECT_EQ(run.err, "-:2: the letter Q already holds 150 artists\n");
+  EXPECT_EQ(drive.read("CATALOG/D"), crlf({"DYLAN, BOB", "**AL%**", "", "DAVIS, MILES", "**AL%**", "KIND OF BLUE", ""}));
+  EXPECT_EQ(drive.read("CATALOG/Q"), full);
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "D\r\n");
+}
+
 TEST(Import, NormalisingTakesTextAsTheEditorsDo) {
   TestDrive drive;
   std::string input = crlf({"artist_main,artist_second,album,song", "  Beyoncé ,, Dangerously In Love ,Crazy In Love",
@@ -142,6 +165,16 @@ TEST(Import, EveryRefusalHasItsReasonAndLine) {
   drive.writeCatalog({{"F", block}, {"A", kAbba}});
   std::string firstAlbum = block.substr(block.find("**AL%**\r\n") + 9);
   firstAlbum.resize(firstAlbum.find("\r\n"));
+  // The first song and its album number.
+  std::string firstSong = block.substr(block.find("\r\n") + 2);
+  firstSong.resize(firstSong.find("\r\n"));
+  int firstSongAlbum = std::stoi(firstSong.substr(firstSong.find(',') + 1));
+  firstSong.resize(firstSong.find(','));
+  std::string firstSongAlbumTitle = block.substr(block.find("**AL%**\r\n") + 9);
+  for (int j = 0; j < firstSongAlbum; ++j) firstSongAlbumTitle.erase(0, firstSongAlbumTitle.find("\r\n") + 2);
+  firstSongAlbumTitle.resize(firstSongAlbumTitle.find("\r\n"));
+  std::string e51;
+  for (int i = 0; i < 51; ++i) e51 += "\xC3\xA9";  // é: one character on disk, as É
   struct Case {
     std::string row;
     std::string reason;
@@ -161,6 +194,13 @@ TEST(Import, EveryRefusalHasItsReasonAndLine) {
       {"ABBA,,ARRIVAL", "the row has 3 fields where the header has 4"},
       {"FULL,," + firstAlbum + ",ONE MORE", "the artist already has 201 songs"},
       {"FULL,,ONE MORE ALBUM,", "the artist already has 51 albums"},
+      {"FULL,," + firstSongAlbumTitle + "," + firstSong, ""},  // there already: no limit is passed
+      {"ABBA," + std::string(44, 'X') + ",ARRIVAL,", ""},     // "ABBA, " and 44: 50 characters
+      {std::string(50, 'A') + ",,,", ""},
+      {std::string(51, 'A') + ",,,", "the name is longer than 50 characters"},
+      {"ABBA,,ARRIVAL," + std::string(51, 'S'), ""},
+      {"ABBA,,ARRIVAL," + e51, ""},
+      {"ABBA,," + std::string(52, 'A') + ",", ""},
       {"AHA,,HUNTING HIGH AND LOW,", ""},  // taken: the limits below count it
       {"ABBA,,,LOOSE SONG", "a song without an album, for an artist that has albums"},
   };
@@ -179,7 +219,8 @@ TEST(Import, EveryRefusalHasItsReasonAndLine) {
   ToolRun run = runTool(drive, {"import", file});
   EXPECT_EQ(run.status, kReported);
   EXPECT_EQ(run.err, expectedErr);
-  EXPECT_EQ(run.out, "added 1 artist, 1 album, 0 songs; 15 rows refused\n");
+  EXPECT_EQ(run.out, "added 3 artists, 4 albums, 2 songs; 16 rows refused\n");
+  EXPECT_NE(drive.read("CATALOG/A").find(std::string(51, '\x90')), std::string::npos);
   EXPECT_EQ(drive.read("CATALOG/F"), block);
   EXPECT_NE(catalogFiles(drive), before);
 }
@@ -261,6 +302,29 @@ TEST(Import, ADiscogsCollectionBecomesAlbumsWithoutSongs) {
   EXPECT_EQ(drive.read("CATALOG/S"), crlf({"SIGUR ROS, ", "**AL%**", "TAKK...", ""}));
   // Given the format, a file whose header names it otherwise is no Discogs file.
   EXPECT_EQ(runTool(drive, {"import", file, "--format", "csv"}).status, kFailed);
+}
+
+TEST(Import, ADiscogsNameLosesItsNumberAndStarOnly) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Prince (2)", "Prince"},      {"Bj\xC3\xB6rk*", "Bj\xC3\xB6rk"}, {"Prince (2)*", "Prince"},
+      {"Prince* (2)", "Prince"},     {"The The (12)", "The The"},         {" Genesis (3) ", "Genesis"},
+      {"Sunn O)))", "Sunn O)))"},    {"Band (UK)", "Band (UK)"},          {"Tool ()", "Tool ()"},
+      {"(2)", "(2)"},                {"Blur (2) (3)", "Blur (2)"},         {"Wham!", "Wham!"},
+  };
+  for (const auto& [name, kept] : cases) EXPECT_EQ(withoutDiscogsMarks(name), kept) << name;
+}
+
+TEST(Import, TheFormatIsToldByTheFirstByteOrTheHeader) {
+  const std::vector<std::pair<std::string, ImportFormat>> cases = {
+      {"artist_main,artist_second,album,song\r\n", ImportFormat::Csv},
+      {"\xEF\xBB\xBF" "artist_main,artist_second,album,song\n", ImportFormat::Csv},
+      {"song,album,artist_second,artist_main\n", ImportFormat::Csv},
+      {"  \n{\"format\": \"melvo-catalog\"}", ImportFormat::Json},
+      {"Catalog#,Artist,Title,Label\r\n", ImportFormat::Discogs},
+      {"Artist,Label\r\n", ImportFormat::Unknown},
+      {"", ImportFormat::Unknown},
+  };
+  for (const auto& [text, format] : cases) EXPECT_EQ(detectFormat(text), format) << text;
 }
 
 TEST(Import, UnreadableOrUnknownInputChangesNothing) {

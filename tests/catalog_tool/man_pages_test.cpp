@@ -34,6 +34,10 @@ TEST(ManPages, EachRendersWithManL) {
     EXPECT_EQ(text.find("warning"), std::string::npos) << page << "\n" << text.substr(0, 400);
     EXPECT_NE(text.find("SEE ALSO"), std::string::npos) << page;
   }
+  // Quotes inside a formatted line come out as quotes.
+  std::string file = std::string(source) + "/man/melvo-catalog.1";
+  EXPECT_NE(output("MANWIDTH=80 man -l '" + file + "'").first.find("{\"format\": \"melvo-catalog\", \"version\": 1"),
+            std::string::npos);
 }
 
 }  // namespace

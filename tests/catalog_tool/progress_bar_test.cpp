@@ -2,6 +2,7 @@
 // the percentage moves, and taken off the line at the end.
 #include "catalog_tool/progress_bar.h"
 #include "tool_harness.h"
+#include "tools/catalog_generator.h"
 
 namespace melvo::testing {
 namespace {
@@ -32,6 +33,29 @@ TEST(ProgressBar, RedrawsOnEachPercentAndClearsItsLine) {
   EXPECT_EQ(err.str(), "\rimporting [" + std::string(40, '.') + "] 0%" + "\rimporting [" + std::string(20, '#') +
                            std::string(20, '.') + "] 50%" + "\rimporting [" + std::string(40, '#') + "] 100%" + "\r" +
                            std::string(9 + 40 + 8, ' ') + "\r");
+}
+
+TEST(ProgressBar, ALongImportShowsItOnAStandardErrorThatIsATerminal) {
+  TestDrive from;
+  CatalogShape shape;
+  shape.letters = 4;
+  generateCatalog(from.root() + "/CATALOG", shape);
+  std::string rows = runTool(from, {"export"}).out;
+  ASSERT_GT(rows.size(), 4u << 20);
+  for (bool terminal : {true, false}) {
+    TestDrive to;
+    ScriptedPlatform platform(to.root());
+    ToolRun run = runTool(platform, {"import", "-"}, rows, terminal);
+    EXPECT_EQ(run.status, kDone);
+    EXPECT_EQ(run.out, "added 600 artists, 30600 albums, 120600 songs; 0 rows refused\n");
+    if (!terminal) {
+      EXPECT_EQ(run.err, "");
+      continue;
+    }
+    EXPECT_EQ(run.err.rfind("\rimporting [" + std::string(40, '.') + "] 0%", 0), 0u);
+    EXPECT_NE(run.err.find("\rimporting [" + std::string(40, '#') + "] 100%\r"), std::string::npos);
+    EXPECT_EQ(run.err.substr(run.err.size() - 2), " \r");  // the line is left blank for what follows
+  }
 }
 
 }  // namespace

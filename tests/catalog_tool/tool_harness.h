@@ -21,19 +21,24 @@ struct ToolRun {
   std::string err;
 };
 
-// `failRead`: the files that cannot be read (as the scripted platform's).
-inline ToolRun runTool(const TestDrive& drive, const std::vector<std::string>& args, const std::string& input = "",
-                       std::function<bool(const std::string&)> failRead = nullptr) {
-  ScriptedPlatform platform(drive.root());
-  platform.failRead = std::move(failRead);
+inline ToolRun runTool(Platform& platform, const std::vector<std::string>& args, const std::string& input = "",
+                       bool errIsTerminal = false) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  ToolStreams streams{in, out, err, false};
+  ToolStreams streams{in, out, err, errIsTerminal};
   ToolRun run;
   run.status = runCatalogTool(platform, args, streams);
   run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+// `failRead`: the files that cannot be read (as the scripted platform's).
+inline ToolRun runTool(const TestDrive& drive, const std::vector<std::string>& args, const std::string& input = "",
+                       std::function<bool(const std::string&)> failRead = nullptr) {
+  ScriptedPlatform platform(drive.root());
+  platform.failRead = std::move(failRead);
+  return runTool(platform, args, input);
 }
 
 // The katlog-written fixture catalog in the drive's CATALOG.

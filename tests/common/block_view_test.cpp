@@ -29,6 +29,9 @@ void expectSameAsReaders(const std::string& text, int& plain) {
     for (int i = 0; i < record.songCount; ++i) {
       EXPECT_EQ(view.songs[i].title, record.songs[i].title) << body;
       EXPECT_EQ(view.songs[i].album, record.songs[i].album) << body;
+      if (view.songs[i].ascii) {
+        for (char c : view.songs[i].title) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << body;
+      }
     }
     ASSERT_EQ(static_cast<int>(view.albums.size()), record.lastAlbum + 1) << body;
     for (int j = 0; j <= record.lastAlbum; ++j) EXPECT_EQ(view.albums[j], record.albums[j]) << body;
@@ -59,10 +62,11 @@ TEST(BlockView, PlainBlocksReadAsTheReadersReadThem) {
 TEST(BlockView, RandomBytesReadAsTheReadersReadThem) {
   const std::vector<std::string> pieces = {"A", "B", " ", ",", "\"", "\r\n", "\n", "\r", "\t", std::string(1, '\0'),
                                            "**AL%**", ",  1", ", -2", "12", "SONG", "\r\n\r\n",
-                                           "SONG,  1\r\n", "**AL%**\r\n", "ALBUM\r\n"};
+                                           "SONG,  1\r\n", "**AL%**\r\n", "ALBUM\r\n", "\x7F", "\x90", "\x01",
+                                           "A LONGER SONG TITLE", ",  12345", ", 99999"};
   std::mt19937 random(17);
   int plain = 0;
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < 6000; ++round) {
     std::string text;
     int length = static_cast<int>(random() % 60);
     for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
