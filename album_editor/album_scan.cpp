@@ -13,7 +13,7 @@ namespace {
 
 // Whether the text at `at` may be a field that is the title alone: only
 // blanks between it and a line end, a comma or a quote on either side.
-bool mayBeField(const std::string& text, size_t at, size_t length) {
+bool mayBeField(std::string_view text, size_t at, size_t length) {
   auto separates = [](char c) { return c == '\r' || c == '\n' || c == ',' || c == '"'; };
   size_t before = at;
   while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
@@ -24,7 +24,7 @@ bool mayBeField(const std::string& text, size_t at, size_t length) {
 
 // Where the album title may stand as a field. A block without one of these
 // cannot hold the album, so only the blocks around them are read in full.
-std::vector<size_t> titleOffsets(const std::string& text, const std::string& title) {
+std::vector<size_t> titleOffsets(std::string_view text, const std::string& title) {
   std::vector<size_t> offsets;
   for (size_t at = findText(text, title); at != std::string::npos; at = findText(text, title, at + 1))
     if (mayBeField(text, at, title.size())) offsets.push_back(at);
@@ -45,7 +45,7 @@ int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTabl
     std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
     if (!bytes || album.empty()) continue;
     BlockWalker walker(std::move(*bytes));
-    const std::string& text = walker.text();
+    std::string_view text = walker.text();
     // Readers drop NUL bytes inside fields, so a text holding one is read whole.
     bool whole = std::memchr(text.data(), '\0', text.size()) != nullptr;
     std::vector<size_t> offsets = whole ? std::vector<size_t>{} : titleOffsets(text, album);

@@ -16,12 +16,13 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
     StoredLetter letter;
     letter.name = table.slots[k].name;
     std::string path = filePath(files.path(), letter.name);
-    std::optional<std::string> bytes = platform.readFile(path);
-    letter.exists = bytes.has_value();
-    letter.unreadable = !bytes && platform.fileExists(path);
+    std::optional<MappedFile> file = platform.mapFile(path);
+    letter.exists = file.has_value();
+    letter.unreadable = !file && platform.fileExists(path);
+    if (file) letter.file = std::move(*file);
     // The blocks as every reader walks them; the places are in the text
     // without the marks the readers take off.
-    BlockWalker walker(std::move(bytes).value_or(""));
+    BlockWalker walker(FieldReader::Borrowed{}, letter.file.bytes());
     BlockSpan span;
     size_t begin = 0;
     while (walker.next(span)) {
@@ -32,7 +33,8 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
       block.end = begin = span.end;
       letter.blocks.push_back(std::move(block));
     }
-    letter.bytes = walker.takeText();
+    letter.textBegin = static_cast<size_t>(walker.text().data() - letter.file.bytes().data());
+    letter.textSize = walker.text().size();
     catalog.letters.push_back(std::move(letter));
   }
   // As the scan: letters in order, blocks in file order, at most 3,900.
@@ -48,7 +50,7 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
 
 void readStoredArtist(const StoredLetter& letter, const StoredBlock& block, ArtistRecord& scratch,
                       BlockView& view) {
-  std::string_view body = std::string_view(letter.bytes).substr(block.bodyBegin, block.end - block.bodyBegin);
+  std::string_view body = letter.bytes().substr(block.bodyBegin, block.end - block.bodyBegin);
   if (!readPlainBlockBody(body, view)) {
     FieldReader reader{std::string(body)};
     readBlockBody(reader, scratch);

@@ -10,6 +10,7 @@
 #include "common/block_view.h"
 #include "common/catalog.h"
 #include "common/letter_files.h"
+#include "platform/platform.h"
 
 namespace melvo {
 
@@ -26,8 +27,12 @@ struct StoredLetter {
   std::string name;
   bool exists = false;
   bool unreadable = false;  // there, but it cannot be read
-  std::string bytes;        // without a byte-order mark and final 1Ah bytes
+  MappedFile file;
   std::vector<StoredBlock> blocks;  // the first 150
+  // The file's text without a byte-order mark and final 1Ah bytes.
+  std::string_view bytes() const { return file.bytes().substr(textBegin, textSize); }
+  size_t textBegin = 0;
+  size_t textSize = 0;
 };
 
 struct StoredCatalog {

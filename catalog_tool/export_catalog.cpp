@@ -27,10 +27,11 @@ bool plainAscii(std::string_view text) {
   return true;
 }
 
-// The fields of an artist and of its albums, each followed by its comma,
-// made once for all the artist's rows.
+// The start of each of an artist's rows: its two fields and the album's
+// (none, or one of its albums), each followed by its comma, made once for
+// all the artist's rows.
 struct CsvArtist {
-  std::string prefix;
+  std::string noAlbum;
   std::vector<std::string> albums;
   std::string field;  // one title that is not plain ASCII
 };
@@ -113,8 +114,7 @@ class Output {
 };
 
 char* putCsvRow(char* out, const CsvArtist& artist, int album, const SongView& song, std::string& field) {
-  out = put(out, artist.prefix);
-  out = put(out, album < 0 ? std::string_view(",") : std::string_view(artist.albums[album]));
+  out = put(out, album < 0 ? artist.noAlbum : artist.albums[album]);
   if (song.ascii) {  // a plain line holds no comma or quote either
     out = put(out, song.title);
   } else {
@@ -139,25 +139,26 @@ void appendJsonString(std::string& out, std::string_view cp437) {
 }
 
 void appendCsvArtist(Output& out, const StoredBlock& block, const BlockView& view, CsvArtist& artist) {
-  artist.prefix.clear();
-  appendCsvField(artist.prefix, block.header.mainName);
-  artist.prefix += ',';
-  appendCsvField(artist.prefix, block.header.secondPart);
-  artist.prefix += ',';
+  artist.noAlbum.clear();
+  appendCsvField(artist.noAlbum, block.header.mainName);
+  artist.noAlbum += ',';
+  appendCsvField(artist.noAlbum, block.header.secondPart);
+  artist.noAlbum += ',';
   artist.albums.resize(view.albums.size());
   for (size_t j = 0; j < view.albums.size(); ++j) {
-    artist.albums[j].clear();
+    artist.albums[j].assign(artist.noAlbum);
     appendCsvField(artist.albums[j], view.albums[j]);
     artist.albums[j] += ',';
   }
+  artist.noAlbum += ',';
   // Room for all the artist's rows at once (a title grows at most to three
   // bytes a character in UTF-8, with quotes), then no check per row.
-  size_t widestAlbum = 1;
-  for (const std::string& album : artist.albums) widestAlbum = std::max(widestAlbum, album.size());
-  size_t room = (view.songs.size() + view.albums.size() + 1) * (artist.prefix.size() + widestAlbum + 4);
+  size_t widest = artist.noAlbum.size();
+  for (const std::string& album : artist.albums) widest = std::max(widest, album.size());
+  size_t room = (view.songs.size() + view.albums.size() + 1) * (widest + 4);
   for (const SongView& song : view.songs) room += song.title.size() * (song.ascii ? 1 : 3);
   char* end = out.room(room);
-  std::vector<bool> used(view.albums.size(), false);
+  std::vector<char> used(view.albums.size(), false);
   bool anySong = false;
   for (const SongView& song : view.songs) {
     if (song.title.empty()) continue;

@@ -155,7 +155,7 @@ MergedArtist& Merge::loadStored(int l, int b) {
   ArtistRecord scratch;
   BlockView view;
   readStoredArtist(letter, block, scratch, view);
-  artist.overLimits = !blockWithinLimits(letter.bytes.substr(block.bodyBegin, block.end - block.bodyBegin));
+  artist.overLimits = !blockWithinLimits(std::string(letter.bytes().substr(block.bodyBegin, block.end - block.bodyBegin)));
   for (std::string_view album : view.albums) {
     artist.albumIndex.emplace(normal(album), static_cast<int>(artist.albums.size()));
     artist.albums.emplace_back(album);
@@ -320,7 +320,7 @@ bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
     const MergeLetter& letter = letters_[i];
     // A letter file that cannot be read is never written over.
     if (letter.stored >= 0 && stored_.letters[letter.stored].unreadable) return false;
-    std::string old = letter.stored >= 0 ? stored_.letters[letter.stored].bytes : std::string();
+    std::string old = letter.stored >= 0 ? std::string(stored_.letters[letter.stored].bytes()) : std::string();
     if (letter.stored < 0) {
       // A file DFE does not name keeps its blocks; its name goes into DFE.
       std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, letter.name));

@@ -6,10 +6,22 @@
 
 namespace melvo {
 
-FieldReader::FieldReader(std::string text, Text kind) : text_(std::move(text)) {
-  if (kind == Text::Part) return;
-  while (!text_.empty() && text_.back() == '\x1a') text_.pop_back();
-  text_.erase(0, fileMarkLength(text_));
+FieldReader::FieldReader(std::string text, Text kind) : owned_(std::move(text)) {
+  if (kind == Text::WholeFile) {
+    while (!owned_.empty() && owned_.back() == '\x1a') owned_.pop_back();
+    owned_.erase(0, fileMarkLength(owned_));
+  }
+  text_ = owned_;
+}
+
+FieldReader::FieldReader(Borrowed, std::string_view text, Text kind)
+    : borrowed_(true), text_(kind == Text::WholeFile ? withoutFileMarks(text) : text) {}
+
+FieldReader::FieldReader(FieldReader&& other) noexcept
+    : owned_(std::move(other.owned_)), borrowed_(other.borrowed_), text_(other.text_), pos_(other.pos_) {
+  if (!borrowed_) text_ = owned_;
+  other.text_ = other.owned_;
+  other.pos_ = 0;
 }
 
 void FieldReader::skipBlanks() {

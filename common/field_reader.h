@@ -17,6 +17,13 @@ class FieldReader {
   // lines, one line) is read as it stands.
   enum class Text { WholeFile, Part };
   explicit FieldReader(std::string text, Text kind = Text::WholeFile);
+  // Reads bytes it does not hold (a mapped file): they must outlive it.
+  struct Borrowed {};
+  FieldReader(Borrowed, std::string_view text, Text kind = Text::WholeFile);
+  // What it reads may be its own string: a move points at the moved one.
+  FieldReader(FieldReader&& other) noexcept;
+  FieldReader(const FieldReader&) = delete;
+  FieldReader& operator=(const FieldReader&) = delete;
 
   // A text field; nothing when only blanks are left.
   std::optional<std::string> readField();
@@ -31,18 +38,17 @@ class FieldReader {
   bool atEnd() const { return pos_ >= text_.size(); }
   size_t position() const { return pos_; }
   size_t size() const { return text_.size(); }
-  std::string slice(size_t from, size_t to) const { return text_.substr(from, to - from); }
+  std::string slice(size_t from, size_t to) const { return std::string(text_.substr(from, to - from)); }
   // The text as read: without the marks the constructor took off.
-  const std::string& text() const { return text_; }
-  // The text moved out, for a caller that keeps it once the reading is
-  // done; the reader is left empty.
-  std::string takeText() { return std::move(text_); }
+  std::string_view text() const { return text_; }
 
  private:
   bool peekIs(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
   void skipBlanks();
   void consumeLineEnd();
-  std::string text_;
+  std::string owned_;
+  bool borrowed_ = false;
+  std::string_view text_;  // owned_ unless borrowed
   size_t pos_ = 0;
 };
 

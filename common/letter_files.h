@@ -72,14 +72,15 @@ class BlockWalker {
   // programs read.
   explicit BlockWalker(std::string text, int limit = kMaxArtistsPerLetter)
       : reader_(std::move(text)), limit_(limit) {}
+  // The same over bytes it does not hold, which must outlive it.
+  BlockWalker(FieldReader::Borrowed, std::string_view text, int limit = kMaxArtistsPerLetter)
+      : reader_(FieldReader::Borrowed{}, text), limit_(limit) {}
   // The next block; false after the 150th or at the end of the text.
   bool next(BlockSpan& block);
   // The next block of this artist; false when there is none.
   bool seek(const std::string& mainName, const std::string& secondPart, BlockSpan& block);
   // The text walked (without the marks the reader takes off).
-  const std::string& text() const { return reader_.text(); }
-  // The same moved out, once the walk is done.
-  std::string takeText() { return reader_.takeText(); }
+  std::string_view text() const { return reader_.text(); }
   // A block's lines after its header, end line included.
   std::string body(const BlockSpan& block) const { return reader_.slice(block.bodyStart, block.end); }
   // Whatever follows the last block walked: blocks past the 150th, which

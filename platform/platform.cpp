@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/dos_path.h"
 
@@ -31,6 +33,23 @@ int openRegularFile(const std::string& path, size_t& size) {
   }
   size = static_cast<size_t>(info.st_size);
   return fd;
+}
+
+// The rest of an open file of about `size` bytes; a file that grows
+// meanwhile is read to its end all the same.
+std::optional<std::string> readOpenFile(int fd, size_t size) {
+  std::string bytes(size + 1, '\0');
+  size_t used = 0;
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
+    ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+  }
+  bytes.resize(used);
+  return bytes;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -145,24 +164,52 @@ std::optional<std::string> Platform::readFile(const std::string& dosPath) {
   size_t size = 0;
   int fd = openRegularFile(hostPath(dosPath), size);
   if (fd < 0) return std::nullopt;
-  // Read straight into a buffer of the file's size; a file that grows
-  // meanwhile is read to its end all the same.
-  std::string bytes(size + 1, '\0');
-  size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
-    ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
+  std::optional<std::string> bytes = readOpenFile(fd, size);
+  ::close(fd);
+  return bytes;
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(other.data_), size_(other.size_), mapped_(other.mapped_), read_(std::move(other.read_)) {
+  other.data_ = nullptr;
+  other.size_ = 0;
+  other.mapped_ = false;
+}
+
+// The old mapping goes with `other`.
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  std::swap(data_, other.data_);
+  std::swap(size_, other.size_);
+  std::swap(mapped_, other.mapped_);
+  std::swap(read_, other.read_);
+  return *this;
+}
+
+MappedFile::~MappedFile() {
+  if (mapped_) munmap(const_cast<char*>(data_), size_);
+}
+
+std::optional<MappedFile> Platform::mapFile(const std::string& dosPath) {
+  beforeFileWork("read", dosPath);
+  size_t size = 0;
+  int fd = openRegularFile(hostPath(dosPath), size);
+  if (fd < 0) return std::nullopt;
+  MappedFile file;
+  void* data = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+  if (data != MAP_FAILED) {
+    file.data_ = static_cast<const char*>(data);
+    file.size_ = size;
+    file.mapped_ = true;
+  } else {
+    std::optional<std::string> bytes = readOpenFile(fd, size);
+    if (!bytes) {
       ::close(fd);
       return std::nullopt;
     }
-    if (n == 0) break;
-    used += static_cast<size_t>(n);
+    file.read_ = std::move(*bytes);
   }
-  bytes.resize(used);
   ::close(fd);
-  return bytes;
+  return file;
 }
 
 bool Platform::readFileInPieces(const std::string& dosPath, const TakePiece& take) {

@@ -57,6 +57,24 @@ struct Exit {
 // "C:\CATALOG\A"); the platform resolves them on the drive.
 enum class WriteMode { Truncate, Append };
 
+// A file's bytes mapped read-only (or read, where it cannot be mapped);
+// unmapped when it goes.
+class MappedFile {
+ public:
+  MappedFile() = default;
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  ~MappedFile();
+  std::string_view bytes() const { return mapped_ ? std::string_view(data_, size_) : std::string_view(read_); }
+
+ private:
+  friend class Platform;
+  const char* data_ = nullptr;
+  size_t size_ = 0;
+  bool mapped_ = false;
+  std::string read_;
+};
+
 class Platform {
  public:
   Platform();
@@ -130,6 +148,11 @@ class Platform {
   // that stays in the cache, so that a scan of every letter file costs
   // about the copy from the page cache.
   using TakePiece = std::function<bool(std::string_view piece)>;
+  // The whole file mapped rather than copied, for a pass over the whole
+  // catalog; nothing when it cannot be opened or read. The suite replaces
+  // files by renaming a copy over them, never in place, so the bytes
+  // mapped stay as they were.
+  virtual std::optional<MappedFile> mapFile(const std::string& dosPath);
   virtual bool readFileInPieces(const std::string& dosPath, const TakePiece& take);
   // Whether a file that is there can be opened and its first byte read
   // (it may be locked out by its mode, or give an I/O error).

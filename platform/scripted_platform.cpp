@@ -244,6 +244,11 @@ std::optional<std::string> ScriptedPlatform::readFile(const std::string& dosPath
   return Platform::readFile(dosPath);
 }
 
+std::optional<MappedFile> ScriptedPlatform::mapFile(const std::string& dosPath) {
+  if (failRead && failRead(dosPath)) return std::nullopt;
+  return Platform::mapFile(dosPath);
+}
+
 bool ScriptedPlatform::canReadFile(const std::string& dosPath) {
   if (failRead && failRead(dosPath)) return false;
   return Platform::canReadFile(dosPath);

@@ -89,5 +89,22 @@ TEST(FieldReader, HugeLineEnds) {
   EXPECT_EQ(reader.readField(), "NEXT");
 }
 
+// A reader over bytes it does not hold takes the same marks off and reads
+// the same fields; a moved reader reads on from where it was.
+TEST(FieldReader, BorrowedAndMovedReadersReadTheSame) {
+  for (std::string text : {"\xEF\xBB\xBF" "AB, C\r\n\x1a\x1a", "AB, C\r\n", "\x1a"}) {
+    FieldReader owned(text);
+    FieldReader borrowed(FieldReader::Borrowed{}, text);
+    EXPECT_EQ(borrowed.text(), owned.text()) << text;
+    EXPECT_EQ(borrowed.readField(), owned.readField()) << text;
+    FieldReader movedOwned(std::move(owned));
+    FieldReader movedBorrowed(std::move(borrowed));
+    EXPECT_EQ(movedBorrowed.readField(), movedOwned.readField()) << text;
+    EXPECT_TRUE(movedOwned.atEnd() && movedBorrowed.atEnd()) << text;
+  }
+  std::string part = "\xEF\xBB\xBF" "X\x1a";
+  EXPECT_EQ(FieldReader(FieldReader::Borrowed{}, part, FieldReader::Text::Part).text(), part);
+}
+
 }  // namespace
 }  // namespace melvo

@@ -90,6 +90,31 @@ TEST(PlatformFiles, ReadWriteReplaceRemove) {
   EXPECT_FALSE(platform.writeFile("D:\\X", "x", WriteMode::Truncate, false));
 }
 
+TEST(PlatformFiles, MappedFilesHoldTheBytesTheyHadWhenMapped) {
+  TestDrive drive;
+  ScriptedPlatform platform(drive.root());
+  EXPECT_FALSE(platform.mapFile("\\NOPE"));
+  EXPECT_FALSE(platform.mapFile("\\CATALOG"));
+  drive.write("EMPTY", "");
+  std::optional<MappedFile> empty = platform.mapFile("\\empty");
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->bytes(), "");
+  drive.write("A", "ABBA, \r\n");
+  std::optional<MappedFile> mapped = platform.mapFile("\\a");
+  ASSERT_TRUE(mapped);
+  MappedFile moved = std::move(*mapped);
+  EXPECT_EQ(mapped->bytes(), "");
+  EXPECT_EQ(moved.bytes(), "ABBA, \r\n");
+  // The suite replaces a file by renaming a copy over it: the mapping keeps the old bytes.
+  ASSERT_TRUE(platform.writeFile("\\A.TMP", "BOWIE, \r\n", WriteMode::Truncate, false));
+  ASSERT_TRUE(platform.replaceFile("\\A.TMP", "\\A"));
+  EXPECT_EQ(moved.bytes(), "ABBA, \r\n");
+  moved = std::move(*platform.mapFile("\\a"));
+  EXPECT_EQ(moved.bytes(), "BOWIE, \r\n");
+  platform.failRead = [](const std::string& path) { return path == "\\a"; };
+  EXPECT_FALSE(platform.mapFile("\\a"));
+}
+
 TEST(PlatformSecret, HandedOverByAPipeOnce) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
