@@ -8,6 +8,7 @@ namespace melvo {
 
 class ConsolePlatform : public Platform {
  public:
+  ConsolePlatform();
   void present() override {}
   void resetMouse() override {}
   void showPointer() override {}

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/console_platform.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 
@@ -113,6 +114,24 @@ TEST(PlatformFiles, MappedFilesHoldTheBytesTheyHadWhenMapped) {
   EXPECT_EQ(moved.bytes(), "BOWIE, \r\n");
   platform.failRead = [](const std::string& path) { return path == "\\a"; };
   EXPECT_FALSE(platform.mapFile("\\a"));
+}
+
+// A mapped file that another program shortens in place ends the command
+// tool with one line, not with a bare SIGBUS.
+TEST(PlatformFiles, AFileShortenedWhileMappedEndsTheToolWithALine) {
+  TestDrive drive;
+  drive.write("A", std::string(3 * 4096, 'X'));
+  auto readShortened = [&drive] {
+    setenv("MELVO_DRIVE", drive.root().c_str(), 1);
+    ConsolePlatform platform;
+    std::optional<MappedFile> mapped = platform.mapFile("\\A");
+    if (!mapped || truncate((drive.root() + "/A").c_str(), 0) != 0) std::_Exit(3);
+    volatile char last = mapped->bytes().back();
+    (void)last;
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(readShortened(), ::testing::ExitedWithCode(1),
+              "melvo-catalog: a catalog file was shortened by another program while it was read");
 }
 
 TEST(PlatformSecret, HandedOverByAPipeOnce) {
