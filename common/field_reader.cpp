@@ -8,8 +8,10 @@ namespace melvo {
 
 FieldReader::FieldReader(std::string text, Text kind) : owned_(std::move(text)) {
   if (kind == Text::WholeFile) {
-    while (!owned_.empty() && owned_.back() == '\x1a') owned_.pop_back();
-    owned_.erase(0, fileMarkLength(owned_));
+    std::string_view kept = withoutFileMarks(owned_);
+    size_t start = static_cast<size_t>(kept.data() - owned_.data());
+    owned_.resize(start + kept.size());
+    owned_.erase(0, start);
   }
   text_ = owned_;
 }
