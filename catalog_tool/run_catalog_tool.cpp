@@ -163,7 +163,10 @@ int runCheck(Platform& platform, const std::vector<std::string>& args, ToolStrea
   for (const Finding& finding : result.findings)
     streams.out << finding.file << ':' << finding.line << ": " << finding.text << (finding.mended ? " (repaired)" : "")
                 << '\n';
-  return result.findings.empty() ? kDone : kReported;
+  // After a repair, only what is still there counts.
+  for (const Finding& finding : result.findings)
+    if (!repair || !(finding.mended || finding.putRight)) return kReported;
+  return kDone;
 }
 
 bool wantsHelp(const std::vector<std::string>& args) {

@@ -122,8 +122,11 @@ TEST(ExitStatus, EveryCommandSaysDoneReportedOrFailed) {
   TestDrive drive;
   drive.writeCatalog({{"A", damaged}});
   EXPECT_EQ(runTool(drive, {"check"}).status, kReported);
-  EXPECT_EQ(runTool(drive, {"check", "--repair"}).status, kReported);
+  // A repair that mended everything is done; one that leaves a finding is not.
+  EXPECT_EQ(runTool(drive, {"check", "--repair"}).status, kDone);
   EXPECT_EQ(runTool(drive, {"check"}).status, kDone);
+  drive.writeCatalog({{"A", damaged + crlf({"ANKA, PAUL", "DIANA", "**AL%**", ""})}});
+  EXPECT_EQ(runTool(drive, {"check", "--repair"}).status, kReported);
 }
 
 TEST(HandOff, AChangeMakesTheNextProgramScan) {
