@@ -17,7 +17,7 @@ enum class TextFault { None, NotUtf8, NotCp437, ControlCharacter };
 TextFault catalogText(std::string_view utf8, std::string& cp437);
 
 // A CP437 text in upper case (a lower-case letter without a capital in
-// CP437 becomes its base letter).
+// CP437 becomes its base letter, the sharp s SS).
 std::string upperCase(std::string_view cp437);
 
 }  // namespace melvo

@@ -26,6 +26,7 @@ Held heldBy(const TestDrive& drive) {
   for (size_t end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2) {
     std::string row = csv.substr(at, end - at);
     for (char& c : row) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (size_t sharp; (sharp = row.find("\xC3\x9F")) != std::string::npos;) row.replace(sharp, 2, "SS");
     size_t a = row.find(','), b = row.find(',', a + 1), c = row.find(',', b + 1);
     std::string artist = row.substr(0, b), album = row.substr(b + 1, c - b - 1), song = row.substr(c + 1);
     held.artists.insert(artist);
@@ -89,6 +90,8 @@ TEST(CheckDamage, EachStateIsFoundByFileLineAndCauseAndRepairedWithNothingLost) 
        {"DFE:2: names the letter file M, which is a directory"}, {"DFE:2: names the letter file M, which is a directory"}},
       {"one CR-only line inside CR LF", {{"DFE", "A\r\n"}, {"A", "ABBA, \r\nSOS,  0\r**AL%**\r\nABBA\r\n\r\n"}},
        {"A:2: a CR-only line end"}, {}},
+      {"a sharp s, which has no capital", {{"DFE", "G\r\n"}, {"G", crlf({"GROSS, BERND", "STRA\xE1" "E,  0", "**AL%**", "X", ""})}},
+       {"G:2: lower-case text that no search can find: STRA\xE1" "E"}, {}},
       {"findings in line order", {{"DFE", "A\r\n"}, {"A", crlf({"ABBA, ", "sos,  0", "**AL%**", "ABBA", ""}) + "ADAMS, \r\nX,  0\n**AL%**\r\n\r\n"}},
        {"A:2: lower-case text that no search can find: sos", "A:7: an LF-only line end"}, {}},
   };
