@@ -7,11 +7,6 @@
 namespace melvo::testing {
 namespace {
 
-std::string importFile(const TestDrive& drive, const std::string& bytes, const std::string& name = "in.csv") {
-  drive.write(name, bytes);
-  return drive.root() + "/" + name;
-}
-
 TEST(ImportSources, TheSeparatorIsToldByTheHeaderOrGiven) {
   const std::string abba = crlf({"ABBA, ", "SOS,  0", "WATERLOO,  0", "**AL%**", "WATERLOO", ""});
   struct Case {

@@ -14,11 +14,6 @@
 namespace melvo::testing {
 namespace {
 
-std::string importFile(const TestDrive& drive, const std::string& bytes, const std::string& name = "in.csv") {
-  drive.write(name, bytes);
-  return drive.root() + "/" + name;
-}
-
 TEST(Import, ExportImportExportOfTheKatlogFixtureIsTheSameBytes) {
   TestDrive from;
   writeKatlogFixture(from);
