@@ -6,6 +6,7 @@
 #include "catalog_tool/check_catalog.h"
 #include "catalog_tool/csv_separator.h"
 #include "catalog_tool/export_catalog.h"
+#include "catalog_tool/export_filter.h"
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
@@ -71,6 +72,7 @@ std::optional<std::string> readInput(const std::string& name, std::istream& in) 
 
 int runExport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
   ExportFormat format = ExportFormat::Csv;
+  ExportFilter filter;
   std::string output;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--format" && i + 1 < args.size()) {
@@ -80,6 +82,13 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
       format = name == "csv" ? ExportFormat::Csv : ExportFormat::Json;
     } else if (args[i] == "-o" && i + 1 < args.size()) {
       output = args[++i];
+    } else if ((args[i] == "--artist" || args[i] == "--letter" || args[i] == "--album") && i + 1 < args.size()) {
+      const std::string& option = args[i];
+      const std::string& value = args[++i];
+      std::string refused = option == "--artist"   ? addArtist(filter, value)
+                            : option == "--letter" ? setLetter(filter, value)
+                                                   : setAlbum(filter, value);
+      if (!refused.empty()) return usageError(streams, "export", refused);
     } else {
       return usageError(streams, "export", "export does not take " + args[i]);
     }
@@ -99,15 +108,16 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
     if (letter.unreadable)
       return fail(streams, "the letter file " + platform.hostPath(filePath(files->path(), letter.name)) +
                                " cannot be read; nothing was exported");
+  filterArtists(catalog, filter);
   ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   if (output.empty()) {
-    if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");
+    if (!exportCatalog(catalog, format, streams.out, progress, filter.album)) return fail(streams, "could not write the output");
     return kDone;
   }
   // The file is whole or not there: written beside it, then renamed.
   std::string partial = output + ".part";
   std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-  bool written = file && exportCatalog(catalog, format, file, progress);
+  bool written = file && exportCatalog(catalog, format, file, progress, filter.album);
   file.close();
   if (!written || file.fail() || std::rename(partial.c_str(), output.c_str()) != 0) {
     std::remove(partial.c_str());
