@@ -1,5 +1,6 @@
 #include "catalog_tool/block_line_faults.h"
 
+#include "catalog_tool/text_rules.h"
 #include "common/catalog.h"
 
 namespace melvo {
@@ -9,12 +10,6 @@ namespace {
 std::string_view fieldStart(std::string_view line) {
   size_t first = line.find_first_not_of(" \t");
   return first == std::string_view::npos ? std::string_view{} : line.substr(first);
-}
-
-std::string_view trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool isNumber(std::string_view text) {
@@ -39,7 +34,7 @@ std::vector<LineFault> blockLineFaults(std::string_view body) {
     ++line;
     if (text.empty()) break;  // the end line
     std::string_view field = fieldStart(text);
-    if (!marker && trimmed(field.substr(0, field.find(','))) == kAlbumMarker) {
+    if (!marker && withoutEndBlanks(field.substr(0, field.find(','))) == kAlbumMarker) {
       marker = true;
       continue;
     }
@@ -58,7 +53,7 @@ std::vector<LineFault> blockLineFaults(std::string_view body) {
       songFaults.push_back({line, "a song line without an album number: the programs read the lines after it out of step"});
     } else if (text.substr(0, comma).find(',') != std::string_view::npos) {
       songFaults.push_back({line, "a song title holds a comma: the programs read the lines after it out of step"});
-    } else if (std::string_view number = trimmed(text.substr(comma + 1)); !isNumber(number)) {
+    } else if (std::string_view number = withoutEndBlanks(text.substr(comma + 1)); !isNumber(number)) {
       songFaults.push_back({line, number.empty() ? "a song line without an album number: the programs read it as album 0"
                                                  : "the album number " + std::string(number) + " is not a number"});
     }

@@ -8,15 +8,6 @@
 #include "common/block_view.h"
 
 namespace melvo {
-namespace {
-
-std::string trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-}  // namespace
 
 std::string addArtist(ExportFilter& filter, const std::string& typed) {
   std::string name;
@@ -26,9 +17,9 @@ std::string addArtist(ExportFilter& filter, const std::string& typed) {
   // two blanks (second part first); else it is all main name.
   ArtistEntry artist{name, ""};
   if (size_t comma = name.find(','); comma != std::string::npos) {
-    artist = {trimmed(name.substr(0, comma)), trimmed(name.substr(comma + 1))};
+    artist = {std::string(withoutEndBlanks(name.substr(0, comma))), std::string(withoutEndBlanks(name.substr(comma + 1)))};
   } else if (size_t blanks = name.find("  "); blanks != std::string::npos) {
-    artist = {trimmed(name.substr(blanks + 2)), trimmed(name.substr(0, blanks))};
+    artist = {std::string(withoutEndBlanks(name.substr(blanks + 2))), std::string(withoutEndBlanks(name.substr(0, blanks)))};
   }
   filter.artists.push_back(std::move(artist));
   return "";

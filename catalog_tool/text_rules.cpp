@@ -100,6 +100,12 @@ TextFault catalogText(std::string_view utf8, std::string& cp437) {
   return TextFault::None;
 }
 
+std::string_view withoutEndBlanks(std::string_view text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string upperCase(std::string_view cp437) {
   std::string out(cp437);
   for (char& c : out) c = static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
