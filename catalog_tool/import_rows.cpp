@@ -1,5 +1,7 @@
 #include "catalog_tool/import_rows.h"
 
+#include <cstdlib>
+
 #include "catalog_tool/csv_reader.h"
 #include "catalog_tool/csv_separator.h"
 #include "catalog_tool/export_catalog.h"
@@ -52,9 +54,10 @@ void readJsonRows(std::string_view text, JsonRows& out) {
   }
   // A later version may mean what this one reads otherwise.
   const JsonValue* version = parse.value.member("version");
-  if (version && !(version->type == JsonValue::Type::Number && version->text == "1")) {
-    out.error = "the file is version " + (version->text.empty() ? std::string("?") : version->text) +
-                " of the melvo-catalog JSON; only version 1 is read";
+  if (version && !(version->type == JsonValue::Type::Number && std::strtod(version->text.c_str(), nullptr) == 1.0)) {
+    out.error = version->type == JsonValue::Type::Number
+                    ? "the file is version " + version->text + " of the melvo-catalog JSON; only version 1 is read"
+                    : "the file's \"version\" is not a number; only version 1 is read";
     return;
   }
   for (const JsonValue& artist : artists->items) {

@@ -48,7 +48,7 @@ TEST(ImportSources, TheSeparatorIsToldByTheHeaderOrGiven) {
 }
 
 TEST(ImportSources, AJsonFileOfAnotherVersionIsRefusedWhole) {
-  for (const char* version : {"2", "\"1\"", "1.5"}) {
+  for (const char* version : {"2", "\"1\"", "1.5", "0"}) {
     TestDrive drive;
     std::string file = importFile(drive,
                                   std::string("{\"format\": \"melvo-catalog\", \"version\": ") + version +
@@ -57,10 +57,20 @@ TEST(ImportSources, AJsonFileOfAnotherVersionIsRefusedWhole) {
     ToolRun run = runTool(drive, {"import", file});
     EXPECT_EQ(run.status, kFailed) << version;
     EXPECT_EQ(run.out, "") << version;
-    std::string shown = std::string(version) == "\"1\"" ? "1" : version;
-    EXPECT_EQ(run.err, "melvo-catalog: " + file + ": the file is version " + shown +
-                           " of the melvo-catalog JSON; only version 1 is read\n") << version;
+    std::string why = std::string(version) == "\"1\"" ? "the file's \"version\" is not a number"
+                                                    : "the file is version " + std::string(version) +
+                                                          " of the melvo-catalog JSON";
+    EXPECT_EQ(run.err, "melvo-catalog: " + file + ": " + why + "; only version 1 is read\n") << version;
     EXPECT_EQ(drive.read("CATALOG/DFE"), "");
+  }
+  // Version 1 however written, or none (a file written by hand), is read.
+  for (const char* version : {"\"version\": 1.0, ", ""}) {
+    TestDrive drive;
+    std::string file = importFile(drive,
+                                  std::string("{\"format\": \"melvo-catalog\", ") + version +
+                                      "\"artists\": [{\"main\": \"ABBA\", \"second\": \"\", \"albums\": []}]}\n",
+                                  "in.json");
+    EXPECT_EQ(runTool(drive, {"import", file}).out, "added 1 artist, 0 albums, 0 songs; 0 rows refused\n") << version;
   }
 }
 
