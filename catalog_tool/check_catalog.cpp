@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "catalog_tool/block_line_faults.h"
 #include "catalog_tool/text_rules.h"
 #include "common/artist_list_file.h"
 #include "common/catalog_change.h"
@@ -28,12 +29,18 @@ std::vector<std::string> catalogNames() {
 
 // --- line ends (the raw bytes) ---
 
+// A run of lines that all end alike, but not in CR LF.
+struct OddEnds {
+  bool lfOnly = false;
+  int first = 0;
+  int last = 0;
+};
+
 struct LineEnds {
-  int firstLfOnly = 0;  // line numbers, 0 when there is none
-  int firstCrOnly = 0;
-  int openLastLine = 0;
-  int lines = 0;     // the last line's number
-  std::string crlf;  // the text with every line ended by CR LF
+  std::vector<OddEnds> odd;
+  int openLastLine = 0;  // 0 when the last line is ended
+  int lines = 0;         // the last line's number
+  std::string crlf;      // the text with every line ended by CR LF
 };
 
 // Line by line as the readers end lines (common/line_ends.h).
@@ -48,13 +55,24 @@ LineEnds lineEndsOf(std::string_view bytes) {
     if (end == bytes.size()) {
       ends.openLastLine = line;
     } else if (pos - end == 1) {
-      int& first = bytes[end] == '\n' ? ends.firstLfOnly : ends.firstCrOnly;
-      if (first == 0) first = line;
+      bool lfOnly = bytes[end] == '\n';
+      if (!ends.odd.empty() && ends.odd.back().last == line - 1 && ends.odd.back().lfOnly == lfOnly)
+        ends.odd.back().last = line;
+      else
+        ends.odd.push_back({lfOnly, line, line});
     }
     ends.crlf += "\r\n";
   }
   ends.lines = line - 1;
   return ends;
+}
+
+std::string oddEndsText(const OddEnds& run, int lastEnded) {
+  std::string kind = run.lfOnly ? "LF-only" : "CR-only";
+  // To the end, and more than one line or every line of the file.
+  if (run.last == lastEnded && (run.first < run.last || run.first == 1)) return kind + " line ends (from this line on)";
+  if (run.first == run.last) return std::string(run.lfOnly ? "an " : "a ") + kind + " line end";
+  return kind + " line ends (lines " + std::to_string(run.first) + " to " + std::to_string(run.last) + ")";
 }
 
 // --- one letter file ---
@@ -72,7 +90,9 @@ struct Block {
   ArtistRecord record;
   int twiceFinding = -1;  // "the same artist twice", mended by a merge
   bool replaced = false;  // written from the record
-  bool removed = false;   // merged into an earlier block
+  bool removed = false;   // merged into an earlier block, or moved
+  std::vector<LineFault> lineFaults;
+  bool misfiled = false;  // in another letter's file
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -178,16 +198,48 @@ bool mergeRecords(ArtistRecord& into, const ArtistRecord& from) {
   return true;
 }
 
+// A letter file's blocks as checked, with the mends made to them.
+struct LetterState {
+  std::string bytes;         // as read
+  bool created = false;      // made by a repair for a block moved here
+  std::vector<Block> blocks;
+  std::string text() const {
+    std::string out;
+    for (const Block& block : blocks)
+      if (!block.removed) out += block.replaced ? formatBlock(block.record) : block.raw;
+    return out;
+  }
+  int blockCount() const {
+    int count = 0;
+    for (const Block& block : blocks) count += !block.removed;
+    return count;
+  }
+};
+
+// A block filed under the wrong letter, to be moved to its own.
+struct Misfiled {
+  std::string from;
+  size_t block = 0;
+  std::string to;
+  size_t finding = 0;
+};
+
+bool mergeable(const Block& block) { return block.withinLimits && block.normalHeader && block.lineFaults.empty(); }
+
 class Checker {
  public:
-  explicit Checker(const CatalogFiles& files) : files_(files), platform_(files.platform()), filesPath_(files.path()) {}
+  explicit Checker(const CatalogFiles& files) : platform_(files.platform()), filesPath_(files.path()) {}
 
   std::vector<Finding> findings;
-  // The mended bytes of each file that a repair changes.
-  std::map<std::string, std::string> mendedFiles;
 
-  void checkDfe(LetterTable& letters);
+  void checkDfe();
+  // The letter files DFE names, in the order of the scan, then those it
+  // does not name.
+  std::vector<std::string> lettersToCheck() const;
   void checkLetterFile(const std::string& name);
+  void moveMisfiled();
+  // The mended bytes of each file that a repair changes.
+  std::map<std::string, std::string> mendedFiles() const;
 
  private:
   std::string hostPath(const std::string& name) { return platform_.hostPath(filePath(filesPath_, name)); }
@@ -196,12 +248,18 @@ class Checker {
   }
   void checkBlock(const std::string& name, Block& block);
   LineEnds checkLineEnds(const std::string& name, const std::string& bytes);
+  bool moveBlock(const Misfiled& move);
 
-  const CatalogFiles& files_;
   Platform& platform_;
   std::string filesPath_;
   // Every artist seen, with where (for "the same artist twice").
   std::map<std::pair<std::string, std::string>, std::pair<std::string, int>> artists_;
+  std::string dfeBytes_;
+  std::vector<std::string> dfeLines_;  // as mended
+  std::vector<std::string> dfeNames_;  // the letter files it names, upper case, once each
+  std::map<std::string, size_t> missingFinding_;  // a named file that is not there
+  std::map<std::string, LetterState> letters_;
+  std::vector<Misfiled> misfiled_;
 };
 
 // The marks the readers pass over and the line ends; all go in a mend.
@@ -211,33 +269,62 @@ LineEnds Checker::checkLineEnds(const std::string& name, const std::string& byte
   LineEnds ends = lineEndsOf(marked);
   if (marked.size() + fileMarkLength(bytes) < bytes.size())
     report(name, ends.lines, "1Ah bytes (DOS end of file) at the end", true);
-  if (ends.firstLfOnly) report(name, ends.firstLfOnly, "LF-only line ends (from this line on)", true);
-  if (ends.firstCrOnly) report(name, ends.firstCrOnly, "CR-only line ends (from this line on)", true);
+  int lastEnded = ends.openLastLine ? ends.lines - 1 : ends.lines;
+  for (const OddEnds& run : ends.odd) report(name, run.first, oddEndsText(run, lastEnded), true);
   if (ends.openLastLine) report(name, ends.openLastLine, "the last line has no line end", true);
   return ends;
 }
 
-void Checker::checkDfe(LetterTable& letters) {
+void Checker::checkDfe() {
   std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, "dfe"));
   if (!bytes) return;
+  dfeBytes_ = *bytes;
   LineEnds ends = checkLineEnds("DFE", *bytes);
-  std::string mended = ends.crlf;
-  readDfe(files_, letters);
+  std::map<std::string, int> lineOf;
   int line = 0;
   FieldReader reader(ends.crlf);
   while (std::optional<std::string> text = reader.readLine()) {
     ++line;
     std::string name(trimmed(*text));
-    if (isPlainFileName(name) && !platform_.fileExists(filePath(filesPath_, name)))
-      report("DFE", line, "names the letter file " + name + ", which does not exist", false);
+    if (!isPlainFileName(name)) {
+      dfeLines_.push_back(*text);
+      continue;
+    }
+    // Letter files are named in upper case: the programs find "e" on the
+    // drive, but never take it for the letter E.
+    std::string upper = upperCase(name);
+    if (auto seen = lineOf.find(upper); seen != lineOf.end()) {
+      report("DFE", line, "names the letter file " + upper + " a second time (also on line " +
+                              std::to_string(seen->second) + "): the programs list its artists twice", true);
+      continue;
+    }
+    lineOf.emplace(upper, line);
+    if (upper != name) report("DFE", line, "names the letter file " + name + " in lower case (as " + upper + ")", true);
+    dfeLines_.push_back(upper == name ? *text : upper);
+    dfeNames_.push_back(upper);
+    std::string path = filePath(filesPath_, upper);
+    if (platform_.directoryExists(path)) {
+      report("DFE", line, "names the letter file " + upper + ", which is a directory", false);
+    } else if (!platform_.fileExists(path)) {
+      missingFinding_[upper] = findings.size();
+      report("DFE", line, "names the letter file " + upper + ", which does not exist", false);
+    }
   }
   for (char c = 'A'; c <= 'Z'; ++c) {
     std::string name(1, c);
-    if (findLetter(letters, name) >= 0 || !platform_.fileExists(filePath(filesPath_, name))) continue;
+    if (lineOf.count(name) || !platform_.fileExists(filePath(filesPath_, name))) continue;
     report("DFE", line, "does not name the letter file " + name + ", which exists", true);
-    mended += name + "\r\n";
+    dfeLines_.push_back(name);
   }
-  if (mended != *bytes) mendedFiles["dfe"] = mended;
+}
+
+std::vector<std::string> Checker::lettersToCheck() const {
+  // The scan takes the first 26 names, sorted by byte value.
+  std::vector<std::string> names(dfeNames_.begin(), dfeNames_.begin() + std::min<size_t>(dfeNames_.size(), kMaxLetters));
+  std::sort(names.begin(), names.end());
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (std::find(names.begin(), names.end(), std::string(1, c)) == names.end()) names.emplace_back(1, c);
+  return names;
 }
 
 void Checker::checkBlock(const std::string& name, Block& block) {
@@ -246,15 +333,36 @@ void Checker::checkBlock(const std::string& name, Block& block) {
     report(name, block.line, "more than 201 songs (" + std::to_string(block.songCount) + "): the programs misread the block", false);
   if (block.albumCount > kMaxAlbums)
     report(name, block.line, "more than 51 albums (" + std::to_string(block.albumCount) + "): the programs misread the block", false);
-  // Names that differ only in case are one artist once the case is mended.
-  auto key = std::make_pair(upperCase(block.mainName), upperCase(block.secondPart));
-  auto [seen, first] = artists_.emplace(key, std::make_pair(hostPath(name), block.line));
-  if (!first) {
-    block.twiceFinding = static_cast<int>(findings.size());
-    report(name, block.line,
-           "the same artist twice (also at " + seen->second.first + ":" + std::to_string(seen->second.second) + ")", false);
+  for (const LineFault& fault : block.lineFaults) report(name, block.line + fault.line, fault.text, false);
+  // The programs find an artist in the letter file of its main name's
+  // first character (case-blind, as the drive names files).
+  std::string upperMain = upperCase(block.mainName);
+  std::string letter = upperMain.substr(0, 1);
+  if (letter != name) {
+    if (letter.empty() || letter[0] < 'A' || letter[0] > 'Z') {
+      report(name, block.line, "the main name " + block.mainName +
+                                   " does not begin with a letter A to Z: the programs list the artist and cannot open it",
+             false);
+    } else {
+      misfiled_.push_back({name, 0, letter, findings.size()});
+      report(name, block.line, "the artist " + listName(block.mainName, block.secondPart) +
+                                   " belongs in the letter file " + letter + ": the programs list it and cannot open it",
+             false);
+    }
+    block.misfiled = true;
   }
-  if (!block.withinLimits || !block.normalHeader) return;
+  // Names that differ only in case are one artist once the case is mended.
+  if (!block.misfiled) {
+    auto key = std::make_pair(upperMain, upperCase(block.secondPart));
+    auto [seen, first] = artists_.emplace(key, std::make_pair(hostPath(name), block.line));
+    if (!first) {
+      block.twiceFinding = static_cast<int>(findings.size());
+      report(name, block.line,
+             "the same artist twice (also at " + seen->second.first + ":" + std::to_string(seen->second.second) + ")", false);
+    }
+  }
+  // A block read out of step gives songs and albums that are no cause.
+  if (!mergeable(block)) return;
   const ArtistRecord& record = block.record;
   int albums = record.lastAlbum + 1;
   std::unordered_map<std::string, int> songs;
@@ -267,11 +375,9 @@ void Checker::checkBlock(const std::string& name, Block& block) {
     if (song.title.empty()) continue;
     auto [earlier, first] = songs.emplace(songKey(song), i);
     if (!first) {
-      // Lines and songs pair up only when each song has a line of its own.
       size_t k = earlier->second;
-      bool blanks = static_cast<size_t>(i) < block.songLines.size() &&
-                    block.songLines[k].substr(0, block.songLines[k].find(',')) !=
-                        block.songLines[i].substr(0, block.songLines[i].find(','));
+      bool blanks = static_cast<size_t>(i) < block.songLines.size() && block.songLines[k].substr(0, block.songLines[k].find(',')) !=
+                    block.songLines[i].substr(0, block.songLines[i].find(','));
       report(name, line, "the same song twice on one album" + std::string(blanks ? ", differing only by blanks at the end" : ""),
              true);
     }
@@ -292,11 +398,13 @@ void Checker::checkLetterFile(const std::string& name) {
     if (platform_.fileExists(path)) report(name, 1, "cannot be read: the programs leave its artists out", false);
     return;
   }
+  LetterState& state = letters_[name];
+  state.bytes = *bytes;
   LineEnds ends = checkLineEnds(name, *bytes);
   // Every block, also past the 150th, walked as the programs walk them.
   BlockWalker walker(ends.crlf, std::numeric_limits<int>::max());
   std::string_view text = walker.text();
-  std::vector<Block> blocks;
+  std::vector<Block>& blocks = state.blocks;
   BlockSpan span;
   int line = 1;
   for (size_t begin = 0; walker.next(span); begin = span.end) {
@@ -310,6 +418,7 @@ void Checker::checkLetterFile(const std::string& name) {
     // The song lines are views into the walker's text.
     std::string_view body = text.substr(span.bodyStart, span.end - span.bodyStart);
     countLines(block, body);
+    block.lineFaults = blockLineFaults(std::string(body) + (span.closed ? "" : "\r\n"));
     FieldReader reader(std::string(body), FieldReader::Text::Part);
     block.record.mainName = block.mainName;
     block.record.secondPart = block.secondPart;
@@ -324,13 +433,18 @@ void Checker::checkLetterFile(const std::string& name) {
   if (blocks.size() > kMaxArtistsPerLetter)
     report(name, blocks[kMaxArtistsPerLetter].line,
            "more than 150 blocks (" + std::to_string(blocks.size()) + "): the programs see only the first 150", false);
-  for (Block& block : blocks) checkBlock(name, block);
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    size_t before = misfiled_.size();
+    checkBlock(name, blocks[b]);
+    if (misfiled_.size() > before) misfiled_.back().block = b;
+    blocks[b].songLines.clear();  // the walker's text goes with it
+  }
 
   // The mends: upper case, songs twice, artists twice, in that order.
   std::map<std::pair<std::string, std::string>, size_t> firstOf;
   for (size_t b = 0; b < blocks.size(); ++b) {
     Block& block = blocks[b];
-    if (!block.withinLimits || !block.normalHeader) continue;
+    if (!mergeable(block)) continue;
     if (recordHasLowerCase(block.record)) {
       upperCaseRecord(block.record);
       block.replaced = true;
@@ -345,12 +459,69 @@ void Checker::checkLetterFile(const std::string& name) {
       findings[block.twiceFinding].mended = true;
     }
   }
-  std::string mended;
-  for (Block& block : blocks) {
-    if (block.removed) continue;
-    mended += block.replaced ? formatBlock(block.record) : block.raw;
+}
+
+// Into the block of the same artist there, or at the end of the letter
+// file (made when it is not there); false when the letter cannot take it.
+bool Checker::moveBlock(const Misfiled& move) {
+  Block& block = letters_[move.from].blocks[move.block];
+  if (block.removed) return false;
+  auto target = letters_.find(move.to);
+  if (target == letters_.end()) {
+    std::string path = filePath(filesPath_, move.to);
+    if (platform_.fileExists(path) || platform_.directoryExists(path)) return false;
+    target = letters_.emplace(move.to, LetterState{}).first;
+    target->second.created = true;
   }
-  if (mended != *bytes) mendedFiles[name] = mended;
+  LetterState& into = target->second;
+  std::string main = upperCase(block.mainName), second = upperCase(block.secondPart);
+  for (Block& other : into.blocks) {
+    if (other.removed || upperCase(other.mainName) != main || upperCase(other.secondPart) != second) continue;
+    if (!mergeable(block) || !mergeable(other) || !mergeRecords(other.record, block.record)) return false;
+    other.replaced = true;
+    block.removed = true;
+    return true;
+  }
+  if (into.blockCount() >= kMaxArtistsPerLetter) return false;
+  into.blocks.push_back(block);
+  into.blocks.back().misfiled = false;
+  block.removed = true;
+  return true;
+}
+
+void Checker::moveMisfiled() {
+  for (const Misfiled& move : misfiled_) {
+    if (!moveBlock(move)) continue;
+    findings[move.finding].mended = true;
+    // The file DFE names but that was not there is there now.
+    if (auto missing = missingFinding_.find(move.to); missing != missingFinding_.end())
+      findings[missing->second].mended = true;
+  }
+}
+
+std::map<std::string, std::string> Checker::mendedFiles() const {
+  std::map<std::string, std::string> files;
+  std::vector<std::string> dfe = dfeLines_;
+  for (const auto& [name, state] : letters_) {
+    std::string text = state.text();
+    if (text != state.bytes || (state.created && !text.empty())) files[name] = text;
+    if (state.created && std::find(dfe.begin(), dfe.end(), name) == dfe.end()) dfe.push_back(name);
+  }
+  std::string dfeText;
+  for (const std::string& line : dfe) dfeText += line + "\r\n";
+  if (dfeText != dfeBytes_) files["dfe"] = dfeText;
+  return files;
+}
+
+// Each file's findings together, in line order; the files in the order
+// they were first named.
+void sortFindings(std::vector<Finding>& findings) {
+  std::map<std::string, size_t> rank;
+  for (const Finding& finding : findings) rank.emplace(finding.file, rank.size());
+  std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
+    size_t ra = rank[a.file], rb = rank[b.file];
+    return ra != rb ? ra < rb : a.line < b.line;
+  });
 }
 
 }  // namespace
@@ -389,29 +560,29 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
   // openCatalog has put these right on the way in (a journal seen before
   // its lock may have been a running program's, now done).
   if (files.changeUndone())
-    checker.findings.push_back({host(kChangeJournal), 1, "a change was cut short (it has been undone)", false});
+    checker.findings.push_back({host(kChangeJournal), 1, "a change was cut short (it has been undone)", false, true});
   for (const std::string& name : leftovers.files)
-    checker.findings.push_back({host(name), 1, "a leftover of an interrupted write (it has been removed)", false});
+    checker.findings.push_back({host(name), 1, "a leftover of an interrupted write (it has been removed)", false, true});
   if (!platform.fileExists(filePath(filesPath, "dfe"))) {
     result.error = "the catalog has no DFE";
     return result;
   }
-  LetterTable letters;
-  checker.checkDfe(letters);
-  for (int k = 0; k <= letters.lastLetter; ++k) checker.checkLetterFile(letters.slots[k].name);
-  for (char c = 'A'; c <= 'Z'; ++c)
-    if (findLetter(letters, std::string(1, c)) < 0) checker.checkLetterFile(std::string(1, c));
+  checker.checkDfe();
+  for (const std::string& name : checker.lettersToCheck()) checker.checkLetterFile(name);
+  checker.moveMisfiled();
+  std::map<std::string, std::string> mendedFiles = checker.mendedFiles();
   result.findings = std::move(checker.findings);
+  sortFindings(result.findings);
   if (!repair) {
     for (Finding& finding : result.findings) finding.mended = false;
     return result;
   }
-  if (checker.mendedFiles.empty()) return result;
+  if (mendedFiles.empty()) return result;
   // Merged artists and new DFE lines make the list a program handed on
   // out of date: the next program must scan.
   std::string handOff = filePath(programPath, kArtistListFile);
   bool written = platform.removeFile(handOff) || !platform.fileExists(handOff);
-  for (auto& [name, bytes] : checker.mendedFiles)
+  for (auto& [name, bytes] : mendedFiles)
     written = written && replaceCatalogFile(platform, filesPath, name, bytes);
   if (!written || !change->commit()) {
     result = CheckResult{};

@@ -16,6 +16,7 @@ struct Finding {
   int line = 0;
   std::string text;
   bool mended = false;
+  bool putRight = false;  // on the way in, before anything was read
 };
 
 // Leftovers of interrupted writes, looked for before openCatalog clears

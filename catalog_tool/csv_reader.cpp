@@ -2,7 +2,7 @@
 
 namespace melvo {
 
-CsvReader::CsvReader(std::string_view text) : text_(text) {
+CsvReader::CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
@@ -14,9 +14,9 @@ void CsvReader::lineEnd() {
 
 namespace {
 
-// The end of an unquoted field: the next comma or line end.
-size_t fieldEnd(std::string_view text, size_t pos) {
-  while (pos < text.size() && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n') ++pos;
+// The end of an unquoted field: the next separator or line end.
+size_t fieldEnd(std::string_view text, size_t pos, char separator) {
+  while (pos < text.size() && text[pos] != separator && text[pos] != '\r' && text[pos] != '\n') ++pos;
   return pos;
 }
 
@@ -55,10 +55,10 @@ bool CsvReader::next(CsvRecord& record) {
       }
     }
     // Unquoted text, or what follows a closing quote, up to the separator.
-    size_t end = fieldEnd(text_, pos_);
+    size_t end = fieldEnd(text_, pos_, separator_);
     field.append(text_.substr(pos_, end - pos_));
     pos_ = end;
-    if (pos_ < text_.size() && text_[pos_] == ',') {
+    if (pos_ < text_.size() && text_[pos_] == separator_) {
       ++pos_;
       continue;
     }

@@ -16,7 +16,7 @@ struct CsvRecord {
 class CsvReader {
  public:
   // A UTF-8 byte-order mark at the start is skipped.
-  explicit CsvReader(std::string_view text);
+  explicit CsvReader(std::string_view text, char separator = ',');
   // False at the end of the text.
   bool next(CsvRecord& record);
   // A quoted field ran to the end of the text.
@@ -26,6 +26,7 @@ class CsvReader {
  private:
   void lineEnd();
   std::string_view text_;
+  char separator_;
   size_t pos_ = 0;
   int line_ = 1;
   bool unclosedQuote_ = false;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "catalog_tool/catalog_files.h"
+#include "catalog_tool/export_filter.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/text_rules.h"
 
@@ -209,7 +210,7 @@ void appendJsonArtist(std::string& out, const StoredBlock& artist, const BlockVi
 }  // namespace
 
 bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostream& out,
-                   ProgressBar& progress) {
+                   ProgressBar& progress, const std::string& onlyAlbum) {
   Output output(out);
   output.append(format == ExportFormat::Csv ? std::string(kCsvHeader) + "\r\n"
                                             : "{\"format\": \"melvo-catalog\", \"version\": 1, \"artists\": [");
@@ -222,6 +223,7 @@ bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostre
     const StoredLetter& letter = catalog.letters[l];
     const StoredBlock& block = letter.blocks[b];
     readStoredArtist(letter, block, scratch, view);
+    if (!onlyAlbum.empty() && !keepOnlyAlbum(view, onlyAlbum)) continue;
     if (format == ExportFormat::Csv) {
       appendCsvArtist(output, block, view, csv);
     } else {

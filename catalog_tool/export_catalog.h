@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 namespace melvo {
 
@@ -13,8 +14,9 @@ enum class ExportFormat { Csv, Json };
 
 inline constexpr const char* kCsvHeader = "artist_main,artist_second,album,song";
 
-// False when the output could not be written.
+// False when the output could not be written. `onlyAlbum`: each artist's
+// songs of that album alone, and only the artists that have it.
 bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostream& out,
-                   ProgressBar& progress);
+                   ProgressBar& progress, const std::string& onlyAlbum = "");
 
 }  // namespace melvo

@@ -1,8 +1,12 @@
 #include "catalog_tool/import_rows.h"
 
+#include <cstdlib>
+
 #include "catalog_tool/csv_reader.h"
+#include "catalog_tool/csv_separator.h"
 #include "catalog_tool/export_catalog.h"
 #include "catalog_tool/json_reader.h"
+#include "catalog_tool/leading_article.h"
 
 namespace melvo {
 namespace {
@@ -11,6 +15,12 @@ std::string trimmedText(std::string_view text) {
   size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+bool blankRecord(const CsvRecord& record) {
+  for (const std::string& field : record.fields)
+    if (!trimmedText(field).empty()) return false;
+  return true;
 }
 
 int columnOf(const std::vector<std::string>& header, const std::string& name) {
@@ -40,6 +50,14 @@ void readJsonRows(std::string_view text, JsonRows& out) {
   const JsonValue* artists = parse.value.member("artists");
   if (!format || format->text != "melvo-catalog" || !artists || artists->type != JsonValue::Type::Array) {
     out.error = "not a melvo-catalog JSON file";
+    return;
+  }
+  // A later version may mean what this one reads otherwise.
+  const JsonValue* version = parse.value.member("version");
+  if (version && !(version->type == JsonValue::Type::Number && std::strtod(version->text.c_str(), nullptr) == 1.0)) {
+    out.error = version->type == JsonValue::Type::Number
+                    ? "the file is version " + version->text + " of the melvo-catalog JSON; only version 1 is read"
+                    : "the file's \"version\" is not a number; only version 1 is read";
     return;
   }
   for (const JsonValue& artist : artists->items) {
@@ -89,11 +107,11 @@ void readJsonRows(std::string_view text, JsonRows& out) {
 
 }  // namespace
 
-ImportFormat detectFormat(std::string_view text) {
+ImportFormat detectFormat(std::string_view text, char separator) {
   size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   size_t first = text.find_first_not_of(" \t\r\n", start);
   if (first != std::string_view::npos && text[first] == '{') return ImportFormat::Json;
-  CsvReader reader(text);
+  CsvReader reader(text, separator ? separator : headerSeparator(text));
   CsvRecord header;
   if (!reader.next(header)) return ImportFormat::Unknown;
   if (columnOf(header.fields, "artist_main") >= 0) return ImportFormat::Csv;
@@ -102,8 +120,11 @@ ImportFormat detectFormat(std::string_view text) {
   return ImportFormat::Unknown;
 }
 
-RowSource::RowSource(std::string_view text, ImportFormat format)
-    : text_(text), json_(format == ImportFormat::Json), discogs_(format == ImportFormat::Discogs), csv_(text) {
+RowSource::RowSource(std::string_view text, ImportFormat format, char separator)
+    : text_(text),
+      json_(format == ImportFormat::Json),
+      discogs_(format == ImportFormat::Discogs),
+      csv_(text, separator ? separator : headerSeparator(text)) {
   if (json_) {
     JsonRows rows;
     readJsonRows(text, rows);
@@ -139,7 +160,7 @@ bool RowSource::next(ImportRow& row, std::vector<Refusal>& refused) {
     return true;
   }
   while (csv_.next(record_)) {
-    if (record_.fields.size() == 1 && trimmedText(record_.fields[0]).empty()) continue;  // a blank line
+    if (blankRecord(record_)) continue;  // a blank line, or a spreadsheet's empty row
     if (record_.fields.size() != width_) {
       refused.push_back({record_.line, "the row has " + std::to_string(record_.fields.size()) +
                                            " fields where the header has " + std::to_string(width_)});
@@ -153,8 +174,10 @@ bool RowSource::next(ImportRow& row, std::vector<Refusal>& refused) {
     row.album.swap(record_.fields[album_]);
     row.song.clear();
     if (song_ >= 0) row.song.swap(record_.fields[song_]);
-    if (discogs_) row.mainName = withoutDiscogsMarks(row.mainName);
-    splitArtistName(row.mainName, row.secondPart);
+    if (discogs_)
+      fileDiscogsArtist(row.mainName, row.secondPart);
+    else
+      splitArtistName(row.mainName, row.secondPart);
     return true;
   }
   if (csv_.unclosedQuote() && !unclosedReported_) {
@@ -169,6 +192,27 @@ void splitArtistName(std::string& mainName, std::string& secondPart) {
   if (comma == std::string::npos || !trimmedText(secondPart).empty()) return;
   secondPart = mainName.substr(comma + 1);
   mainName.resize(comma);
+}
+
+void fileDiscogsArtist(std::string& mainName, std::string& secondPart) {
+  std::string name = withoutDiscogsMarks(mainName);
+  std::string joined;
+  for (size_t at = 0; at < name.size(); ++at) {
+    if (name[at] != ',') {
+      joined += name[at];
+      continue;
+    }
+    while (!joined.empty() && joined.back() == ' ') joined.pop_back();
+    joined += ' ';
+    while (at + 1 < name.size() && name[at + 1] == ' ') ++at;
+  }
+  // Only ASCII letters make an article; other bytes stay as they are.
+  std::string upper = joined;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::optional<ArticleSplit> split = splitLeadingArticle(upper);
+  mainName = split ? split->main : joined;
+  secondPart = split ? split->second : "";
 }
 
 std::string withoutDiscogsMarks(std::string name) {

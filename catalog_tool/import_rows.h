@@ -25,13 +25,14 @@ struct Refusal {
   std::string reason;
 };
 
-// From the first byte ({: JSON) or the CSV header.
-ImportFormat detectFormat(std::string_view text);
+// From the first byte ({: JSON) or the CSV header. `separator` 0: the
+// one the header uses.
+ImportFormat detectFormat(std::string_view text, char separator = 0);
 
 // The rows of a file one by one, so that a long file is never held twice.
 class RowSource {
  public:
-  RowSource(std::string_view text, ImportFormat format);
+  RowSource(std::string_view text, ImportFormat format, char separator = 0);
   // Why the file as a whole cannot be read; "" when it can.
   const std::string& error() const { return error_; }
   // The next row; false at the end. A record that is no row of the format
@@ -63,5 +64,9 @@ void splitArtistName(std::string& mainName, std::string& secondPart);
 // A Discogs artist without its disambiguation number (" (2)") and its
 // trailing "*".
 std::string withoutDiscogsMarks(std::string name);
+
+// A Discogs artist as the suite files it: one name, whatever commas join
+// in it (each becomes a blank), with a leading article as its second part.
+void fileDiscogsArtist(std::string& mainName, std::string& secondPart);
 
 }  // namespace melvo

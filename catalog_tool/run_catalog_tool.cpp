@@ -4,7 +4,9 @@
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/catalog_tool.h"
 #include "catalog_tool/check_catalog.h"
+#include "catalog_tool/csv_separator.h"
 #include "catalog_tool/export_catalog.h"
+#include "catalog_tool/export_filter.h"
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr const char* kTool = "melvo-catalog: ";
 constexpr const char* kInUse = "the catalog is in use by another program";
+constexpr const char* kToolVersion = "melvo-catalog 1.0 (MELVO 2.2)";
 
 int fail(ToolStreams& streams, const std::string& message) {
   streams.err << kTool << message << '\n';
@@ -69,12 +72,23 @@ std::optional<std::string> readInput(const std::string& name, std::istream& in) 
 
 int runExport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
   ExportFormat format = ExportFormat::Csv;
+  ExportFilter filter;
   std::string output;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--format" && i + 1 < args.size() && (args[i + 1] == "csv" || args[i + 1] == "json")) {
-      format = args[++i] == "csv" ? ExportFormat::Csv : ExportFormat::Json;
+    if (args[i] == "--format" && i + 1 < args.size()) {
+      const std::string& name = args[++i];
+      if (name != "csv" && name != "json")
+        return usageError(streams, "export", "unknown format " + name + " (export writes csv or json)");
+      format = name == "csv" ? ExportFormat::Csv : ExportFormat::Json;
     } else if (args[i] == "-o" && i + 1 < args.size()) {
       output = args[++i];
+    } else if ((args[i] == "--artist" || args[i] == "--letter" || args[i] == "--album") && i + 1 < args.size()) {
+      const std::string& option = args[i];
+      const std::string& value = args[++i];
+      std::string refused = option == "--artist"   ? addArtist(filter, value)
+                            : option == "--letter" ? setLetter(filter, value)
+                                                   : setAlbum(filter, value);
+      if (!refused.empty()) return usageError(streams, "export", refused);
     } else {
       return usageError(streams, "export", "export does not take " + args[i]);
     }
@@ -94,15 +108,16 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
     if (letter.unreadable)
       return fail(streams, "the letter file " + platform.hostPath(filePath(files->path(), letter.name)) +
                                " cannot be read; nothing was exported");
+  filterArtists(catalog, filter);
   ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   if (output.empty()) {
-    if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");
+    if (!exportCatalog(catalog, format, streams.out, progress, filter.album)) return fail(streams, "could not write the output");
     return kDone;
   }
   // The file is whole or not there: written beside it, then renamed.
   std::string partial = output + ".part";
   std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-  bool written = file && exportCatalog(catalog, format, file, progress);
+  bool written = file && exportCatalog(catalog, format, file, progress, filter.album);
   file.close();
   if (!written || file.fail() || std::rename(partial.c_str(), output.c_str()) != 0) {
     std::remove(partial.c_str());
@@ -113,6 +128,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
 
 int runImport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
   ImportFormat format = ImportFormat::Unknown;
+  char separator = 0;  // told from the header
   std::string input;
   bool dryRun = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -120,7 +136,13 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
       const std::string& name = args[++i];
       format = name == "csv" ? ImportFormat::Csv : name == "json" ? ImportFormat::Json
                : name == "discogs" ? ImportFormat::Discogs : ImportFormat::Unknown;
-      if (format == ImportFormat::Unknown) return usageError(streams, "import", "no format " + name);
+      if (format == ImportFormat::Unknown)
+        return usageError(streams, "import", "unknown format " + name + " (import reads csv, json or discogs)");
+    } else if (args[i] == "--delimiter" && i + 1 < args.size()) {
+      const std::string& name = args[++i];
+      std::optional<char> named = namedSeparator(name);
+      if (!named) return usageError(streams, "import", "unknown delimiter " + name + " (give , ; or tab)");
+      separator = *named;
     } else if (args[i] == "--dry-run") {
       dryRun = true;
     } else if (input.empty() && (args[i] == "-" || args[i].rfind("-", 0) != 0)) {
@@ -132,10 +154,10 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
   if (input.empty()) return usageError(streams, "import", "import needs a FILE (- for standard input)");
   std::optional<std::string> text = readInput(input, streams.in);
   if (!text) return fail(streams, "cannot read " + input);
-  if (format == ImportFormat::Unknown) format = detectFormat(*text);
+  if (format == ImportFormat::Unknown) format = detectFormat(*text, separator);
   if (format == ImportFormat::Unknown)
     return fail(streams, input + ": the format is not known from its first line; give --format");
-  RowSource rows(*text, format);
+  RowSource rows(*text, format, separator);
   if (!rows.error().empty()) return fail(streams, input + ": " + rows.error());
   Settings settings;
   std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
@@ -163,7 +185,10 @@ int runCheck(Platform& platform, const std::vector<std::string>& args, ToolStrea
   for (const Finding& finding : result.findings)
     streams.out << finding.file << ':' << finding.line << ": " << finding.text << (finding.mended ? " (repaired)" : "")
                 << '\n';
-  return result.findings.empty() ? kDone : kReported;
+  // After a repair, only what is still there counts.
+  for (const Finding& finding : result.findings)
+    if (!repair || !(finding.mended || finding.putRight)) return kReported;
+  return kDone;
 }
 
 bool wantsHelp(const std::vector<std::string>& args) {
@@ -178,6 +203,10 @@ int runCatalogTool(Platform& platform, const std::vector<std::string>& args, Too
   if (args.empty()) return usageError(streams, "", "a command is needed");
   const std::string& command = args[0];
   std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "--version") {
+    streams.out << kToolVersion << '\n';
+    return kDone;
+  }
   if (command == "--help" || command == "-h" || command == "help") {
     streams.out << usageText(rest.empty() ? "" : rest[0]);
     return kDone;

@@ -81,11 +81,15 @@ TextFault catalogText(std::string_view utf8, std::string& cp437) {
     long cp = nextCodePoint(utf8, pos);
     if (cp < 0) return TextFault::NotUtf8;
     if (cp < 0x20 || cp == 0x7F) return TextFault::ControlCharacter;
+    if (cp == 0x1E9E) cp = 0xDF;  // the capital sharp s: SS as the small one
     int byte = unicodeToCp437(static_cast<char32_t>(cp));
     if (byte < 0 && cp >= 0xC0 && cp < 0x180 && kBaseLetters[cp - 0xC0] != '.')
       byte = kBaseLetters[cp - 0xC0];
     if (byte < 0) return TextFault::NotCp437;
-    cp437 += static_cast<char>(kUpper[byte]);
+    if (byte == 0xE1)
+      cp437 += "SS";
+    else
+      cp437 += static_cast<char>(kUpper[byte]);
   }
   size_t first = cp437.find_first_not_of(' ');
   if (first == std::string::npos) {
@@ -96,9 +100,17 @@ TextFault catalogText(std::string_view utf8, std::string& cp437) {
   return TextFault::None;
 }
 
+std::string_view withoutEndBlanks(std::string_view text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string upperCase(std::string_view cp437) {
   std::string out(cp437);
   for (char& c : out) c = static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
+  // The sharp s has no capital: SS, as typed.
+  for (size_t at = 0; (at = out.find('\xE1', at)) != std::string::npos; at += 2) out.replace(at, 1, "SS");
   return out;
 }
 

@@ -16,8 +16,11 @@ enum class TextFault { None, NotUtf8, NotCp437, ControlCharacter };
 // The catalog form of a UTF-8 text; `cp437` holds it when None is returned.
 TextFault catalogText(std::string_view utf8, std::string& cp437);
 
+// The text without the blanks at its ends.
+std::string_view withoutEndBlanks(std::string_view text);
+
 // A CP437 text in upper case (a lower-case letter without a capital in
-// CP437 becomes its base letter).
+// CP437 becomes its base letter, the sharp s SS).
 std::string upperCase(std::string_view cp437);
 
 }  // namespace melvo

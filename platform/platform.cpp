@@ -331,6 +331,12 @@ bool Platform::fileExists(const std::string& dosPath) const {
   return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool Platform::directoryExists(const std::string& dosPath) const {
+  std::string path = hostPath(dosPath);
+  struct stat info {};
+  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::vector<std::string> Platform::upperNamesIn(const std::string& dosDirectory) const {
   std::vector<std::string> names;
   std::string path = hostPath(dosDirectory);

@@ -169,6 +169,7 @@ class Platform {
   // Deletes a file; true when it existed and is gone.
   virtual bool removeFile(const std::string& dosPath);
   bool fileExists(const std::string& dosPath) const;
+  bool directoryExists(const std::string& dosPath) const;
   // The names a directory of the drive holds, upper case; empty when it
   // cannot be read.
   std::vector<std::string> upperNamesIn(const std::string& dosDirectory) const;

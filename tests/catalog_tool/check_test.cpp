@@ -72,10 +72,12 @@ TEST(Check, EachFindingWithItsFileAndLine) {
        {"A:1: lower-case text that no search can find: Abba", "A:3: lower-case text that no search can find: Fernando",
         "A:5: lower-case text that no search can find: Arrival"}},
       {"line ends", {{"DFE", "A\r\nB\nC"}, {"A", "ABBA, \r\nSOS,  0\n**AL%**\nABBA\n\n"},
-                     {"B", "BOWIE, \r\n**AL%**\r\rHEROES\r\n\r\n"}, {"C", "CASH, JOHNNY\r\n**AL%**"}},
-       {"DFE:2: LF-only line ends (from this line on)", "DFE:3: the last line has no line end",
-        "A:2: LF-only line ends (from this line on)", "B:2: CR-only line ends (from this line on)",
-        "C:2: the last line has no line end", "C:2: the last block has no end line"}},
+                     {"B", "BOWIE, \r\n**AL%**\rHEROES\r\n\r\n"}, {"C", "CASH, JOHNNY\r\n**AL%**"},
+                     {"D", "DION, \r\nX,  0\nY,  0\nZ,  0\r\n**AL%**\r\nA\r\n\r\n"}},
+       {"DFE:2: an LF-only line end", "DFE:3: the last line has no line end",
+        "DFE:3: does not name the letter file D, which exists", "A:2: LF-only line ends (from this line on)",
+        "B:2: a CR-only line end", "C:2: the last line has no line end", "C:2: the last block has no end line",
+        "D:2: LF-only line ends (lines 2 to 3)"}},
       {"leftovers", {{"DFE", "A\r\n"}, {"A", kAbba}, {"A.tmp", "AB"}, {"B.OLD", "x"}},
        {"A.TMP:1: a leftover of an interrupted write (it has been removed)",
         "B.OLD:1: a leftover of an interrupted write (it has been removed)"}},
@@ -112,19 +114,21 @@ TEST(Check, A1AhAtTheEndOfDfeIsMendedAsInALetterFile) {
   drive.write("CATALOG/DFE", "A\r\n\x1a");
   ToolRun run = runTool(drive, {"check", "--repair"});
   EXPECT_EQ(run.out, drive.root() + "/CATALOG/DFE:1: 1Ah bytes (DOS end of file) at the end (repaired)\n");
-  EXPECT_EQ(run.status, kReported);
+  EXPECT_EQ(run.status, kDone);
   EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\n");
   EXPECT_EQ(runTool(drive, {"check"}).status, kDone);
 }
 
-TEST(Check, SongsThatShareLinesWithQuotedFieldsAreReadAsTheProgramsReadThem) {
+TEST(Check, AQuotedTitleIsTheCauseNotTheSongsReadOutOfStep) {
   // A quote inside a quoted title ends it early: the rest of the line is
-  // read as more fields, so the songs no longer pair up with the lines.
+  // read as more fields, so the songs no longer pair up with the lines;
+  // what that makes of the songs is no finding of its own.
   TestDrive drive;
   drive.writeCatalog({{"A", crlf({"ABBA, ", "\"SAY \"\"HI\"\"\",  0", "SOS,  0", "**AL%**", "GOLD", ""})}});
   ToolRun run = runTool(drive, {"check"});
   EXPECT_EQ(run.status, kReported);
-  EXPECT_EQ(run.out, drive.root() + "/CATALOG/A:4: the same song twice on one album\n");
+  EXPECT_EQ(run.out, drive.root() +
+                         "/CATALOG/A:2: a title in double quotes: the programs read it up to the next double quote\n");
 }
 
 // The songs as (artist, album, song), in upper case, once each.
@@ -170,21 +174,21 @@ TEST(Check, RepairLeavesACatalogCheckPassesWithEverySong) {
   std::set<std::string> before = songsOf(drive);
   drive.write("CATALOG/C.TMP", "half");
   ToolRun repair = runTool(drive, {"check", "--repair"});
-  EXPECT_EQ(repair.status, kReported) << repair.err;
+  EXPECT_EQ(repair.status, kDone) << repair.err;
   EXPECT_EQ(repair.err, "");
   std::string file = drive.root() + "/CATALOG/";
   EXPECT_EQ(repair.out, file + "C.TMP:1: a leftover of an interrupted write (it has been removed)\n" +
                             file + "DFE:1: LF-only line ends (from this line on) (repaired)\n" +
                             file + "DFE:2: the last line has no line end (repaired)\n" +
                             file + "DFE:2: does not name the letter file C, which exists (repaired)\n" +
-                            file + "A:1: LF-only line ends (from this line on) (repaired)\n" +
-                            file + "A:18: the last block has no end line (repaired)\n" +
+                            file + "A:1: LF-only line ends (lines 1 to 7) (repaired)\n" +
                             file + "A:1: lower-case text that no search can find: Abba (repaired)\n" +
                             file + "A:3: lower-case text that no search can find: waterloo (repaired)\n" +
                             file + "A:6: lower-case text that no search can find: Waterloo (repaired)\n" +
                             file + "A:13: the same artist twice (also at " + file + "A:1) (repaired)\n" +
-                            file + "B:4: CR-only line ends (from this line on) (repaired)\n" +
-                            file + "B:3: the same song twice on one album (repaired)\n");
+                            file + "A:18: the last block has no end line (repaired)\n" +
+                            file + "B:3: the same song twice on one album (repaired)\n" +
+                            file + "B:4: CR-only line ends (from this line on) (repaired)\n");
   ToolRun again = runTool(drive, {"check"});
   EXPECT_EQ(again.out, "");
   EXPECT_EQ(again.status, kDone);

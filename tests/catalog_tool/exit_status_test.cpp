@@ -92,7 +92,7 @@ TEST(ExitStatus, EveryCommandSaysDoneReportedOrFailed) {
       {"no command", Setting::Plain, {}, "", kFailed,
        "melvo-catalog: a command is needed (melvo-catalog --help shows the usage)\n"},
       {"unknown format", Setting::Plain, {"export", "--format", "xml"}, "", kFailed,
-       "melvo-catalog: export does not take --format (melvo-catalog export --help shows the usage)\n"},
+       "melvo-catalog: unknown format xml (export writes csv or json) (melvo-catalog export --help shows the usage)\n"},
       {"import without a file", Setting::Plain, {"import"}, "", kFailed,
        "melvo-catalog: import needs a FILE (- for standard input) (melvo-catalog import --help shows the usage)\n"},
       {"check option", Setting::Plain, {"check", "--fix"}, "", kFailed,
@@ -122,8 +122,11 @@ TEST(ExitStatus, EveryCommandSaysDoneReportedOrFailed) {
   TestDrive drive;
   drive.writeCatalog({{"A", damaged}});
   EXPECT_EQ(runTool(drive, {"check"}).status, kReported);
-  EXPECT_EQ(runTool(drive, {"check", "--repair"}).status, kReported);
+  // A repair that mended everything is done; one that leaves a finding is not.
+  EXPECT_EQ(runTool(drive, {"check", "--repair"}).status, kDone);
   EXPECT_EQ(runTool(drive, {"check"}).status, kDone);
+  drive.writeCatalog({{"A", damaged + crlf({"ANKA, PAUL", "DIANA", "**AL%**", ""})}});
+  EXPECT_EQ(runTool(drive, {"check", "--repair"}).status, kReported);
 }
 
 TEST(HandOff, AChangeMakesTheNextProgramScan) {

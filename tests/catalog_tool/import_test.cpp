@@ -14,11 +14,6 @@
 namespace melvo::testing {
 namespace {
 
-std::string importFile(const TestDrive& drive, const std::string& bytes, const std::string& name = "in.csv") {
-  drive.write(name, bytes);
-  return drive.root() + "/" + name;
-}
-
 TEST(Import, ExportImportExportOfTheKatlogFixtureIsTheSameBytes) {
   TestDrive from;
   writeKatlogFixture(from);
@@ -293,11 +288,13 @@ TEST(Import, ADiscogsCollectionBecomesAlbumsWithoutSongs) {
   std::string file = importFile(drive, sourceFile("tests/fixtures/catalog_tool/discogs.csv"));
   ToolRun run = runTool(drive, {"import", file});
   EXPECT_EQ(run.status, kReported);
-  EXPECT_EQ(run.out, "added 5 artists, 5 albums, 0 songs; 1 row refused\n");
+  EXPECT_EQ(run.out, "added 6 artists, 6 albums, 0 songs; 1 row refused\n");
   EXPECT_EQ(run.err, file + ":8: a comma in a name or title\n");
   EXPECT_EQ(drive.read("CATALOG/B"), crlf({"BEATLES, THE", "**AL%**", "ABBEY ROAD", "", "BJ\x99RK, ", "**AL%**",
                                            "HOMOGENIC", ""}));
   EXPECT_EQ(drive.read("CATALOG/P"), crlf({"PRINCE, ", "**AL%**", "PURPLE RAIN", ""}));
+  // Two artists credited together are one name, filed under its first.
+  EXPECT_EQ(drive.read("CATALOG/H"), crlf({"HERBIE HANCOCK WAYNE SHORTER, ", "**AL%**", "1+1", ""}));
   EXPECT_EQ(drive.read("CATALOG/M"), crlf({"MOT\x99RHEAD, ", "**AL%**", "ACE OF SPADES", ""}));
   EXPECT_EQ(drive.read("CATALOG/S"), crlf({"SIGUR ROS, ", "**AL%**", "TAKK...", ""}));
   // Given the format, a file whose header names it otherwise is no Discogs file.

@@ -29,7 +29,9 @@ TEST(TextRules, Utf8InIsTakenAsTheEditorsTakeIt) {
       {"\xC3\x93", TextFault::None, "O"},             // Ó is not in the code page
       {"\xC3\xBF", TextFault::None, "Y"},             // ÿ
       {"\xC5\x91\xC5\x82", TextFault::None, "OL"},    // őł
-      {"\xC3\x9F", TextFault::None, "\xE1"},          // ß stays
+      {"\xC3\x9F", TextFault::None, "SS"},            // ß has no capital
+      {"stra\xC3\x9F" "e", TextFault::None, "STRASSE"},
+      {"\xE1\xBA\x9E", TextFault::None, "SS"},        // the capital sharp s
       {"\xC2\xBD", TextFault::None, "\xAB"},          // ½
       {"\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97", TextFault::None, "\xC9\xCD\xBB"},  // ╔═╗
       {"\xEF\xBB\xBF" "abc", TextFault::None, "ABC"},  // a byte-order mark

@@ -47,6 +47,12 @@ inline void writeKatlogFixture(const TestDrive& drive) {
     drive.write(std::string("CATALOG/") + name, sourceFile(std::string("tests/fixtures/catalog_tool/katlog/") + name));
 }
 
+// A file to import, written at the drive's root; its host path.
+inline std::string importFile(const TestDrive& drive, const std::string& bytes, const std::string& name = "in.csv") {
+  drive.write(name, bytes);
+  return drive.root() + "/" + name;
+}
+
 // Every file of the drive's CATALOG with its bytes.
 inline std::vector<std::pair<std::string, std::string>> catalogFiles(const TestDrive& drive) {
   std::vector<std::pair<std::string, std::string>> files;
