@@ -120,12 +120,12 @@ int runMusicImport(Platform& platform, const std::string& folder, bool fromFolde
   if (!buildReadsMusicFiles())
     return fail(streams, std::string("this build reads no music files: install ") + kTagLibPackage +
                              " (TagLib) and build again");
-  // Read before the lock is taken: a large folder takes a while.
-  MusicFolder music = readMusicFolder(folder, fromFolders, streams.err, streams.errIsTerminal);
-  if (!music.error.empty()) return fail(streams, music.error);
   Settings settings;
   std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
   if (!files) return kFailed;
+  // Read before the lock is taken: a large folder takes a while.
+  MusicFolder music = readMusicFolder(folder, fromFolders, streams.err, streams.errIsTerminal);
+  if (!music.error.empty()) return fail(streams, music.error);
   ImportResult result = importRows(*files, settings.programPath, music.rows, dryRun);
   if (!result.error.empty()) return fail(streams, result.error);
   return reportMusicImport(music, result, streams.out, streams.err);

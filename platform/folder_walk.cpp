@@ -35,21 +35,27 @@ class Walk {
       listing_.files.push_back({path, treePath, openPath, "the folder " + reasonOf(errno)});
       return;
     }
-    std::vector<std::string> names;
+    // The entry's type as the directory gives it spares a look at each file.
+    std::vector<std::pair<std::string, unsigned char>> entries;
     errno = 0;
     while (dirent* entry = ::readdir(dir)) {
-      if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+      if (entry->d_name[0] != '.') entries.emplace_back(entry->d_name, entry->d_type);
       errno = 0;
     }
     int readError = errno;
     ::closedir(dir);
     if (readError != 0) listing_.files.push_back({path, treePath, openPath, "the folder " + reasonOf(readError)});
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) entry(path + "/" + name, treePath + "/" + name, openPath + "/" + name, name);
+    std::sort(entries.begin(), entries.end());
+    for (const auto& [name, type] : entries) {
+      if (type == DT_REG) {
+        if (wanted_(name)) listing_.files.push_back({path + "/" + name, treePath + "/" + name, openPath + "/" + name, ""});
+        continue;
+      }
+      entry(path + "/" + name, treePath + "/" + name, openPath + "/" + name, name);
+    }
   }
 
-  // A directory or file taken a second time (by a link, or a hard link)
-  // is not taken again.
+  // A folder taken a second time (by a link) is not taken again.
   bool firstVisit(const struct stat& info) { return seen_.insert({info.st_dev, info.st_ino}).second; }
 
  private:
@@ -81,8 +87,7 @@ class Walk {
       if (firstVisit(info)) folder(path, treePath, target);
       return;
     }
-    if (!wanted_(name) || !firstVisit(info)) return;
-    listing_.files.push_back({path, treePath, target, S_ISREG(info.st_mode) ? "" : "not a regular file"});
+    if (wanted_(name)) listing_.files.push_back({path, treePath, target, S_ISREG(info.st_mode) ? "" : "not a regular file"});
   }
 
   std::string realRoot_;
@@ -127,11 +132,11 @@ std::optional<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, std::str
     ::close(fd);
     return std::nullopt;
   }
-  return ReadOnlyFile(fd, static_cast<uint64_t>(info.st_size));
+  return ReadOnlyFile(fd, static_cast<uint64_t>(info.st_size), {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)});
 }
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+    : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_), identity_(other.identity_) {}
 
 ReadOnlyFile::~ReadOnlyFile() {
   if (descriptor_ >= 0) ::close(descriptor_);

@@ -1,8 +1,8 @@
 // The files of a folder tree, for reading what they hold: entries whose
 // name begins with a full stop (hidden folders and files, the "._" files
 // other systems leave beside music) are passed over, a link is followed
-// only to what lies inside the tree, and each file and folder is taken
-// once however many links lead to it.
+// only to what lies inside the tree, and each folder is taken once however
+// many links lead to it (a file's identity tells the reader the same).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace melvo {
@@ -43,13 +44,17 @@ class ReadOnlyFile {
   ReadOnlyFile& operator=(ReadOnlyFile&& other) = delete;
   ~ReadOnlyFile();
   uint64_t size() const { return size_; }
+  // Device and inode: the same for every path to one file.
+  std::pair<uint64_t, uint64_t> identity() const { return identity_; }
   // Up to `count` bytes at `offset`; the number read, -1 on an error.
   long readAt(uint64_t offset, char* buffer, size_t count) const;
 
  private:
-  ReadOnlyFile(int descriptor, uint64_t size) : descriptor_(descriptor), size_(size) {}
+  ReadOnlyFile(int descriptor, uint64_t size, std::pair<uint64_t, uint64_t> identity)
+      : descriptor_(descriptor), size_(size), identity_(identity) {}
   int descriptor_ = -1;
   uint64_t size_ = 0;
+  std::pair<uint64_t, uint64_t> identity_;
 };
 
 }  // namespace melvo

@@ -215,7 +215,10 @@ TEST(MusicImport, AProgressBarOnATerminalCountsFiles) {
   ScriptedPlatform platform(drive.root());
   ToolRun run = runTool(platform, {"import", musicFolder(drive)}, "", true);
   EXPECT_EQ(run.status, kDone);
-  EXPECT_NE(run.err.find("reading [####################....................] 50%"), std::string::npos);
+  // Drawn while the files are read, up to the full bar.
+  EXPECT_EQ(run.err.find("\rreading ["), 0u) << run.err.substr(0, 200);
+  EXPECT_NE(run.err.substr(0, 60).find('.'), std::string::npos);
+  EXPECT_NE(run.err.find("reading [########################################] 100%"), std::string::npos);
   EXPECT_EQ(run.err.substr(run.err.size() - 1), "\r");  // taken off the line at the end
   EXPECT_EQ(run.out, "read 500 files: added 500 artists, 500 albums, 500 songs; 0 files refused\n");
 }
