@@ -24,8 +24,8 @@ namespace {
 using namespace melvo;
 namespace fs = std::filesystem;
 
+// 1,000 artists with 20 songs each, on two albums.
 constexpr int kFiles = 20000;
-constexpr int kArtists = 1000;  // 20 songs each, on two albums
 constexpr int kSongsPerAlbum = 10;
 
 std::string scratch(const char* name) {
