@@ -76,7 +76,7 @@ MusicFolder readMusicFolder(const std::string& folder, bool fromFolders, std::os
   MusicFolder result;
   FolderListing listing = listFolder(folder, [](std::string_view name) { return isMusicFileName(name); });
   if (!listing.error.empty()) {
-    result.error = "cannot read " + shownPath(folder) + ": " + listing.error;
+    result.error = shownPath(folder) + ": " + listing.error;
     return result;
   }
   ProgressBar progress(err, errIsTerminal, listing.files.size(), "reading", 500);

@@ -111,6 +111,12 @@ FolderListing listFolder(const std::string& folder, const std::function<bool(std
     listing.error = realRoot ? "not a folder" : reasonOf(errno);
     return listing;
   }
+  if (DIR* dir = ::opendir(realRoot->c_str())) {
+    ::closedir(dir);
+  } else {
+    listing.error = reasonOf(errno);
+    return listing;
+  }
   std::string shown = folder;
   while (shown.size() > 1 && shown.back() == '/') shown.pop_back();
   if (shown == "/") shown.clear();  // its files are "/NAME"

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "catalog_tool/music_rows.h"
+#include "support/as_nobody.h"
 #include "tool_harness.h"
 #include "tools/music_file_generator.h"
 
@@ -181,6 +182,27 @@ TEST(MusicImport, TheWalkPassesOverHiddenFoldersOtherFilesAndLinksOut) {
                          "/Elsewhere: a link out of the folder, not followed\n");
   EXPECT_EQ(run.out, "read 4 files: added 1 artist, 1 album, 1 song; 3 files refused\n");
   EXPECT_EQ(drive.read("CATALOG/A"), crlf({"ARTIST, ", "ONE,  0", "**AL%**", "ALBUM", ""}));
+}
+
+TEST(MusicImport, AFolderThatCannotBeReadIsNamed) {
+  TestDrive drive;
+  writeSong(drive, "Open/01.mp3", MusicFormat::Mp3Id3v24, song("One", "Artist", "Album"));
+  writeSong(drive, "Shut/02.mp3", MusicFormat::Mp3Id3v24, song("Two", "Artist", "Album"));
+  std::string music = musicFolder(drive);
+  ASSERT_EQ(chmod((music + "/Shut").c_str(), 0), 0);
+  int result = asUserTheModeBinds(drive, [&] {
+    ToolRun inside = runTool(drive, {"import", music});
+    if (inside.err != music + "/Shut: the folder cannot be read (Permission denied)\n") return 1;
+    if (inside.out != "read 2 files: added 1 artist, 1 album, 1 song; 1 file refused\n") return 2;
+    // The folder itself: nothing is read, nothing changed.
+    ToolRun whole = runTool(drive, {"import", music + "/Shut"});
+    if (whole.status != kFailed || whole.out != "") return 3;
+    if (whole.err != "melvo-catalog: " + music + "/Shut: cannot be read (Permission denied)\n") return 4;
+    return 0;
+  });
+  chmod((music + "/Shut").c_str(), 0700);
+  if (result == kNoOtherUser) GTEST_SKIP() << "running as root and no other user can be used";
+  EXPECT_EQ(result, 0) << "1: inside not named, 2: summary, 3: whole folder not failed, 4: its line";
 }
 
 TEST(MusicImport, ADryRunChangesNoByteAndASecondImportChangesNothing) {
