@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
   std::printf("%-28s %8.0f files/s (at least 5000)\n", "import", kFiles / ours);
   setenv("MELVO_DRIVE", emptyDrive().c_str(), 1);
   bench::CommandCost process = bench::bestCommandCost({toolPath(), "import", musicFolder()}, 3);
-  std::printf("%-28s %8.1f MB (under 50 MB), %.2f ms wall\n", "import as a process, peak", process.peakKilobytes / 1024.0,
-              process.wall * 1e3);
+  std::printf("%-28s %8.1f MB (under 50 MB), %.2f ms wall\n", "import as a process, peak",
+              process.peakKilobytes / 1024.0, process.wall * 1e3);
   benchmark::Shutdown();
   return 0;
 }

@@ -27,10 +27,6 @@ std::string counted(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-}  // namespace
-
-namespace {
-
 // What one file gave: a row, or the reason it gave none.
 struct FileResult {
   ImportRow row;

@@ -1,7 +1,6 @@
 #include "catalog_tool/music_tags.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/folder_walk.h"
 
@@ -93,7 +92,9 @@ class FileStream : public TagLib::IOStream {
   bool readOnly() const override { return true; }
   bool isOpen() const override { return true; }
   void seek(long offset, Position from) override {
-    long base = from == Beginning ? 0 : from == Current ? static_cast<long>(position_) : static_cast<long>(file_.size());
+    long base = from == Beginning ? 0
+                : from == Current ? static_cast<long>(position_)
+                                  : static_cast<long>(file_.size());
     position_ = static_cast<uint64_t>(std::max(0L, base + offset));
   }
   long tell() const override { return static_cast<long>(position_); }

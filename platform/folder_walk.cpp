@@ -48,7 +48,8 @@ class Walk {
     std::sort(entries.begin(), entries.end());
     for (const auto& [name, type] : entries) {
       if (type == DT_REG) {
-        if (wanted_(name)) listing_.files.push_back({path + "/" + name, treePath + "/" + name, openPath + "/" + name, ""});
+        if (wanted_(name))
+          listing_.files.push_back({path + "/" + name, treePath + "/" + name, openPath + "/" + name, ""});
         continue;
       }
       entry(path + "/" + name, treePath + "/" + name, openPath + "/" + name, name);
@@ -87,7 +88,8 @@ class Walk {
       if (firstVisit(info)) folder(path, treePath, target);
       return;
     }
-    if (wanted_(name)) listing_.files.push_back({path, treePath, target, S_ISREG(info.st_mode) ? "" : "not a regular file"});
+    if (wanted_(name))
+      listing_.files.push_back({path, treePath, target, S_ISREG(info.st_mode) ? "" : "not a regular file"});
   }
 
   std::string realRoot_;
@@ -138,7 +140,8 @@ std::optional<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, std::str
     ::close(fd);
     return std::nullopt;
   }
-  return ReadOnlyFile(fd, static_cast<uint64_t>(info.st_size), {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)});
+  return ReadOnlyFile(fd, static_cast<uint64_t>(info.st_size),
+                      {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)});
 }
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept

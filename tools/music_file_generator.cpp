@@ -56,7 +56,8 @@ std::string oggPages(const std::vector<std::vector<std::string>>& pagePackets) {
   int pageNumber = 0;
   for (const auto& packets : pagePackets) {
     TagLib::ByteVectorList list;
-    for (const std::string& packet : packets) list.append(ByteVector(packet.data(), static_cast<unsigned>(packet.size())));
+    for (const std::string& packet : packets)
+      list.append(ByteVector(packet.data(), static_cast<unsigned>(packet.size())));
     auto pages = TagLib::Ogg::Page::paginate(list, TagLib::Ogg::Page::SinglePagePerGroup, 0x4D454C56, pageNumber);
     for (TagLib::Ogg::Page* page : pages) {
       ByteVector bytes = page->render();

@@ -80,7 +80,8 @@ TEST(MusicImport, ACompilationIsFiledUnderEachTrackArtist) {
   // existing artist written as katlog saves it.
   EXPECT_EQ(drive.read("CATALOG/B"), crlf({"BACH, JOHANN SEBASTIAN", "ARIA,  0", "JESU JOY OF MAN'S DESIRING,  1",
                                            "**AL%**", "GOLDBERG VARIATIONS", "WINTER FIRESIDE COLLECTION", ""}));
-  EXPECT_EQ(drive.read("CATALOG/F"), crlf({"FRANZ SCHUBERT, ", "AVE MARIA,  0", "**AL%**", "WINTER FIRESIDE COLLECTION", ""}));
+  EXPECT_EQ(drive.read("CATALOG/F"),
+            crlf({"FRANZ SCHUBERT, ", "AVE MARIA,  0", "**AL%**", "WINTER FIRESIDE COLLECTION", ""}));
   EXPECT_EQ(drive.read("CATALOG/O"), crlf({"OAKHILL SINGERS, THE", "AULD LANG SYNE,  0", "DECK THE HALL,  0", "**AL%**",
                                            "WINTER FIRESIDE COLLECTION", ""}));
   EXPECT_EQ(drive.read("CATALOG/DFE"), "B\r\nF\r\nO\r\n");
