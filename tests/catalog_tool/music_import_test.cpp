@@ -98,6 +98,21 @@ TEST(MusicImport, TheSameTitleTwiceOnOneAlbumIsOneSong) {
   EXPECT_EQ(drive.read("CATALOG/O"), crlf({"OASIS, ", "INTRO,  0", "INTRO,  1", "**AL%**", "LIVE", "STUDIO", ""}));
 }
 
+TEST(MusicImport, TagsAtTheEndOfALargeFileAreRead) {
+  TestDrive drive;
+  writeSong(drive, "big.mp3", MusicFormat::Mp3Id3v1, song("Far", "Artist", "Album"));
+  writeSong(drive, "big.ape", MusicFormat::Ape, song("Further", "Artist", "Album"));
+  // Audio of a few seconds before each tag: read past the start of the file.
+  for (const char* name : {"music/big.mp3", "music/big.ape"}) {
+    std::string bytes = drive.read(name);
+    size_t tag = std::string_view(name).ends_with("mp3") ? bytes.size() - 128 : bytes.find("APETAGEX");
+    ASSERT_NE(tag, std::string::npos);
+    drive.write(name, bytes.insert(tag, std::string(300 * 1024, '\0')));
+  }
+  ToolRun run = runTool(drive, {"import", musicFolder(drive), "--dry-run"});
+  EXPECT_EQ(run.out, "read 2 files: added 1 artist, 1 album, 2 songs; 0 files refused\n") << run.err;
+}
+
 TEST(MusicImport, FilesThatCannotBeTakenAreNamedByPath) {
   TestDrive drive;
   writeSong(drive, "a/untagged.mp3", MusicFormat::Mp3Id3v24, {});
@@ -165,6 +180,7 @@ TEST(MusicImport, TheWalkPassesOverHiddenFoldersOtherFilesAndLinksOut) {
   TestDrive drive;
   TestDrive outside;
   writeSong(drive, "Album/01.mp3", MusicFormat::Mp3Id3v24, song("One", "Artist", "Album"));
+  writeSong(drive, "Album/06.FLAC", MusicFormat::Flac, song("Six", "Artist", "Album"));
   writeSong(drive, ".hidden/02.mp3", MusicFormat::Mp3Id3v24, song("Two", "Artist", "Album"));
   writeSong(drive, "Album/._01.mp3", MusicFormat::Mp3Id3v24, song("Three", "Artist", "Album"));
   drive.write("music/Album/cover.jpg", "JFIF");
@@ -181,8 +197,8 @@ TEST(MusicImport, TheWalkPassesOverHiddenFoldersOtherFilesAndLinksOut) {
   EXPECT_EQ(run.err, music + "/Album/04.flac: a link out of the folder, not followed\n" + music +
                          "/Album/05.mp3: not a regular file\n" + music +
                          "/Elsewhere: a link out of the folder, not followed\n");
-  EXPECT_EQ(run.out, "read 4 files: added 1 artist, 1 album, 1 song; 3 files refused\n");
-  EXPECT_EQ(drive.read("CATALOG/A"), crlf({"ARTIST, ", "ONE,  0", "**AL%**", "ALBUM", ""}));
+  EXPECT_EQ(run.out, "read 5 files: added 1 artist, 1 album, 2 songs; 3 files refused\n");
+  EXPECT_EQ(drive.read("CATALOG/A"), crlf({"ARTIST, ", "ONE,  0", "SIX,  0", "**AL%**", "ALBUM", ""}));
 }
 
 TEST(MusicImport, AFolderThatCannotBeReadIsNamed) {
