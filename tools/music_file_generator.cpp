@@ -230,8 +230,10 @@ TagLib::PropertyMap propertyMap(const MusicTagValues& tags) {
   return map;
 }
 
+// Opens the file as that format's TagLib file and saves the tags.
 template <typename FileType>
-bool tagged(FileType& file, const TagLib::PropertyMap& map) {
+bool tagged(const char* name, const TagLib::PropertyMap& map) {
+  FileType file(name, false);
   if (!file.isValid()) return false;
   file.setProperties(map);
   return file.save();
@@ -252,38 +254,14 @@ bool tagFile(const std::string& path, MusicFormat format, const MusicTagValues& 
       return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers,
                        format == MusicFormat::Mp3Id3v23 ? TagLib::ID3v2::v3 : TagLib::ID3v2::v4);
     }
-    case MusicFormat::Flac: {
-      TagLib::FLAC::File file(name, false);
-      return tagged(file, map);
-    }
-    case MusicFormat::OggVorbis: {
-      TagLib::Ogg::Vorbis::File file(name, false);
-      return tagged(file, map);
-    }
-    case MusicFormat::Opus: {
-      TagLib::Ogg::Opus::File file(name, false);
-      return tagged(file, map);
-    }
-    case MusicFormat::Mp4: {
-      TagLib::MP4::File file(name, false);
-      return tagged(file, map);
-    }
-    case MusicFormat::Wma: {
-      TagLib::ASF::File file(name, false);
-      return tagged(file, map);
-    }
-    case MusicFormat::Ape: {
-      TagLib::APE::File file(name, false);
-      return tagged(file, map);
-    }
-    case MusicFormat::Wav: {
-      TagLib::RIFF::WAV::File file(name, false);
-      return tagged(file, map);
-    }
-    case MusicFormat::Aiff: {
-      TagLib::RIFF::AIFF::File file(name, false);
-      return tagged(file, map);
-    }
+    case MusicFormat::Flac: return tagged<TagLib::FLAC::File>(name, map);
+    case MusicFormat::OggVorbis: return tagged<TagLib::Ogg::Vorbis::File>(name, map);
+    case MusicFormat::Opus: return tagged<TagLib::Ogg::Opus::File>(name, map);
+    case MusicFormat::Mp4: return tagged<TagLib::MP4::File>(name, map);
+    case MusicFormat::Wma: return tagged<TagLib::ASF::File>(name, map);
+    case MusicFormat::Ape: return tagged<TagLib::APE::File>(name, map);
+    case MusicFormat::Wav: return tagged<TagLib::RIFF::WAV::File>(name, map);
+    case MusicFormat::Aiff: return tagged<TagLib::RIFF::AIFF::File>(name, map);
   }
   return false;
 }
