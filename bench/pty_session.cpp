@@ -215,6 +215,7 @@ CommandCost runCommand(const std::vector<std::string>& argv) {
   cost.cpu = processCpuSeconds(pid);  // still there until it is reaped
   rusage usage{};
   wait4(pid, nullptr, 0, &usage);
+  cost.peakKilobytes = usage.ru_maxrss;
   if (cost.cpu == 0)
     cost.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
@@ -228,6 +229,7 @@ CommandCost bestCommandCost(const std::vector<std::string>& argv, int runs) {
     CommandCost cost = runCommand(argv);
     best.wall = std::min(best.wall, cost.wall);
     best.cpu = std::min(best.cpu, cost.cpu);
+    best.peakKilobytes = std::max(best.peakKilobytes, cost.peakKilobytes);
   }
   return best;
 }

@@ -65,6 +65,7 @@ class PtySession {
 struct CommandCost {
   double wall = 0;
   double cpu = 0;
+  long peakKilobytes = 0;  // the process's largest resident set
 };
 CommandCost runCommand(const std::vector<std::string>& argv);
 // The best wall time and the best CPU time of `runs` runs.

@@ -1,6 +1,8 @@
 #include "catalog_tool/import_catalog.h"
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
 #include <optional>
 #include <unordered_map>
 
@@ -338,10 +340,10 @@ bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
   return change.commit();
 }
 
-}  // namespace
+using NextRow = std::function<bool(ImportRow&, std::vector<Refusal>&)>;
 
-ImportResult importRows(const CatalogFiles& files, const std::string& programPath, RowSource& rows, bool dryRun,
-                        ProgressBar& progress) {
+ImportResult importFrom(const CatalogFiles& files, const std::string& programPath, const NextRow& next,
+                        bool dryRun, ProgressBar& progress) {
   ImportResult result;
   // The lock is held from the first read to the last write, so that no
   // other program's change can come in between (or be read half done).
@@ -362,10 +364,9 @@ ImportResult importRows(const CatalogFiles& files, const std::string& programPat
   }
   Merge merge(files.platform(), files.path(), stored);
   ImportRow row;
-  while (rows.next(row, result.refused)) {
+  while (next(row, result.refused)) {
     std::string reason = merge.take(row, result);
     if (!reason.empty()) result.refused.push_back({row.line, reason});
-    progress.advance(rows.position());
   }
   progress.finish();
   merge.refuseSongsWithoutAlbum(result);
@@ -377,6 +378,29 @@ ImportResult importRows(const CatalogFiles& files, const std::string& programPat
     result.error = "a write of the catalog failed; nothing was changed";
   }
   return result;
+}
+
+}  // namespace
+
+ImportResult importRows(const CatalogFiles& files, const std::string& programPath, RowSource& rows, bool dryRun,
+                        ProgressBar& progress) {
+  auto next = [&](ImportRow& row, std::vector<Refusal>& refused) {
+    progress.advance(rows.position());
+    return rows.next(row, refused);
+  };
+  return importFrom(files, programPath, next, dryRun, progress);
+}
+
+ImportResult importRows(const CatalogFiles& files, const std::string& programPath, std::vector<ImportRow>& rows,
+                        bool dryRun) {
+  size_t taken = 0;
+  auto next = [&](ImportRow& row, std::vector<Refusal>&) {
+    if (taken == rows.size()) return false;
+    row = std::move(rows[taken++]);
+    return true;
+  };
+  ProgressBar none(std::cerr, false, 0, "");
+  return importFrom(files, programPath, next, dryRun, none);
 }
 
 std::string importSummary(const ImportResult& result) {

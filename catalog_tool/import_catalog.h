@@ -26,6 +26,10 @@ struct ImportResult {
 ImportResult importRows(const CatalogFiles& files, const std::string& programPath, RowSource& rows, bool dryRun,
                         ProgressBar& progress);
 
+// Rows already read (the music import's, one per file).
+ImportResult importRows(const CatalogFiles& files, const std::string& programPath, std::vector<ImportRow>& rows,
+                        bool dryRun);
+
 // "added 3 artists, 5 albums, 40 songs; 2 rows refused"
 std::string importSummary(const ImportResult& result);
 

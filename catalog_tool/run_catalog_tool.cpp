@@ -8,12 +8,15 @@
 #include "catalog_tool/export_catalog.h"
 #include "catalog_tool/export_filter.h"
 #include "catalog_tool/import_catalog.h"
+#include "catalog_tool/music_import.h"
+#include "catalog_tool/music_tags.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "common/open_catalog.h"
 #include "common/settings.h"
+#include "platform/folder_walk.h"
 #include "platform/platform.h"
 
 namespace melvo {
@@ -126,11 +129,29 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
   return kDone;
 }
 
+// A folder of music files: one song per file, from its tags.
+int runMusicImport(Platform& platform, const std::string& folder, bool fromFolders, bool dryRun,
+                   ToolStreams& streams) {
+  if (!buildReadsMusicFiles())
+    return fail(streams, std::string("this build reads no music files: install ") + kTagLibPackage +
+                             " (TagLib) and build again");
+  Settings settings;
+  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
+  if (!files) return kFailed;
+  // Read before the lock is taken: a large folder takes a while.
+  MusicFolder music = readMusicFolder(folder, fromFolders, streams.err, streams.errIsTerminal);
+  if (!music.error.empty()) return fail(streams, music.error);
+  ImportResult result = importRows(*files, settings.programPath, music.rows, dryRun);
+  if (!result.error.empty()) return fail(streams, result.error);
+  return reportMusicImport(music, result, streams.out, streams.err);
+}
+
 int runImport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
   ImportFormat format = ImportFormat::Unknown;
   char separator = 0;  // told from the header
   std::string input;
   bool dryRun = false;
+  bool fromFolders = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--format" && i + 1 < args.size()) {
       const std::string& name = args[++i];
@@ -145,6 +166,8 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
       separator = *named;
     } else if (args[i] == "--dry-run") {
       dryRun = true;
+    } else if (args[i] == "--from-folders") {
+      fromFolders = true;
     } else if (input.empty() && (args[i] == "-" || args[i].rfind("-", 0) != 0)) {
       input = args[i];
     } else {
@@ -152,6 +175,12 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
     }
   }
   if (input.empty()) return usageError(streams, "import", "import needs a FILE (- for standard input)");
+  if (input != "-" && isFolder(input)) {
+    if (format != ImportFormat::Unknown)
+      return usageError(streams, "import", "--format is for a FILE; a folder's music files are read by their tags");
+    return runMusicImport(platform, input, fromFolders, dryRun, streams);
+  }
+  if (fromFolders) return usageError(streams, "import", "--from-folders is for a FOLDER of music files");
   std::optional<std::string> text = readInput(input, streams.in);
   if (!text) return fail(streams, "cannot read " + input);
   if (format == ImportFormat::Unknown) format = detectFormat(*text, separator);

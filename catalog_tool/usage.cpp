@@ -19,6 +19,7 @@ const char* usageText(const std::string& command) {
   if (command == "import")
     return "usage: melvo-catalog import FILE [--format csv|json|discogs] [--dry-run]\n"
            "                            [--delimiter , | ; | tab]\n"
+           "       melvo-catalog import FOLDER [--from-folders] [--dry-run]\n"
            "\n"
            "Merges FILE (- for standard input) into the catalog as one change: new artists,\n"
            "albums and songs are added, each changed artist is written as katlog writes it.\n"
@@ -29,7 +30,14 @@ const char* usageText(const std::string& command) {
            "  --format discogs  a Discogs collection export: each row an album (Artist, Title)\n"
            "                    Without --format the file's first line or byte tells.\n"
            "  --delimiter D     the CSV separator: , ; or tab (without it, the header tells)\n"
-           "  --dry-run         report what would be added and refused; change nothing\n";
+           "  --dry-run         report what would be added and refused; change nothing\n"
+           "\n"
+           "A FOLDER is searched for music files (MP3, FLAC, Ogg, Opus, M4A, WMA, APE, WAV,\n"
+           "AIFF and the like; hidden folders and links out of it passed over), each one a\n"
+           "song of its album under its track artist, from its tags. A file that cannot be\n"
+           "taken is shown as PATH: reason.\n"
+           "  --from-folders    a file without a title, album or artist tag takes it from\n"
+           "                    its name, its folder and the folder above\n";
   if (command == "check")
     return "usage: melvo-catalog check [--repair]\n"
            "\n"
@@ -49,6 +57,7 @@ const char* usageText(const std::string& command) {
          "  export [--format csv|json] [-o FILE]\n"
          "         [--artist NAME]... [--letter L] [--album TITLE]\n"
          "  import FILE [--format csv|json|discogs] [--delimiter , | ; | tab] [--dry-run]\n"
+         "  import FOLDER [--from-folders] [--dry-run]\n"
          "  check [--repair]\n"
          "  --version (the version of melvo-catalog)\n"
          "\n"

@@ -2,105 +2,21 @@
 // write, flush, rename and removal, by strace's fault injection) leaves,
 // once the next run has put right what it cut short, the catalog either
 // as it was or as the import makes it.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-
-#include "common/open_catalog.h"
+#include "import_kill_rounds.h"
 #include "tool_harness.h"
-
-extern char** environ;
 
 namespace melvo::testing {
 namespace {
 
-// Runs a program with MELVO_DRIVE set; its wait status.
-int runProgram(const std::vector<std::string>& args, const std::string& drive) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  const char* path = std::getenv("PATH");
-  // A leak check cannot run under ptrace: a sanitizer build's tool would
-  // end with 1 after its work.
-  std::vector<std::string> env{"MELVO_DRIVE=" + drive, std::string("PATH=") + (path ? path : "/usr/bin:/bin"),
-                               "ASAN_OPTIONS=detect_leaks=0"};
-  std::vector<char*> envp;
-  for (std::string& entry : env) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  return status;
-}
-
-bool haveStrace() { return runProgram({"strace", "-V"}, "/") == 0; }
-
-// DFE and the letter files (what the programs read).
-std::map<std::string, std::string> catalogState(const TestDrive& drive) {
-  std::map<std::string, std::string> state;
-  for (const auto& [name, bytes] : catalogFiles(drive))
-    if (name.find('.') == std::string::npos) state[name] = bytes;
-  return state;
-}
-
-const char* kSteps[] = {"link", "openat", "write", "fsync", "rename", "unlink"};
-
 TEST(KillSteps, AnImportKilledAtEveryFileStepLeavesTheCatalogOldOrNew) {
   if (!haveStrace()) GTEST_SKIP() << "strace is not installed";
-  // The programs are built beside the tests: build/bin and build/tests.
-  std::string tool = (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" /
-                      "melvo-catalog").string();
   // A change over three files: an artist rewritten, a new letter file and DFE.
-  const std::string rows = crlf({"artist_main,artist_second,album,song", "ABBA,,VOULEZ-VOUS,CHIQUITITA",
-                                 "ZAPPA,FRANK,APOSTROPHE,"});
-  TestDrive reference;
-  writeKatlogFixture(reference);
-  auto before = catalogState(reference);
-  reference.write("in.csv", rows);
-  std::string trace = reference.root() + "/trace";
-  ASSERT_EQ(runProgram({"strace", "-qq", "-o", trace, "-e", "trace=link,openat,write,fsync,rename,unlink", tool,
-                        "import", reference.root() + "/in.csv"},
-                       reference.root()),
-            0);
-  auto after = catalogState(reference);
-  ASSERT_NE(after, before);
-  std::map<std::string, int> calls;
-  std::ifstream log(trace);
-  for (std::string line; std::getline(log, line);)
-    for (const char* step : kSteps)
-      if (line.rfind(std::string(step) + "(", 0) == 0) ++calls[step];
-  int killed = 0;
-  for (const char* step : kSteps) {
-    for (int n = 1; n <= calls[step]; ++n) {
-      TestDrive drive;
-      writeKatlogFixture(drive);
-      drive.write("in.csv", rows);
-      int status = runProgram({"strace", "-qq", "-o", "/dev/null", "-e",
-                               "inject=" + std::string(step) + ":signal=KILL:when=" + std::to_string(n), tool, "import",
-                               drive.root() + "/in.csv"},
-                              drive.root());
-      killed += WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
-      // The next run puts right what the kill cut short before it reads,
-      // and leaves no journal, no .TMP and no .OLD.
-      ScriptedPlatform next(drive.root());
-      openCatalog(next, "C:\\CATALOG");
-      auto state = catalogState(drive);
-      EXPECT_TRUE(state == before || state == after) << step << " #" << n;
-      EXPECT_EQ(catalogFiles(drive).size(), state.size()) << step << " #" << n;
-    }
-  }
-  EXPECT_GT(killed, 20);
+  expectEveryKillLeavesTheCatalogOldOrNew([](const TestDrive& drive) {
+    writeKatlogFixture(drive);
+    drive.write("in.csv", crlf({"artist_main,artist_second,album,song", "ABBA,,VOULEZ-VOUS,CHIQUITITA",
+                                "ZAPPA,FRANK,APOSTROPHE,"}));
+    return drive.root() + "/in.csv";
+  });
 }
 
 }  // namespace
