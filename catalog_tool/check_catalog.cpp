@@ -95,12 +95,6 @@ struct Block {
   bool misfiled = false;  // in another letter's file
 };
 
-std::string_view trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The block's song lines as they stand (for the blanks a title lost), and
 // its counts as the readers take them.
 void countLines(Block& block, std::string_view body) {
@@ -109,7 +103,7 @@ void countLines(Block& block, std::string_view body) {
     if (end == std::string_view::npos) end = body.size();
     std::string_view line = body.substr(pos, end - pos);
     pos = end + 2;
-    if (trimmed(line.substr(0, line.find(','))) == kAlbumMarker) break;
+    if (withoutEndBlanks(line.substr(0, line.find(','))) == kAlbumMarker) break;
     block.songLines.push_back(line);
   }
   BlockLineCounts counts = countBlockLines(std::string(body));
@@ -285,7 +279,7 @@ void Checker::checkDfe() {
   FieldReader reader(ends.crlf);
   while (std::optional<std::string> text = reader.readLine()) {
     ++line;
-    std::string name(trimmed(*text));
+    std::string name(withoutEndBlanks(*text));
     if (!isPlainFileName(name)) {
       dfeLines_.push_back(*text);
       continue;

@@ -7,15 +7,12 @@
 #include "catalog_tool/export_catalog.h"
 #include "catalog_tool/json_reader.h"
 #include "catalog_tool/leading_article.h"
+#include "catalog_tool/text_rules.h"
 
 namespace melvo {
 namespace {
 
-std::string trimmedText(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string trimmedText(std::string_view text) { return std::string(withoutEndBlanks(text)); }
 
 bool blankRecord(const CsvRecord& record) {
   for (const std::string& field : record.fields)

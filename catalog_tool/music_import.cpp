@@ -55,6 +55,8 @@ void readFiles(const std::vector<FoundFile>& files, bool fromFolders, std::vecto
   };
   unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 1u), 8u) - 1;
   if (files.size() < 64) helpers = 0;
+  // The empty bar at once: the threads may leave this one few files to draw between.
+  progress.advance(0);
   std::vector<std::thread> threads;
   for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
   // This thread works too, and draws the bar between its files.

@@ -1,15 +1,12 @@
 #include "catalog_tool/music_rows.h"
 
 #include "catalog_tool/leading_article.h"
+#include "catalog_tool/text_rules.h"
 
 namespace melvo {
 namespace {
 
-std::string trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string trimmed(std::string_view text) { return std::string(withoutEndBlanks(text)); }
 
 // The name `up` folders above the file ("" at the root).
 std::string folderName(const std::string& path, int up) {
