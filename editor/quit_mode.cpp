@@ -16,7 +16,8 @@ Go save(EditorState& state) {
   kit.colour(23, kit.slot(5));
   kit.putText(15, 35, "**Saving**");
   kit.colour(7, 0);
-  if (entryLine(state.open.record) == 0) {
+  // An artist with albums and no songs is saved like any other.
+  if (!hasSongsOrAlbums(state.open.record)) {
     kit.putText(10, 10, "No songs are entered for the current artist--I can't save!");
     kit.pauseFor(kMessagePause);
     return Go::SongList;
