@@ -426,6 +426,14 @@ std::optional<std::string> currentBytes(Platform& platform, const std::string& p
   return std::string();
 }
 
+int blockCount(std::string_view text) {
+  BlockWalker walker(FieldReader::Borrowed{}, text);
+  BlockSpan block;
+  int count = 0;
+  while (walker.next(block)) ++count;
+  return count;
+}
+
 bool listsName(const std::string& dfe, const std::string& name) {
   FieldReader reader(dfe);
   while (!reader.atEnd())
@@ -438,7 +446,9 @@ bool listsName(const std::string& dfe, const std::string& name) {
 bool appendToFile(Platform& platform, const std::string& filesPath, const std::string& letter,
                   const std::string& block) {
   std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
-  return old && replaceCatalogFile(platform, filesPath, letter, withBlocksAppended(*old, block));
+  // Never a 151st block: the callers refuse first and say why.
+  return old && blockCount(*old) < kMaxArtistsPerLetter &&
+         replaceCatalogFile(platform, filesPath, letter, withBlocksAppended(*old, block));
 }
 
 }  // namespace

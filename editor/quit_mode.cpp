@@ -3,6 +3,7 @@
 #include "common/catalog_change.h"
 #include "common/settings.h"
 #include "editor/frame.h"
+#include "editor/open_artist.h"
 #include "editor/save_artist.h"
 #include "editor/sort_lists.h"
 
@@ -30,6 +31,9 @@ Go save(EditorState& state) {
     case SaveResult::SavedAsNewBlock:
       warn(kit, 17, 3, "Artist was not found on disk--saved at the end of its letter file.");
       break;
+    case SaveResult::LetterFull:
+      warn(kit, 17, 3, letterFullText(letterOf(state.open.record.mainName)));
+      return Go::SongList;
     case SaveResult::Failed:
       warn(kit, 17, 3, "The letter file could not be written--nothing was saved!");
       return Go::SongList;

@@ -43,6 +43,9 @@ SaveResult saveOpenArtist(EditorState& state) {
   if (search.overLimits) return SaveResult::ChangedTooFull;
   if (changedSinceOpened(open, found, *now))
     return takeInOtherVersion(open, *now) ? SaveResult::ChangedElsewhere : SaveResult::ChangedTooFull;
+  // The block goes at the end of its letter file, whichever way: the file
+  // as it is now must have room for it, whatever the letter table says.
+  if (found != FindResult::Found && search.blocks >= kMaxArtistsPerLetter) return SaveResult::LetterFull;
   switch (open.status) {
     case ArtistStatus::NewInExistingLetter:
       if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;

@@ -10,6 +10,8 @@ enum class SaveResult {
   Saved,
   SavedAsNewBlock,  // the old block was gone: appended, the work kept
   Failed,           // nothing written; the work is still in memory
+  LetterFull,       // a new block for a letter file of 150 artists: nothing
+                    // written, the work is still in memory
   Busy,             // another program held the catalog: nothing written
   Undone,           // a change another program cut short was undone first:
                     // nothing written, the work is still in memory
