@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/editor_state.h"
+#include "editor/save_conflict.h"
 
 namespace melvo {
 
@@ -20,7 +21,8 @@ enum class SaveResult {
   ChangedTooFull,   // the same, and not all of them fit
 };
 
-// Sorts nothing: the caller has sorted the lists.
-SaveResult saveOpenArtist(EditorState& state);
+// Sorts nothing: the caller has sorted the lists. `taken` tells what
+// ChangedElsewhere took in.
+SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken);
 
 }  // namespace melvo
