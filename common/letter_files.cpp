@@ -441,6 +441,15 @@ bool listsName(const std::string& dfe, const std::string& name) {
   return false;
 }
 
+// The letter-file names DFE lists, as its readers count them.
+int listedNames(const std::string& dfe) {
+  FieldReader reader(dfe);
+  int count = 0;
+  while (!reader.atEnd())
+    if (std::optional<std::string> name = reader.readField(); name && isPlainFileName(*name)) ++count;
+  return count;
+}
+
 // Both rewrite the whole file through its copy: an append cut short
 // would leave half a block.
 bool appendToFile(Platform& platform, const std::string& filesPath, const std::string& letter,
@@ -471,9 +480,12 @@ bool startLetterFile(Platform& platform, const std::string& filesPath, const std
   CatalogChange change(platform, filesPath);
   if (!change.held()) return false;
   std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
-  if (!dfe || !appendToFile(platform, filesPath, letter, block)) return false;
-  if (!listsName(*dfe, letter) &&
-      !replaceCatalogFile(platform, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n")))
+  if (!dfe) return false;
+  bool listed = listsName(*dfe, letter);
+  // Readers take 26 names: a 27th would name a file no program reads.
+  if (!listed && listedNames(*dfe) >= kMaxLetters) return false;
+  if (!appendToFile(platform, filesPath, letter, block)) return false;
+  if (!listed && !replaceCatalogFile(platform, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n")))
     return false;
   return change.commit();
 }

@@ -265,7 +265,7 @@ TEST(LetterFiles, AppendAndStartALetter) {
   EXPECT_EQ(drive.read("CATALOG/C"), kBeatles + kBrahms);
 }
 
-TEST(LetterFiles, NoAppendMakesA151stBlock) {
+TEST(LetterFiles, NoWritePassesTheLimitsOfALetterFileOrDfe) {
   // Whoever asks, a file of 150 blocks (listed in DFE or not) takes no more.
   std::string full;
   for (int i = 0; i < 150; ++i) full += crlf({"B" + std::to_string(100 + i) + ", ", "SONG,  0", "**AL%**", "A", ""});
@@ -279,6 +279,16 @@ TEST(LetterFiles, NoAppendMakesA151stBlock) {
   EXPECT_EQ(drive.read("CATALOG/C"), full);
   EXPECT_EQ(drive.read("CATALOG/DFE"), "B\r\n");
   EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"B", "C", "DFE"}));
+  // Nor does a DFE of 26 names take a 27th.
+  std::string dfe;
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (c != 'Q') dfe += std::string(1, c) + "\r\n";
+  dfe += "1\r\n";
+  drive.write("CATALOG/DFE", dfe);
+  EXPECT_FALSE(startLetterFile(platform, "C:\\CATALOG", "Q", kBrahms));
+  EXPECT_EQ(drive.read("CATALOG/DFE"), dfe);
+  EXPECT_FALSE(drive.exists("CATALOG/Q"));
+  drive.write("CATALOG/DFE", "B\r\n");
   // One fewer has room for one.
   drive.write("CATALOG/B", full.substr(full.find("B101, ")));
   EXPECT_TRUE(appendBlock(platform, "C:\\CATALOG", "B", kBrahms));
