@@ -33,8 +33,6 @@ void showInformation(Kit& kit) {
 // upper case, as the catalog tool stores titles; a character code page
 // 437 lacks, and a byte that is not UTF-8, is left out.
 std::string inCodePage(const std::string& words) {
-  std::string whole;
-  if (catalogText(words, whole) == TextFault::None) return whole;
   std::string text;
   for (size_t i = 0; i < words.size();) {
     size_t length = 1;
