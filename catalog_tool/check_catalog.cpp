@@ -231,11 +231,16 @@ void Checker::checkDfe(LetterTable& letters) {
     if (isPlainFileName(name) && !platform_.fileExists(filePath(filesPath_, name)))
       report("DFE", line, "names the letter file " + name + ", which does not exist", false);
   }
+  // The readers take 26 names: past them a name would be read by no program.
+  int named = letters.lastLetter + 1;
   for (char c = 'A'; c <= 'Z'; ++c) {
     std::string name(1, c);
     if (findLetter(letters, name) >= 0 || !platform_.fileExists(filePath(filesPath_, name))) continue;
-    report("DFE", line, "does not name the letter file " + name + ", which exists", true);
+    bool room = named < kMaxLetters;
+    report("DFE", line, "does not name the letter file " + name + ", which exists", room);
+    if (!room) continue;
     mended += name + "\r\n";
+    ++named;
   }
   if (mended != *bytes) mendedFiles["dfe"] = mended;
 }
