@@ -12,6 +12,7 @@
 #include "common/letter_files.h"
 #include "common/program_start.h"
 #include "common/program_usage.h"
+#include "common/text_rules.h"
 #include "common/typed_titles.h"
 
 namespace melvo {
@@ -28,17 +29,36 @@ void showInformation(Kit& kit) {
   kit.printLine("Note: CUSTOM.MLV must be in the root directory to run this.");
 }
 
+// A command-line text (UTF-8, as a terminal sends it) in code page 437,
+// upper case, as the catalog tool stores titles; a character code page
+// 437 lacks, and a byte that is not UTF-8, is left out.
+std::string inCodePage(const std::string& words) {
+  std::string text;
+  for (size_t i = 0; i < words.size();) {
+    size_t length = 1;
+    while (i + length < words.size() && (static_cast<unsigned char>(words[i + length]) & 0xC0) == 0x80) ++length;
+    std::string one;
+    if (static_cast<unsigned char>(words[i]) < 0x80)
+      text += upperCase(words.substr(i, 1));
+    else if (catalogText(words.substr(i, length), one) == TextFault::None)
+      text += one;
+    i += length;
+  }
+  return text;
+}
+
 // The album named on the command line: the words joined by single blanks,
 // in upper case, taken as if typed into the album question: only what a
 // stored title may hold is kept (never a comma, nothing but a letter
-// first), and no blank at the end.
+// first), and no blank at the end. The code page's own letters (an
+// imported title's) stay.
 std::string commandLineAlbum(const std::vector<std::string>& args) {
   std::string words;
   for (const std::string& word : args) words += (words.empty() ? "" : " ") + word;
   std::string album;
-  for (char c : words) {
-    unsigned char ch = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    if (albumTitleTakes(ch, album.empty())) album += static_cast<char>(ch);
+  for (char c : inCodePage(words)) {
+    unsigned char ch = static_cast<unsigned char>(c);
+    if (albumTitleTakes(ch, album.empty()) || ch >= 0x80) album += c;
   }
   return trimmedEnd(album);
 }
@@ -94,8 +114,13 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
 
   CatalogFiles catalog = startCatalog(kit);
   auto artists = std::make_unique<ArtistList>();
-  editor.fromEditor = readArtistListFile(catalog, kit.settings.programPath, *artists,
-                                         editor.letters, &editor.album);
+  // Only what the editor wrote for it, and only with no album given: an
+  // album typed in a shell always wins over a file left behind, which
+  // goes (the next program scans).
+  if (args.empty())
+    editor.fromEditor = readArtistListFile(catalog, kit.settings.programPath, *artists, editor.letters, &editor.album);
+  else
+    kit.platform.removeFile(filePath(kit.settings.programPath, kArtistListFile));
   if (!editor.fromEditor) {
     if (!readLetterList(kit, catalog, editor.letters)) endWithoutDfe(kit);
     editor.album = commandLineAlbum(args);

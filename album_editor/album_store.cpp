@@ -57,10 +57,10 @@ Status takeOut(AlbumFiles files, const std::string& album, const SongPair& pair)
   if (found.result != FindResult::Found) return Status::Stored;
   if (found.overLimits) return Status::OverLimits;
   removeSong(record, pair.song, album);
-  // A block without songs goes, its albums with it.
-  bool drop = record.songCount == 0;
-  return rewrite(files, letter, pair, drop ? "" : formatAlbumBlock(record)) ? Status::Stored
-                                                                          : Status::WriteFailed;
+  // The artist stays while it lists an album, though no song is left.
+  return rewrite(files, letter, pair, hasSongsOrAlbums(record) ? formatAlbumBlock(record) : "")
+             ? Status::Stored
+             : Status::WriteFailed;
 }
 
 }  // namespace
@@ -89,11 +89,12 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
     if (oldIsSameArtist) removeSong(record, old->song, album);
     movedFrom = otherAlbumOf(record, pair.song, album);
     removeSong(record, pair.song, album);
-    if (record.songCount == 0) {
-      // No song is left to the artist: the block goes, and the artist
-      // comes back as a new block at the end of the file.
+    if (!hasSongsOrAlbums(record)) {
+      // Nothing is left to the artist: the block goes, and the artist
+      // comes back as a new block at the end of the file (taken out
+      // first, so the file never holds one block more than it may).
+      if (!rewrite(files, letter, pair, "")) return {Status::WriteFailed, letter};
       outcome = appendArtist(files, album, pair, found, startedLetter);
-      if (outcome.stored() && !rewrite(files, letter, pair, "")) outcome = {Status::WriteFailed, letter};
     } else {
       if (!hasRoomFor(record, album)) return {Status::NoRoom, letter};
       addSong(record, pair.song, album);

@@ -1,6 +1,6 @@
 #include "catalog_tool/block_line_faults.h"
 
-#include "catalog_tool/text_rules.h"
+#include "common/text_rules.h"
 #include "common/catalog.h"
 
 namespace melvo {

@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "catalog_tool/block_line_faults.h"
-#include "catalog_tool/text_rules.h"
+#include "common/text_rules.h"
 #include "common/artist_list_file.h"
 #include "common/catalog_change.h"
 #include "common/open_catalog.h"
@@ -304,11 +304,16 @@ void Checker::checkDfe() {
       report("DFE", line, "names the letter file " + upper + ", which does not exist", false);
     }
   }
+  // The readers take 26 names: past them a name would be read by no program.
+  int named = static_cast<int>(dfeNames_.size());
   for (char c = 'A'; c <= 'Z'; ++c) {
     std::string name(1, c);
     if (lineOf.count(name) || !platform_.fileExists(filePath(filesPath_, name))) continue;
-    report("DFE", line, "does not name the letter file " + name + ", which exists", true);
+    bool room = named < kMaxLetters;
+    report("DFE", line, "does not name the letter file " + name + ", which exists", room);
+    if (!room) continue;
     dfeLines_.push_back(name);
+    ++named;
   }
 }
 

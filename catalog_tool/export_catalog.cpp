@@ -8,7 +8,7 @@
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/export_filter.h"
 #include "catalog_tool/progress_bar.h"
-#include "catalog_tool/text_rules.h"
+#include "common/text_rules.h"
 
 namespace melvo {
 namespace {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "catalog_tool/catalog_files.h"
-#include "catalog_tool/text_rules.h"
+#include "common/text_rules.h"
 #include "common/block_view.h"
 
 namespace melvo {

@@ -8,7 +8,7 @@
 
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/progress_bar.h"
-#include "catalog_tool/text_rules.h"
+#include "common/text_rules.h"
 #include "common/artist_list_file.h"
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
@@ -203,7 +203,13 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
   if (artist && artist->overLimits) return "the artist's block is over the limits of 201 songs and 51 albums";
   MergeLetter* letter = nullptr;
   if (artist == nullptr) {
-    letter = &letters_[letterIndex(std::string(1, mainName[0]), -1)];
+    // The readers of DFE take 26 names: a 27th would name a file no
+    // program reads. (A full catalog says so below.)
+    std::string name(1, mainName[0]);
+    bool named = std::any_of(letters_.begin(), letters_.end(), [&](const MergeLetter& l) { return l.name == name; });
+    if (!named && letters_.size() >= static_cast<size_t>(kMaxLetters) && totalArtists_ < kMaxArtists)
+      return "DFE already lists 26 letter files";
+    letter = &letters_[letterIndex(name, -1)];
     if (letter->stored >= 0 && stored_.letters[letter->stored].unreadable)
       return "the letter file " + letter->name + " cannot be read";
     if (letter->artistCount >= kMaxArtistsPerLetter)

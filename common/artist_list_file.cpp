@@ -8,12 +8,21 @@
 
 namespace melvo {
 
+bool isForAlbumEditor(std::string_view bytes) {
+  std::string_view first = bytes.substr(0, bytes.find_first_of("\r\n"));
+  return first.find(',') == std::string_view::npos && first != "**";
+}
+
 bool readArtistListFile(const CatalogFiles& catalog, const std::string& programPath, ArtistList& artists,
                         LetterTable& letters, std::string* albumTitle) {
   Platform& platform = catalog.platform();
   std::string path = filePath(programPath, kArtistListFile);
   std::optional<std::string> bytes = platform.readFile(path);
   if (!bytes) return false;
+  if (isForAlbumEditor(*bytes) != (albumTitle != nullptr)) {
+    platform.removeFile(path);
+    return false;
+  }
   FieldReader reader(std::move(*bytes));
   artists = ArtistList{};
   letters = LetterTable{};

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/catalog.h"
 #include "common/open_catalog.h"
@@ -14,8 +15,16 @@ class Platform;
 
 inline constexpr const char* kArtistListFile = "ARTLSTMP.MLV";
 
+// Whether the file was written by the editor for the album editor: its
+// first line is the album title, which never holds a comma; every other
+// file begins with an artist line ("MAIN, SECOND") or the "**" line.
+bool isForAlbumEditor(std::string_view bytes);
+
 // Reads and deletes programPath\ARTLSTMP.MLV; false when it cannot be
-// opened. With `albumTitle`, the first line is read as the album title.
+// opened. With `albumTitle` only a file written for the album editor is
+// read (its first line is the album title), without it only one that was
+// not: a file meant for another program is deleted unread, so the reader
+// scans.
 bool readArtistListFile(const CatalogFiles& catalog, const std::string& programPath, ArtistList& artists,
                         LetterTable& letters, std::string* albumTitle = nullptr);
 

@@ -15,6 +15,14 @@ std::string displayName(const std::string& mainName, const std::string& secondPa
   return secondPart.empty() ? mainName : secondPart + " " + mainName;
 }
 
+bool hasSongsOrAlbums(const ArtistRecord& record) {
+  for (const Song& song : record.songs)
+    if (!song.title.empty()) return true;
+  for (const std::string& album : record.albums)
+    if (!album.empty()) return true;
+  return false;
+}
+
 namespace {
 
 // The first eight bytes of a name as one number that orders as the bytes

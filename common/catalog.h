@@ -30,6 +30,10 @@ struct ArtistRecord {
   int lastAlbum = -1;
 };
 
+// An artist is a block with songs, albums or both; a block left with
+// neither is the only one a change drops.
+bool hasSongsOrAlbums(const ArtistRecord& record);
+
 struct ArtistEntry {
   std::string mainName;
   std::string secondPart;

@@ -426,6 +426,14 @@ std::optional<std::string> currentBytes(Platform& platform, const std::string& p
   return std::string();
 }
 
+int blockCount(std::string_view text) {
+  BlockWalker walker(FieldReader::Borrowed{}, text);
+  BlockSpan block;
+  int count = 0;
+  while (walker.next(block)) ++count;
+  return count;
+}
+
 bool listsName(const std::string& dfe, const std::string& name) {
   FieldReader reader(dfe);
   while (!reader.atEnd())
@@ -433,12 +441,23 @@ bool listsName(const std::string& dfe, const std::string& name) {
   return false;
 }
 
+// The letter-file names DFE lists, as its readers count them.
+int listedNames(const std::string& dfe) {
+  FieldReader reader(dfe);
+  int count = 0;
+  while (!reader.atEnd())
+    if (std::optional<std::string> name = reader.readField(); name && isPlainFileName(*name)) ++count;
+  return count;
+}
+
 // Both rewrite the whole file through its copy: an append cut short
 // would leave half a block.
 bool appendToFile(Platform& platform, const std::string& filesPath, const std::string& letter,
                   const std::string& block) {
   std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
-  return old && replaceCatalogFile(platform, filesPath, letter, withBlocksAppended(*old, block));
+  // Never a 151st block: the callers refuse first and say why.
+  return old && blockCount(*old) < kMaxArtistsPerLetter &&
+         replaceCatalogFile(platform, filesPath, letter, withBlocksAppended(*old, block));
 }
 
 }  // namespace
@@ -461,9 +480,12 @@ bool startLetterFile(Platform& platform, const std::string& filesPath, const std
   CatalogChange change(platform, filesPath);
   if (!change.held()) return false;
   std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
-  if (!dfe || !appendToFile(platform, filesPath, letter, block)) return false;
-  if (!listsName(*dfe, letter) &&
-      !replaceCatalogFile(platform, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n")))
+  if (!dfe) return false;
+  bool listed = listsName(*dfe, letter);
+  // Readers take 26 names: a 27th would name a file no program reads.
+  if (!listed && listedNames(*dfe) >= kMaxLetters) return false;
+  if (!appendToFile(platform, filesPath, letter, block)) return false;
+  if (!listed && !replaceCatalogFile(platform, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n")))
     return false;
   return change.commit();
 }

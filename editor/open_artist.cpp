@@ -5,6 +5,10 @@
 
 namespace melvo {
 
+std::string letterFullText(const std::string& letter) {
+  return "You have too many " + letter + " artists to add another! (150 artists per letter max)";
+}
+
 Go openArtist(EditorState& state, bool picked) {
   Kit& kit = state.kit;
   OpenArtist& open = state.open;
@@ -20,8 +24,7 @@ Go openArtist(EditorState& state, bool picked) {
     }
     if (countOfLetter(state.letters, letter) >= kMaxArtistsPerLetter) {
       kit.putChars(3, 1, ' ', kColumns);
-      kit.putText(3, 1, "You have too many " + letter +
-                            " artists to add another! (150 artists per letter max)");
+      kit.putText(3, 1, letterFullText(letter));
       kit.pauseFor(kMessagePause);
       return Go::ArtistScreenKeepName;
     }

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "editor/artist_changes.h"
@@ -78,14 +80,17 @@ Go renameArtist(EditorState& state) {
   std::string oldLetter = letterOf(from.mainName);
   std::string newLetter = letterOf(to.mainName);
   bool moving = newLetter != oldLetter;
-  if (moving && countOfLetter(state.letters, newLetter) >= kMaxArtistsPerLetter) {
+  auto scratch = std::make_unique<ArtistRecord>();
+  FoundArtist there = findArtist(kit.platform, kit.settings.filesPath, newLetter, to.mainName, to.secondPart, *scratch);
+  // The letter file as it is now counts, also when another program filled
+  // it since the list was read.
+  if (moving && (countOfLetter(state.letters, newLetter) >= kMaxArtistsPerLetter ||
+                 there.blocks >= kMaxArtistsPerLetter)) {
     warn(kit, 13, 3, "There are too many " + newLetter + " artists! (150 max)--rename aborted");
     return Go::ArtistScreen;
   }
-  std::optional<bool> taken =
-      letterFileHolds(kit.platform, kit.settings.filesPath, newLetter, to.mainName, to.secondPart);
-  bool startsLetter = !taken && findLetter(state.letters, newLetter) < 0;
-  if (taken.value_or(false)) {
+  bool startsLetter = there.result == FindResult::NoFile && findLetter(state.letters, newLetter) < 0;
+  if (there.result == FindResult::Found) {
     warn(kit, 13, 3, state.typed.text + " already exists!");
     return Go::ArtistScreen;
   }

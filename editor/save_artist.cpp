@@ -24,7 +24,7 @@ bool addToArtistList(ArtistList& artists, const std::string& mainName, const std
 
 }  // namespace
 
-SaveResult saveOpenArtist(EditorState& state) {
+SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken) {
   Platform& platform = state.kit.platform;
   const std::string& files = state.kit.settings.filesPath;
   OpenArtist& open = state.open;
@@ -42,7 +42,10 @@ SaveResult saveOpenArtist(EditorState& state) {
   // that block whole, so it is not written.
   if (search.overLimits) return SaveResult::ChangedTooFull;
   if (changedSinceOpened(open, found, *now))
-    return takeInOtherVersion(open, *now) ? SaveResult::ChangedElsewhere : SaveResult::ChangedTooFull;
+    return takeInOtherVersion(open, *now, taken) ? SaveResult::ChangedElsewhere : SaveResult::ChangedTooFull;
+  // The block goes at the end of its letter file, whichever way: the file
+  // as it is now must have room for it, whatever the letter table says.
+  if (found != FindResult::Found && search.blocks >= kMaxArtistsPerLetter) return SaveResult::LetterFull;
   switch (open.status) {
     case ArtistStatus::NewInExistingLetter:
       if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;

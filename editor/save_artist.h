@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/editor_state.h"
+#include "editor/save_conflict.h"
 
 namespace melvo {
 
@@ -10,6 +11,8 @@ enum class SaveResult {
   Saved,
   SavedAsNewBlock,  // the old block was gone: appended, the work kept
   Failed,           // nothing written; the work is still in memory
+  LetterFull,       // a new block for a letter file of 150 artists: nothing
+                    // written, the work is still in memory
   Busy,             // another program held the catalog: nothing written
   Undone,           // a change another program cut short was undone first:
                     // nothing written, the work is still in memory
@@ -18,7 +21,8 @@ enum class SaveResult {
   ChangedTooFull,   // the same, and not all of them fit
 };
 
-// Sorts nothing: the caller has sorted the lists.
-SaveResult saveOpenArtist(EditorState& state);
+// Sorts nothing: the caller has sorted the lists. `taken` tells what
+// ChangedElsewhere took in.
+SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken);
 
 }  // namespace melvo

@@ -3,6 +3,9 @@
 // another program meanwhile is never written over unseen.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/letter_files.h"
 #include "editor/editor_state.h"
 
@@ -12,11 +15,17 @@ namespace melvo {
 // open artist was loaded from (a new artist: whether one appeared).
 bool changedSinceOpened(const OpenArtist& open, FindResult found, const ArtistRecord& now);
 
-// Adds to the open artist what the other program added: the songs of `now`
-// that the block did not hold when it was opened and the editor does not
-// hold, each on its album (added when missing). The editor's own songs and
-// deletions stay. `now` becomes the block the next save compares with once
-// all of them are in; false while not all fit (201 songs, 51 albums).
-bool takeInOtherVersion(OpenArtist& open, const ArtistRecord& now);
+// What the other program's version brought into the open artist.
+struct OtherChanges {
+  std::vector<std::string> songsIn, songsOut, songsMoved, albumsIn, albumsOut;
+};
+
+// Takes the other program's changes into the open artist: what it added,
+// removed or moved to another album comes in wherever the user left that
+// song (or album) as it was when the artist was opened; what the user
+// changed stays as the user has it. `now` becomes the block the next save
+// compares with. False, and nothing changed, when the result would not fit
+// (201 songs, 51 albums).
+bool takeInOtherVersion(OpenArtist& open, const ArtistRecord& now, OtherChanges& taken);
 
 }  // namespace melvo

@@ -244,6 +244,8 @@ struct FromKatlog : MixRun {
   FromKatlog() {
     drive.write("MELVO/ARTLSTMP.MLV", crlf({"MIX", "ABBA, ", "ASIA, ", "BEATLES, THE", "**", "A,  2 ", "B,  1 "}));
   }
+  // katlog names the album in the file alone, never on the command line.
+  void start() { AlbumRun::start(); }
   void withKatlog() {
     drive.write("MELVO/katlog", "#!/bin/sh\n");
     std::filesystem::permissions(drive.root() + "/MELVO/katlog", std::filesystem::perms::owner_all);

@@ -57,14 +57,14 @@ TEST(StoreTest, NewArtistAfterHeaderLinesWrittenByHand) {
   EXPECT_FALSE(run.drive.exists("CATALOG/B.TMP"));
 }
 
-TEST(StoreTest, ArtistBlockWithoutSongsIsWrittenAnewAtTheEnd) {
-  // A block written by hand with no song line: taking the title out
-  // leaves no song, so the block goes and the artist comes back at the end.
+TEST(StoreTest, ArtistBlockWithoutSongsTakesTheSongInPlace) {
+  // A block with albums and no song line (an import makes them): it
+  // stays where it is, its album with it, and gains the song.
   const std::string songless = crlf({"BLONDIE, ", "**AL%**", "ATOMIC", ""});
   MixRun run(songless + kBeatles);
   run.platform.type("tune\rblondie\r");
   run.start();
-  EXPECT_EQ(run.file("CATALOG/B"), kBeatles + crlf({"BLONDIE, ", "TUNE, 0", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.file("CATALOG/B"), crlf({"BLONDIE, ", "TUNE,  1 ", "**AL%**", "ATOMIC", "MIX", ""}) + kBeatles);
   EXPECT_EQ(run.listed(3), "TUNE | BLONDIE");
   EXPECT_EQ(run.file("CATALOG/DFE"), "A\r\nB\r\n");
 }

@@ -54,6 +54,39 @@ TEST(ArtistListFile, EmptyCatalogAndAlbumTitle) {
   EXPECT_EQ(letters.lastLetter, -1);
 }
 
+// Each reader takes only the file written for it: the album editor's (its
+// first line an album title) or any other (an artist line, or "**" for an
+// empty catalog). One meant for another program goes unread.
+TEST(ArtistListFile, EachReaderTakesOnlyTheFileWrittenForIt) {
+  struct Case {
+    std::string file;
+    bool forAlbumEditor;
+  };
+  const Case cases[] = {
+      {crlf({"BACH, JOHANN SEBASTIAN", "**", "B,  1 "}), false},
+      {crlf({"**"}), false},
+      {crlf({"GREATEST HITS", "BACH, ", "**", "B,  1 "}), true},
+      {crlf({"GREATEST HITS", "**"}), true},
+      {crlf({"", "**"}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(isForAlbumEditor(c.file), c.forAlbumEditor);
+    for (bool asAlbumEditor : {false, true}) {
+      TestDrive drive;
+      ScriptedPlatform platform(drive.root());
+      drive.write("MELVO/ARTLSTMP.MLV", c.file);
+      ArtistList artists;
+      LetterTable letters;
+      std::string title;
+      EXPECT_EQ(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", artists, letters,
+                                   asAlbumEditor ? &title : nullptr),
+                asAlbumEditor == c.forAlbumEditor);
+      EXPECT_FALSE(drive.exists("MELVO/ARTLSTMP.MLV"));
+    }
+  }
+}
+
 TEST(ArtistListFile, FullListAndExcess) {
   TestDrive drive;
   ScriptedPlatform platform(drive.root());

@@ -132,8 +132,12 @@ TEST(DamagedInput, ArtistListFiles) {
     ScriptedPlatform platform(drive.root());
     auto tables = std::make_unique<Tables>();
     std::string title;
-    ASSERT_TRUE(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", tables->artists, tables->letters,
-                                   name == "bad-letters" ? &title : nullptr));
+    // A file whose first line is no artist line is read only as one
+    // written for the album editor.
+    bool asAlbumEditor = name == "bad-letters";
+    ASSERT_EQ(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", tables->artists,
+                                 tables->letters, asAlbumEditor ? &title : nullptr),
+              isForAlbumEditor(bytes) == asAlbumEditor);
     EXPECT_FALSE(drive.exists("MELVO/ARTLSTMP.MLV"));
     for (int i = 0; i <= tables->letters.lastLetter; ++i) {
       EXPECT_TRUE(isPlainFileName(tables->letters.slots[i].name));

@@ -265,6 +265,36 @@ TEST(LetterFiles, AppendAndStartALetter) {
   EXPECT_EQ(drive.read("CATALOG/C"), kBeatles + kBrahms);
 }
 
+TEST(LetterFiles, NoWritePassesTheLimitsOfALetterFileOrDfe) {
+  // Whoever asks, a file of 150 blocks (listed in DFE or not) takes no more.
+  std::string full;
+  for (int i = 0; i < 150; ++i) full += crlf({"B" + std::to_string(100 + i) + ", ", "SONG,  0", "**AL%**", "A", ""});
+  TestDrive drive;
+  drive.writeCatalog({{"B", full}});
+  drive.write("CATALOG/C", full);
+  ScriptedPlatform platform(drive.root());
+  EXPECT_FALSE(appendBlock(platform, "C:\\CATALOG", "B", kBrahms));
+  EXPECT_FALSE(startLetterFile(platform, "C:\\CATALOG", "C", kBrahms));
+  EXPECT_EQ(drive.read("CATALOG/B"), full);
+  EXPECT_EQ(drive.read("CATALOG/C"), full);
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "B\r\n");
+  EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"B", "C", "DFE"}));
+  // Nor does a DFE of 26 names take a 27th.
+  std::string dfe;
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (c != 'Q') dfe += std::string(1, c) + "\r\n";
+  dfe += "1\r\n";
+  drive.write("CATALOG/DFE", dfe);
+  EXPECT_FALSE(startLetterFile(platform, "C:\\CATALOG", "Q", kBrahms));
+  EXPECT_EQ(drive.read("CATALOG/DFE"), dfe);
+  EXPECT_FALSE(drive.exists("CATALOG/Q"));
+  drive.write("CATALOG/DFE", "B\r\n");
+  // One fewer has room for one.
+  drive.write("CATALOG/B", full.substr(full.find("B101, ")));
+  EXPECT_TRUE(appendBlock(platform, "C:\\CATALOG", "B", kBrahms));
+  EXPECT_EQ(drive.read("CATALOG/B"), full.substr(full.find("B101, ")) + kBrahms);
+}
+
 TEST(LetterFiles, ClampAlbumNumbers) {
   ArtistRecord r = record("X", "", {{"A", 5}, {"B", 1}, {"C", 0}}, {"ONE", "TWO"});
   clampAlbumNumbers(r);

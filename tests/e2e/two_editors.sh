@@ -37,8 +37,10 @@ poll grep -q "^FIRST NEW SONG," "$drive/CATALOG/B" || fail "the first save is no
 target=second
 save
 wait_for "This artist was changed by another program since you opened it--"
-wait_for "its new songs were added to yours: look them over and save again."
+wait_for "its changes were taken into yours: look them over and save again."
+wait_for "Songs in:    FIRST NEW SONG"
 grep -q "^SECOND NEW SONG," "$drive/CATALOG/B" && fail "the second save went through unseen"
+wait_for "Song?"  # the song list is back
 wait_for "FIRST NEW SONG"
 save
 wait_gone "Save song and album lists to disk? (Y/N)"

@@ -99,7 +99,7 @@ TEST_F(QuitModeTest, TheAnswersByMouse) {
   EXPECT_EQ(discard.row(1, 27, 52), "Enter artist name to edit.");
 }
 
-TEST_F(QuitModeTest, AnArtistWithoutSongsIsNotSaved) {
+TEST_F(QuitModeTest, AnArtistWithAnAlbumAndNoSongsIsSaved) {
   drive.writeCatalog({{"S", kLetterS}});
   fromAlbumEditor();
   enter("SILENT");
@@ -107,13 +107,9 @@ TEST_F(QuitModeTest, AnArtistWithoutSongsIsNotSaved) {
   esc();
   type("Y");
   run();
-  EXPECT_EQ(pauses(), 1);
-  EXPECT_EQ(pausedRow(0, 10, 10, 67), "No songs are entered for the current artist--I can't save!");
-  EXPECT_EQ(pausedRow(0, 15, 35, 44), "**Saving**");
-  ASSERT_FALSE(platform.atPause.empty());
-  EXPECT_EQ(platform.atPause[0].at(15, 35).attr, makeAttribute(23, 0));
-  EXPECT_EQ(row(3, 1, 6), "Song? ");  // back on the song list
-  EXPECT_EQ(drive.read("CATALOG/S"), kLetterS);
+  EXPECT_EQ(pauses(), 0);
+  EXPECT_EQ(drive.read("CATALOG/S"), kLetterS + crlf({"SILENT, ", "**AL%**", "NOTHING", ""}));
+  EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");
   EXPECT_EQ(drive.read("CATALOG/DFE"), "S\r\n");
 }
 

@@ -34,7 +34,7 @@ TEST(TwoEditors, TheSecondSaveKeepsBothSidesAndSaysSo) {
   // both sides in it.
   EXPECT_EQ(drive.read("CATALOG/A"), kAbbaByTheOther + kAsia);
   EXPECT_TRUE(platform.showed(kMessage));
-  EXPECT_TRUE(platform.showed("its new songs were added to yours: look them over and save again."));
+  EXPECT_TRUE(platform.showed("its changes were taken into yours: look them over and save again."));
   bool listed = false;
   for (int r = 1; r <= 25; ++r) listed |= platform.screen().rowText(r).find("FERNANDO") != std::string::npos;
   EXPECT_TRUE(listed) << "the other editor's song is not in the song list";

@@ -111,7 +111,10 @@ TEST(DamagedFiles, ArtistListFilesStayInsideTheLimitsAndAreDeleted) {
     ScriptedPlatform platform(drive.root());
     auto artists = std::make_unique<ArtistList>();
     LetterTable letters;
-    ASSERT_TRUE(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", *artists, letters)) << file.name;
+    // One that begins as the album editor's does is not read, only deleted.
+    ASSERT_EQ(readArtistListFile(melvo::openCatalog(platform, "C:\\MELVO"), "C:\\MELVO", *artists, letters),
+              !isForAlbumEditor(file.bytes))
+        << file.name;
     EXPECT_FALSE(drive.exists("MELVO/ARTLSTMP.MLV")) << file.name;
     EXPECT_LE(artists->lastArtist, kMaxArtists - 1) << file.name;
     for (int i = 0; i <= letters.lastLetter; ++i) {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -32,7 +33,7 @@ namespace melvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-enum Scan { F2 = 60, Home = 71, Right = 77, End = 79, Down = 80, Del = 83 };
+enum Scan { F2 = 60, Home = 71, Up = 72, Right = 77, End = 79, Down = 80, Del = 83 };
 constexpr const char* kCaseVariable = "MELVO_KILL_CASE";
 constexpr const char* kRootVariable = "MELVO_KILL_ROOT";
 const CatalogShape kShape{20, 20, 6, 2, 3};
@@ -77,6 +78,12 @@ std::vector<ChangeCase> changeCases() {
   ChangeScript& stored = add("varex store into a new letter", true);
   stored.extended(End);
   stored.type("STARTED\rVSTART\r");
+  // The last line of the album is the one song of TONLY (see
+  // freshCatalog): retitled, its block goes and comes back at the end.
+  ChangeScript& retitled = add("varex retitle an artist's only song", true);
+  retitled.extended(End);
+  retitled.extended(Up);
+  retitled.type("RETITLED\r");
   ChangeScript& renamed = add("varex album rename", true);
   renamed.extended(F2);
   renamed.type("RENAMED\ry");
@@ -120,6 +127,10 @@ void freshCatalog(const TestDrive& drive, const ChangeCase& change) {
   std::string dir = drive.root() + "/CATALOG";
   for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
   generateCatalog(dir, kShape);
+  // An artist with one song on the first album and no other album, last
+  // in the last letter file, so last on that album.
+  std::ofstream(dir + "/T", std::ios::binary | std::ios::app)
+      << "TONLY, \r\nLONE,  0\r\n**AL%**\r\n" << firstAlbum(dir) << "\r\n\r\n";
   // The editor then starts at its artist screen, as after the album editor.
   if (!change.albumEditor) drive.write("RTFA.TMP", "");
 }
@@ -211,6 +222,9 @@ TEST(KillSteps, EveryStepOfEveryChangeLeavesOldOrNew) {
     std::optional<CatalogView> viewAfter = readCatalogView(dir, error);
     ASSERT_TRUE(viewAfter) << change.name << ": " << error;
     ASSERT_FALSE(*viewAfter == viewBefore) << change.name << " changed nothing";
+    if (std::string(change.name).find("only song") != std::string::npos) {
+      ASSERT_NE(after["T"].find("TONLY, \r\nRETITLED, 0\r\n"), std::string::npos) << change.name;
+    }
     int kills = 0;
     for (const std::string& syscalls : syscallSets) {
       for (int n = 1;; ++n) {

@@ -1,4 +1,4 @@
-#include "catalog_tool/text_rules.h"
+#include "common/text_rules.h"
 
 #include <array>
 
