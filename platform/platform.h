@@ -90,8 +90,8 @@ class Platform {
 
   // --- keyboard -----------------------------------------------------------
   // "" when nothing waits, one byte for an ordinary key, "\0" + scan code
-  // for an extended key. Letters arrive upper case while the emulated
-  // CAPS LOCK bit (40h) of the shift flags is set. Never waits.
+  // for an extended key. While the emulated CAPS LOCK bit (40h) of the
+  // shift flags is set, letters arrive in the other case. Never waits.
   std::string pollKey();
 
   // --- mouse --------------------------------------------------------------
