@@ -111,6 +111,7 @@ TEST(EditorHandOff, WritesTheListRestoresTheFlagsAndChainsToTheEditor) {
   ASSERT_TRUE(melvo.exit);
   EXPECT_EQ(melvo.exit->kind, Exit::Kind::Chain);
   EXPECT_EQ(melvo.exit->program, melvo.drive.root() + "/MELVO/KATLOG");
+  EXPECT_EQ(melvo.exit->dosProgram, "C:\\MELVO\\KATLOG.EXE");
   EXPECT_TRUE(melvo.exit->args.empty());
   EXPECT_EQ(melvo.drive.read("MELVO/ARTLSTMP.MLV"), kSmallList);
   EXPECT_EQ(melvo.platform.shiftFlags(), 0x25);
