@@ -15,7 +15,7 @@ void showNotice(Kit& kit, const std::vector<std::string>& lines);
 void flashNotice(Kit& kit, const std::vector<std::string>& lines);
 
 // The lines that say an artist's block is past 201 songs or 51 albums,
-// so `notDone` (what was not done, in lower case).
+// then `notDone` (what was not done, in lower case).
 std::vector<std::string> overLimitsNotice(const std::string& artist, const std::string& letter,
                                           const std::string& notDone);
 
