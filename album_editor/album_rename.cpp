@@ -10,7 +10,7 @@ std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::strin
                                             const LetterTable& letters, const std::string& from,
                                             const std::string& to,
                                             const std::function<void(const std::string&)>& showLetter,
-                                            bool* toWasThere, bool* overFull) {
+                                            bool* toWasThere, std::string* overFull) {
   // Every letter file takes the new name, or (one could not) none does.
   CatalogChange change(platform, filesPath);
   std::vector<std::string> all;
@@ -25,10 +25,10 @@ std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::strin
       if (platform.fileExists(path)) return {letter};
       continue;
     }
-    bool heldBack = false;
+    std::string heldBack;
     std::string renamed = renameAlbumInText(*bytes, from, to, toWasThere, &heldBack);
-    if (heldBack) {
-      if (overFull != nullptr) *overFull = true;
+    if (!heldBack.empty()) {
+      if (overFull != nullptr) *overFull = heldBack;
       return {letter};
     }
     if (renamed != *bytes && !replaceCatalogFile(platform, filesPath, letter, renamed)) return {letter};

@@ -17,12 +17,12 @@ class Platform;
 // took the new name; else the letter file that could not be rewritten (all
 // of them when the catalog could not be had), and every file keeps the old
 // name. A letter file with a block past the limits that lists `from` is
-// one that could not be rewritten (`overFull` says so): such a block is
-// never written. `toWasThere` as for renameAlbumInText.
+// one that could not be rewritten (`overFull` names its artist): such a
+// block is never written. `toWasThere` as for renameAlbumInText.
 std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::string& filesPath,
                                             const LetterTable& letters, const std::string& from,
                                             const std::string& to,
                                             const std::function<void(const std::string&)>& showLetter,
-                                            bool* toWasThere = nullptr, bool* overFull = nullptr);
+                                            bool* toWasThere = nullptr, std::string* overFull = nullptr);
 
 }  // namespace melvo

@@ -63,6 +63,12 @@ Status takeOut(AlbumFiles files, const std::string& album, const SongPair& pair)
              : Status::WriteFailed;
 }
 
+StoreOutcome overLimits(const SongPair& pair) {
+  StoreOutcome outcome{Status::OverLimits, letterOf(pair.mainName)};
+  outcome.artist = listName(pair.mainName, pair.secondPart);
+  return outcome;
+}
+
 }  // namespace
 
 std::string letterOf(const std::string& mainName) { return mainName.substr(0, 1); }
@@ -79,7 +85,7 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   FoundArtist found = findArtist(files.platform, files.filesPath, letter, pair.mainName, pair.secondPart, record);
   if (found.unreadable) return {Status::ReadFailed, letter};
   // A block beyond the limits could not be written back whole: it stays.
-  if (found.overLimits) return {Status::OverLimits, letter};
+  if (found.overLimits) return overLimits(pair);
   bool oldIsSameArtist = old != nullptr && sameArtist(*old, pair);
 
   StoreOutcome outcome{Status::Stored, letter};
@@ -106,6 +112,7 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   if (!outcome.stored()) return outcome;
   if (old != nullptr && !oldIsSameArtist) {
     Status takenOut = takeOut(files, album, *old);
+    if (takenOut == Status::OverLimits) return overLimits(*old);
     if (takenOut != Status::Stored) return {takenOut, letterOf(old->mainName)};
   }
   if (!change.commit()) return {Status::WriteFailed, letter};
@@ -119,7 +126,8 @@ StoreOutcome removePair(AlbumFiles files, const std::string& album, const SongPa
   CatalogLock lock(files.platform, files.filesPath);
   if (!lock.held()) return {lock.undidChange() ? Status::Undone : Status::Busy, letterOf(pair.mainName)};
   if (!standsOnAlbum(files, album, pair)) return {Status::Stale, letterOf(pair.mainName)};
-  return {takeOut(files, album, pair), letterOf(pair.mainName)};
+  Status status = takeOut(files, album, pair);
+  return status == Status::OverLimits ? overLimits(pair) : StoreOutcome{status, letterOf(pair.mainName)};
 }
 
 }  // namespace melvo

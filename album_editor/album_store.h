@@ -43,6 +43,7 @@ struct StoreOutcome {
       : status(status), letter(std::move(letter)) {}
   Status status;
   std::string letter;  // the letter file the status speaks of
+  std::string artist;  // OverLimits: the list name of the artist whose block it is
   // Stored: the artist's album the song was taken off (empty when none),
   // and whether the artist had no block before.
   std::string movedFrom;

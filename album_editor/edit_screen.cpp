@@ -270,7 +270,7 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
       lines = {"DFE already lists 26 letter files;", notDone};
       break;
     case Status::OverLimits:
-      lines = {"The artist's block in " + file + " is over the limits", "(201 songs, 51 albums);", notDone};
+      lines = overLimitsNotice(outcome.artist, outcome.letter, notDone);
       break;
     case Status::ReadFailed:
       lines = {file + " could not be read;", notDone};

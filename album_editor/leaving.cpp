@@ -27,7 +27,7 @@ std::optional<Exit> leaveAlbumEditor(AlbumEditor& editor) {
   // The marker tells KATLOG who started it; it then scans the catalog.
   kit.platform.writeFile("\\rtfa.tmp", "");
   kit.restoreShiftFlags();
-  return Exit::chain(program);
+  return Exit::chain(program, {}, katlog);
 }
 
 }  // namespace melvo

@@ -45,4 +45,9 @@ void noticeOfUnshownSongs(Kit& kit, int found) {
                    "can be shown and edited here."});
 }
 
+std::vector<std::string> overLimitsNotice(const std::string& artist, const std::string& letter,
+                                          const std::string& notDone) {
+  return {artist, "in letter file " + letter + " is over the limits of 201 songs and 51 albums;", notDone};
+}
+
 }  // namespace melvo

@@ -102,7 +102,7 @@ bool renameInFiles(AlbumEditor& editor) {
     return false;
   }
   bool toWasThere = false;
-  bool overFull = false;
+  std::string overFull;
   std::vector<std::string> failed =
       renameAlbumInFiles(kit.platform, kit.settings.filesPath, editor.letters, editor.album,
                          editor.newName, [&](const std::string& letter) {
@@ -120,9 +120,8 @@ bool renameInFiles(AlbumEditor& editor) {
   }
   // Nothing was renamed; the typed name stays for another try.
   kit.beep();
-  if (overFull)
-    showNotice(kit, {"The artist's block in Letter file " + failed[0] + " is over the limits",
-                     "(201 songs, 51 albums); the album keeps its old name."});
+  if (!overFull.empty())
+    showNotice(kit, overLimitsNotice(overFull, failed[0], "the album keeps its old name."));
   else
     showNotice(kit, {"Letter file " + failed[0] + " could not be rewritten;", "the album keeps its old name."});
   return false;

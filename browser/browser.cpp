@@ -80,11 +80,14 @@ Exit runBrowser(Platform& platform, const std::vector<std::string>& args) {
                 "melvo 2.2",
                 {"melvo browses and searches a catalog of tapes, records and CDs; it is the",
                  "entry point of the MELVO suite and starts the other programs."},
-                {{"melvo", "the browser"}, {"melvo ANYTHING", "the program's information text"}}},
+                {{"melvo", "the browser"},
+                 {"melvo --no-splash", "the browser without the splash and its wait"},
+                 {"melvo ANYTHING", "the program's information text"}}},
                asked);
     return Exit::done();
   }
-  if (browser::hasArgumentText(args)) {
+  bool noSplash = args.size() == 1 && args[0] == "--no-splash";
+  if (!noSplash && browser::hasArgumentText(args)) {
     browser::printInformation(platform);
     return Exit::done();
   }
@@ -92,6 +95,7 @@ Exit runBrowser(Platform& platform, const std::vector<std::string>& args) {
     // The state is large (the whole artist list): it lives on the heap,
     // and a restart starts from a new one.
     auto state = std::make_unique<browser::BrowserState>(platform);
+    state->noSplash = noSplash;
     try {
       browser::RunEnd end = browser::runOnce(*state);
       if (!end.restart) return end.exit;

@@ -121,6 +121,7 @@ struct BrowserState {
   explicit BrowserState(Platform& platform) : kit(platform, ButtonRule::Exact) {}
 
   Kit kit;  // also holds the settings
+  bool noSplash = false;  // --no-splash: start as after the editor's skip marker
   std::optional<CatalogFiles> catalog;  // opened at start, before any read
   ArtistList artists;
   LetterTable letters;

@@ -122,7 +122,8 @@ Outcome handleCharacter(BrowserState& state, int c) {
     return std::nullopt;
   }
   if (line.empty()) return std::nullopt;
-  if (c == '\'' || c == '-' || c == '.' || c == ' ' || c == '/') return addCharacter(state, c);
+  // The comma: an artist typed as the lists show it ("DAVIS, MILES").
+  if (c == '\'' || c == '-' || c == '.' || c == ' ' || c == '/' || c == ',') return addCharacter(state, c);
   return std::nullopt;
 }
 

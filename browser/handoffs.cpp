@@ -40,7 +40,8 @@ Exit leaveBrowser(BrowserState& state, bool toEditor) {
     kit.platform.removeFile(filePath(programPath, kArtistListFile));
   kit.restoreShiftFlags();
   if (!toEditor) return Exit::done();
-  return Exit::chain(kit.platform.programHostPath(programDosPath(state, "KATLOG.EXE")));
+  std::string katlog = programDosPath(state, "KATLOG.EXE");
+  return Exit::chain(kit.platform.programHostPath(katlog), {}, katlog);
 }
 
 void runSettingsHandOff(BrowserState& state) {

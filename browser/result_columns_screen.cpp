@@ -41,7 +41,9 @@ class ResultColumnsScreen {
     static const std::string none;
     return index >= 0 && index < kResultCapacity ? results_.entries[index].title : none;
   }
-  bool filled(int index) const { return !leftText(index).empty(); }
+  // Only what the search counted: the keyword search also writes the match
+  // that found its store full, one past the last.
+  bool filled(int index) const { return index <= results_.last && !leftText(index).empty(); }
 
   // The one before the first entry without a left text.
   int lastFilled() const {

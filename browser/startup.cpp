@@ -31,6 +31,7 @@ Destination startBrowser(BrowserState& state) {
   state.catalog = startCatalog(kit);
 
   bool skipped = platform.removeFile(kSkipMarker);
+  if (state.noSplash) skipped = true;
   bool splashCut = false;
   if (!skipped) {
     if (std::optional<std::string> splash = platform.readFile(filePath(kit.settings.programPath, "DATA.MLV")))

@@ -161,7 +161,7 @@ bool listsAlbum(std::string_view all, const BlockSpan& block, const std::string&
 }  // namespace
 
 std::string renameAlbumInText(const std::string& text, const std::string& from, const std::string& to,
-                              bool* toWasThere, bool* overFull) {
+                              bool* toWasThere, std::string* overFull) {
   BlockWalker walker(text);
   std::string_view all = walker.text();
   std::string out;
@@ -172,7 +172,8 @@ std::string renameAlbumInText(const std::string& text, const std::string& from, 
     std::string_view body = all.substr(block.bodyStart, block.end - block.bodyStart);
     if (body.find(from) != std::string_view::npos && !blockWithinLimits(std::string(body))) {
       out += all.substr(block.start, block.end - block.start);
-      if (overFull != nullptr && listsAlbum(all, block, from)) *overFull = true;
+      if (overFull != nullptr && overFull->empty() && listsAlbum(all, block, from))
+        *overFull = listName(block.header.mainName, block.header.secondPart);
       continue;
     }
     out += rewrittenHeader(block.header);

@@ -13,8 +13,9 @@ namespace melvo {
 // it (their album numbers change, the later albums' close up) and the
 // line `from` goes. `toWasThere` is set when any block lists `to`.
 // A block past 201 songs or 51 albums (a file edited by hand) is never
-// rewritten: it stays as it is, and `overFull` is set when it lists `from`.
+// rewritten: it stays as it is, and when it lists `from` the first such
+// artist's list name ("MAIN, SECOND") goes to `overFull`.
 std::string renameAlbumInText(const std::string& text, const std::string& from, const std::string& to,
-                              bool* toWasThere = nullptr, bool* overFull = nullptr);
+                              bool* toWasThere = nullptr, std::string* overFull = nullptr);
 
 }  // namespace melvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/box_text.h"
+#include "platform/setup_drive.h"
 
 namespace melvo {
 
@@ -354,7 +355,7 @@ void Kit::loadSettings(const SettingsStart& start) {
   if (result == SettingsLoad::Missing)
     fatal({"I can't find \\CUSTOM.MLV, program terminated!",
            "The drive looked in is " + platform.driveRoot() + " (MELVO_DRIVE names another).",
-           "Make it with: tools/setup-drive " + platform.driveRoot()},
+           "Make it with: " + setupDriveOfThisProgram() + " " + platform.driveRoot()},
           start.clearBeforeMissing);
   fatal({"The \\CUSTOM.MLV file was not the correct format, program terminated!"});
 }

@@ -7,16 +7,16 @@
 namespace melvo {
 namespace {
 
-// The program to chain to, or "" after telling the user it is missing.
-std::string findProgram(EditorState& state, const std::string& name) {
+// The chain to the program, or nothing after telling the user it is missing.
+std::optional<Exit> findProgram(EditorState& state, const std::string& name) {
   Kit& kit = state.kit;
   std::string dosPath = filePath(kit.settings.programPath, name);
   std::string host = kit.platform.programHostPath(dosPath);
-  if (!host.empty()) return host;
+  if (!host.empty()) return Exit::chain(host, {}, dosPath);
   kit.colour(7, 0);
   kit.putChars(25, 1, ' ', kColumns);
   warn(kit, 25, 1, "I can't find " + dosPath + "!");
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -25,13 +25,13 @@ std::optional<Exit> handOffToBrowser(EditorState& state) {
   Kit& kit = state.kit;
   kit.slots(7, 8);
   kit.putText(13, 29, "Loading, please wait. ");
-  std::string program = findProgram(state, "MELVO.EXE");
-  if (program.empty()) return std::nullopt;
+  std::optional<Exit> program = findProgram(state, "MELVO.EXE");
+  if (!program) return std::nullopt;
   kit.platform.writeFile("\\skiptmp.mlv", "");
   kit.restoreShiftFlags();
   writeArtistListFile(kit.platform, kit.settings.programPath, state.artists, state.letters);
   kit.hidePointer();
-  return Exit::chain(program);
+  return program;
 }
 
 std::optional<Exit> handOffToAlbumEditor(EditorState& state, const std::string& albumTitle) {
@@ -41,12 +41,12 @@ std::optional<Exit> handOffToAlbumEditor(EditorState& state, const std::string& 
   kit.drawBox(10, 30, 14, 50, BoxLines::Single);
   kit.putText(12, 30, "\xB3   Please Wait...  \xB3");
   kit.drawPatternShadow(10, 30, 14, 50);
-  std::string program = findProgram(state, "varex.EXE");
-  if (program.empty()) return std::nullopt;
+  std::optional<Exit> program = findProgram(state, "varex.EXE");
+  if (!program) return std::nullopt;
   writeArtistListFile(kit.platform, kit.settings.programPath, state.artists, state.letters, &albumTitle);
   kit.restoreShiftFlags();
   kit.hidePointer();
-  return Exit::chain(program);
+  return program;
 }
 
 }  // namespace melvo

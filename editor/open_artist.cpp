@@ -1,5 +1,6 @@
 #include "editor/open_artist.h"
 
+#include "common/artist_match.h"
 #include "common/letter_files.h"
 #include "editor/frame.h"
 
@@ -16,6 +17,11 @@ Go openArtist(EditorState& state, bool picked) {
   kit.colour(7, 0);
   ArtistEntry name = picked ? state.artists.entries[state.current] : state.typed.split();
   std::string letter = letterOf(name.mainName);
+  if (!picked && !findArtistExact(state.artists, name.mainName, name.secondPart)) {
+    // BJORK typed for the listed BJÖRK opens that artist, never a twin.
+    if (std::optional<int> listed = findArtistFolded(state.artists, name.mainName, name.secondPart))
+      name = state.artists.entries[*listed];
+  }
   if (!picked) {
     // Only names under a letter A to Z can be filed.
     if (!fileableMainName(name.mainName)) {

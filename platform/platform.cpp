@@ -123,9 +123,12 @@ Platform::~Platform() {
 std::string Platform::pollKey() {
   present();
   std::string key = readKey();
+  // The terminal has applied Shift; CAPS LOCK then inverts, as the PC's
+  // keyboard did: Shift with CAPS LOCK gives a lower-case letter.
   if (key.size() == 1 && (shiftFlags_ & 0x40) != 0) {
     unsigned char c = static_cast<unsigned char>(key[0]);
     if (c >= 'a' && c <= 'z') key[0] = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z') key[0] = static_cast<char>(c - 'A' + 'a');
   }
   return key;
 }

@@ -46,10 +46,11 @@ struct Exit {
   std::string program;            // host path of the program to chain to
   std::vector<std::string> args;  // its arguments (without argv[0])
   int status = 0;
+  std::string dosProgram;         // its DOS path, as the user knows it
 
-  static Exit done(int status = 0) { return Exit{Kind::Done, {}, {}, status}; }
-  static Exit chain(std::string program, std::vector<std::string> args = {}) {
-    return Exit{Kind::Chain, std::move(program), std::move(args), 0};
+  static Exit done(int status = 0) { return Exit{Kind::Done, {}, {}, status, {}}; }
+  static Exit chain(std::string program, std::vector<std::string> args = {}, std::string dosProgram = {}) {
+    return Exit{Kind::Chain, std::move(program), std::move(args), 0, std::move(dosProgram)};
   }
 };
 
@@ -90,8 +91,8 @@ class Platform {
 
   // --- keyboard -----------------------------------------------------------
   // "" when nothing waits, one byte for an ordinary key, "\0" + scan code
-  // for an extended key. Letters arrive upper case while the emulated
-  // CAPS LOCK bit (40h) of the shift flags is set. Never waits.
+  // for an extended key. While the emulated CAPS LOCK bit (40h) of the
+  // shift flags is set, letters arrive in the other case. Never waits.
   std::string pollKey();
 
   // --- mouse --------------------------------------------------------------
@@ -236,7 +237,7 @@ inline int finishProgram(Platform& platform, const Exit& exit) {
     platform.chain(exit);
     // The exec failed: say so where it stays readable after the end.
     platform.screen().clear(0x07);
-    platform.screen().write("Can't start " + exit.program, 0x07);
+    platform.screen().write("Can't start " + (exit.dosProgram.empty() ? exit.program : exit.dosProgram), 0x07);
     platform.screen().endLine();
     return 1;
   }

@@ -61,7 +61,7 @@ class ScriptedPlatform : public Platform {
   explicit ScriptedPlatform(const std::string& driveRoot);
 
   // --- the script ---------------------------------------------------------
-  void key(const std::string& key);        // one key as pollKey gives it
+  void key(const std::string& key);        // one key as the terminal sends it
   void type(const std::string& text);      // every byte a key
   void extended(int scanCode);             // "\0" + scan code
   void press(int row, int column, int buttons = 1);

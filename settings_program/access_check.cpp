@@ -15,9 +15,12 @@ std::string accessArgument(Platform& platform, const std::vector<std::string>& a
 bool accessGranted(const std::string& argument, const std::string& password) {
   size_t start = argument.find_first_not_of(' ');
   std::string given = start == std::string::npos ? "" : argument.substr(start);
-  for (char& c : given)
+  // The upper-cased form is the old rule; the argument as given lets in a
+  // password that holds lower-case letters, which Shift with CAPS LOCK types.
+  std::string upper = given;
+  for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return given == password;
+  return upper == password || given == password;
 }
 
 }  // namespace melvo

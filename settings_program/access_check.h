@@ -13,8 +13,8 @@ namespace melvo {
 // the command line after the program name.
 std::string accessArgument(Platform& platform, const std::vector<std::string>& args);
 
-// Blanks at the start of the argument go and a-z become A-Z; then only an
-// exact match with the stored password lets the program run.
+// Blanks at the start of the argument go; then it must equal the stored
+// password as it is or with a-z made A-Z.
 bool accessGranted(const std::string& argument, const std::string& password);
 
 }  // namespace melvo

@@ -19,7 +19,7 @@ Exit runSettingsProgram(Platform& platform, const std::vector<std::string>& args
                 "tweakr 2.2 (MELVO 2.2)",
                 {"tweakr changes the MELVO settings: the first screen, the password, the",
                  "paths and the colours. melvo starts it (options menu 4)."},
-                {{"tweakr [PASSWORD]", "the settings (the password when one is set)"}}},
+                {{"tweakr", "the settings (melvo passes the password)"}}},
                asked);
     return Exit::done();
   }

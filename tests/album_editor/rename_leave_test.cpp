@@ -118,9 +118,13 @@ TEST(RenameTest, AnAlbumOfABlockOverTheLimitsKeepsItsName) {
     run.start({album});
     EXPECT_EQ(run.file("CATALOG/O"), over);
     EXPECT_EQ(run.file("CATALOG/A"), other);
+    const std::string artist = std::string(fixture) == "O-205-songs" ? "OVERSONG" : "OVERALBUM";
     bool told = false;
     for (int r = 10; r <= 13; ++r)
-      told |= run.row(r).find("The artist's block in Letter file O is over the limits") != std::string::npos;
+      told |= run.row(r).find("in letter file O is over the limits of 201 songs and 51 albums;") !=
+                  std::string::npos &&
+              run.row(r - 1).find(" " + artist + " ") != std::string::npos &&
+              run.row(r + 1).find("the album keeps its old name.") != std::string::npos;
     EXPECT_TRUE(told);
   }
 }
@@ -281,6 +285,7 @@ TEST(LeaveTest, FromKatlogYesMarksTheReturnAndChains) {
   ASSERT_TRUE(run.exit);
   EXPECT_EQ(run.exit->kind, Exit::Kind::Chain);
   EXPECT_EQ(run.exit->program, run.drive.root() + "/MELVO/katlog");
+  EXPECT_EQ(run.exit->dosProgram, "C:\\MELVO\\katlog.exe");
   EXPECT_TRUE(run.exit->args.empty());
   EXPECT_EQ(run.file("RTFA.TMP"), "");
   EXPECT_EQ(run.platform.shiftFlags(), 0x03);

@@ -318,9 +318,15 @@ TEST(StoreTest, ABlockOverTheLimitsStaysByteForByte) {
       if (!adding) {
         EXPECT_EQ(trimmed(run.row(8, 3, 38)), c.listedSong);
       }
+      // The notice names the artist, then says why and what was not done.
+      const std::string artist = std::string(c.fixture) == "O-205-songs" ? "OVERSONG" : "OVERALBUM";
+      const std::string notDone = adding ? "the song was not stored." : "the line was not deleted.";
       bool told = false;
       for (int r = 11; r <= 13; ++r)
-        told |= run.row(r).find("The artist's block in Letter file O is over the limits") != std::string::npos;
+        told |= run.row(r).find("in letter file O is over the limits of 201 songs and 51 albums;") !=
+                    std::string::npos &&
+                run.row(r - 1).find(" " + artist + " ") != std::string::npos &&
+                run.row(r + 1).find(notDone) != std::string::npos;
       EXPECT_TRUE(told);
     }
   }

@@ -111,6 +111,7 @@ TEST(EditorHandOff, WritesTheListRestoresTheFlagsAndChainsToTheEditor) {
   ASSERT_TRUE(melvo.exit);
   EXPECT_EQ(melvo.exit->kind, Exit::Kind::Chain);
   EXPECT_EQ(melvo.exit->program, melvo.drive.root() + "/MELVO/KATLOG");
+  EXPECT_EQ(melvo.exit->dosProgram, "C:\\MELVO\\KATLOG.EXE");
   EXPECT_TRUE(melvo.exit->args.empty());
   EXPECT_EQ(melvo.drive.read("MELVO/ARTLSTMP.MLV"), kSmallList);
   EXPECT_EQ(melvo.platform.shiftFlags(), 0x25);
@@ -120,7 +121,7 @@ TEST(EditorHandOff, FromCommandModeAfterThePassword) {
   HandOffRun melvo(1, "PW");
   melvo.program("KATLOG.EXE");
   melvo.platform.extended(63);
-  melvo.platform.type("PW\r");
+  melvo.platform.type("pw\r");
   melvo.run();
   ASSERT_TRUE(melvo.exit);
   EXPECT_EQ(melvo.exit->program, melvo.drive.root() + "/MELVO/KATLOG.EXE");
@@ -162,12 +163,14 @@ TEST(EditorHandOff, AfterTheMissingEditorNoticeTheMenuComesBack) {
 }
 
 TEST(SettingsHandOff, RunsTheSettingsProgramWithThePasswordByThePrivateChannel) {
-  for (const std::string password : {"", "SECRET"}) {
+  // The password as typed: CAPS LOCK inverts the case the terminal sends.
+  const std::pair<std::string, std::string> cases[] = {{"", ""}, {"SECRET", "secret\r"}, {"Jazz4Me", "jAZZ4mE\r"}};
+  for (const auto& [password, typed] : cases) {
     SCOPED_TRACE(password);
     HandOffRun melvo(0, password);
     melvo.program("TWEAKR");
     melvo.platform.key("4");
-    melvo.platform.type(password + (password.empty() ? "" : "\r"));
+    melvo.platform.type(typed);
     melvo.run();
     std::vector<Recorded> children = melvo.platform.children();
     ASSERT_EQ(children.size(), 1u);

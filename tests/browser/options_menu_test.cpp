@@ -146,16 +146,21 @@ struct PromptCase {
   bool alarm;
 };
 
+// The keys are what the terminal sends; CAPS LOCK is on, so a letter typed
+// without Shift arrives upper case and one typed with Shift lower case.
 TEST(PasswordPrompt, TypedKeysAgainstTheStoredPassword) {
   const PromptCase cases[] = {
-      {"right", "SECRET", "SECRET\r", true, 0, false},
-      {"fifteen characters then a beep", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOP\r", true, 1, false},
-      {"backspace", "SECRET", "SECRETX\b\r", true, 0, false},
-      {"backspace on an empty field", "SECRET", "\b\bSECRET\r", true, 0, false},
-      {"esc cancels without the alarm", "SECRET", "SEC\x1b", false, 0, false},
-      {"wrong", "SECRET", "SECRED\r", false, 0, true},
-      {"wrong case: typed letters arrive in upper case", "secret", "secret\r", false, 0, true},
-      {"a prefix is not enough", "SECRET", "SECRE\r", false, 0, true},
+      {"right", "SECRET", "secret\r", true, 0, false},
+      {"fifteen characters then a beep", "ABCDEFGHIJKLMNO", "abcdefghijklmnop\r", true, 1, false},
+      {"backspace", "SECRET", "secretx\b\r", true, 0, false},
+      {"backspace on an empty field", "SECRET", "\b\bsecret\r", true, 0, false},
+      {"esc cancels without the alarm", "SECRET", "sec\x1b", false, 0, false},
+      {"wrong", "SECRET", "secred\r", false, 0, true},
+      {"wrong case: Shift gives lower case", "SECRET", "SECRET\r", false, 0, true},
+      {"wrong case: a lower-case password", "secret", "secret\r", false, 0, true},
+      {"mixed case typed with Shift", "Jazz4Me", "jAZZ4mE\r", true, 0, false},
+      {"mixed case in the wrong case", "Jazz4Me", "jazz4me\r", false, 0, true},
+      {"a prefix is not enough", "SECRET", "secre\r", false, 0, true},
   };
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,9 +203,9 @@ TEST(PasswordPrompt, AnExtendedKeyCountsAsItsTwoCharacters) {
 TEST(PasswordPrompt, AWrongPasswordOnFiveStaysAndIsAskedAgainNextTime) {
   MenuRun melvo("SECRET");
   melvo.platform.key("5");
-  melvo.platform.type("NO\r");
+  melvo.platform.type("no\r");
   melvo.platform.key("5");
-  melvo.platform.type("SECRET\r");
+  melvo.platform.type("secret\r");
   melvo.run();
   ASSERT_TRUE(melvo.exit);
   EXPECT_EQ(melvo.exit->kind, Exit::Kind::Chain);

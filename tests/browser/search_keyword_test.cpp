@@ -153,15 +153,15 @@ TEST_P(KeywordOverflow, ShowsTheMessageFromFiveHundredMatches) {
   EXPECT_EQ(" Total= " + padded(std::to_string(std::min(GetParam(), 500)), 6), row(24, 3, 16));
 }
 
-// The match that found the store full stays after the 500: End reaches it
-// while the total still reads 500.
-TEST_P(KeywordOverflow, EndReachesTheMatchThatFoundTheStoreFull) {
+// The match that found the store full is never shown: End stops at the
+// 500th, as the total says.
+TEST_P(KeywordOverflow, EndStopsAtTheLastCountedMatch) {
   hits();
   search("HIT/K");
   platform.wait(3);  // past the overflow message
   platform.extended(79);
   run();
-  int last = std::min(GetParam(), 501);
+  int last = std::min(GetParam(), 500);
   EXPECT_EQ("Current=" + padded(std::to_string(last), 5), row(24, 66, 78));
   EXPECT_EQ(padded("HIT " + std::to_string((last - 1) % 200), 35), row(22, 5, 39));
   EXPECT_EQ(slotAttribute(15, 16), attr(22, 5));
@@ -169,8 +169,8 @@ TEST_P(KeywordOverflow, EndReachesTheMatchThatFoundTheStoreFull) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, KeywordOverflow, ::testing::Values(499, 500, 650), ::testing::PrintToStringParamName());
 
-// PgDn moves 17 on only up to the 484th entry (from there to the 501st);
-// further down it does nothing.
+// PgDn moves 17 on only up to the 484th entry (from there at most to the
+// 500th); further down it does nothing.
 struct PageDowns {
   const char* name;
   std::vector<int> scans;
@@ -196,8 +196,10 @@ std::vector<int> homeThenPageDowns(int count) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PageDownNearTheEnd,
-                         ::testing::Values(PageDowns{"EndPgUpPgDn", {79, 73, 81}, 501},
-                                           PageDowns{"EndPgUpDownPgDn", {79, 73, 80, 81}, 485},
+                         ::testing::Values(PageDowns{"EndPgUpPgDn", {79, 73, 81}, 500},
+                                           PageDowns{"EndPgUpDownPgDn", {79, 73, 80, 81}, 500},
+                                           PageDowns{"EndPgUpTwoDownsPgDn", {79, 73, 80, 80, 81}, 485},
+                                           PageDowns{"EndDown", {79, 80}, 500},
                                            PageDowns{"HomeThen29PgDn", homeThenPageDowns(29), 494},
                                            PageDowns{"HomeThen30PgDn", homeThenPageDowns(30), 494}),
                          [](const ::testing::TestParamInfo<PageDowns>& info) { return std::string(info.param.name); });

@@ -131,6 +131,22 @@ TEST(BrowserStartup, SkipMarkerTakesTheListFromTheHandOffFileWithoutSplashOrWait
   EXPECT_EQ(melvo.text(24, 3, 15), " Total= 1    ");
 }
 
+// --no-splash starts as after the editor's marker, though with a scan:
+// the splash file is passed over and there is no five-second wait.
+TEST(BrowserStartup, NoSplashSkipsTheSplashAndTheLoadingWait) {
+  BrowserRun melvo;
+  writeSmallCatalog(melvo.drive);
+  melvo.settings(2);
+  melvo.drive.write("MELVO/DATA.MLV", splashFile());
+  melvo.platform.watchFor("Artist List");
+  melvo.run({"--no-splash"});
+  EXPECT_GE(melvo.platform.seenAt, 0);
+  EXPECT_LT(melvo.platform.seenAt, 0.5);
+  EXPECT_TRUE(melvo.platform.tones().empty());
+  EXPECT_FALSE(melvo.shows("L  o  a  d  i  n  g"));
+  EXPECT_EQ(melvo.text(8, 5, 10), "CHOPIN");
+}
+
 TEST(BrowserStartup, WithoutMarkerFileOrSplashItScansAndWaitsFiveSeconds) {
   BrowserRun melvo;
   writeSmallCatalog(melvo.drive);

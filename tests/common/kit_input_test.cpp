@@ -82,13 +82,13 @@ TEST_F(KitInput, ClicksWhileOnlyTheKeyboardIsReadAreLost) {
     std::function<void(ScriptedPlatform&)> script;
     std::vector<int> after;  // the codes the next mouse-reading screen gets
   } cases[] = {
-      {"a click before the key", [](ScriptedPlatform& p) { p.click(5, 12); p.key("A"); }, {}},
-      {"a quick click before the key", [](ScriptedPlatform& p) { p.quickClick(5, 12); p.key("A"); }, {}},
-      {"a quick click after the key", [](ScriptedPlatform& p) { p.key("A"); p.quickClick(5, 12); }, {}},
-      {"a wheel notch", [](ScriptedPlatform& p) { p.key("A"); p.wheel(2); }, {}},
+      {"a click before the key", [](ScriptedPlatform& p) { p.click(5, 12); p.key("a"); }, {}},
+      {"a quick click before the key", [](ScriptedPlatform& p) { p.quickClick(5, 12); p.key("a"); }, {}},
+      {"a quick click after the key", [](ScriptedPlatform& p) { p.key("a"); p.quickClick(5, 12); }, {}},
+      {"a wheel notch", [](ScriptedPlatform& p) { p.key("a"); p.wheel(2); }, {}},
       {"a button held on",
        [](ScriptedPlatform& p) {
-         p.key("A");
+         p.key("a");
          p.press(5, 12);
          p.wait(0.5);
          p.release();
@@ -116,7 +116,7 @@ TEST_F(KitInput, ClicksWhileOnlyTheKeyboardIsReadAreLost) {
 TEST_F(KitInput, AKeyboardOnlyPollTakesTheKeyAndDropsTheClickBeforeIt) {
   kit.setZone(0, 5, 10, 5, 20, 'Q');
   platform.click(5, 12);
-  platform.key("Z");
+  platform.key("z");
   EXPECT_EQ(kit.pollKey(), "Z");
   EXPECT_EQ(codes(), std::vector<int>{});
 }
@@ -180,7 +180,7 @@ TEST_F(KitInput, TheWheelIsUpAndDown) {
 
 TEST_F(KitInput, AWaitWithADeadlineEndsThereAndTakesWhatCameBefore) {
   platform.wait(1);
-  platform.key("K");
+  platform.key("k");
   EXPECT_EQ(kit.waitKey(platform.now() + 0.5), "");
   EXPECT_NEAR(platform.now(), 0.5, 0.01);
   EXPECT_EQ(kit.waitInput(platform.now() + 0.2), 0);
@@ -231,7 +231,7 @@ TEST_F(KitInput, AStepTheScreenNeverTakesEndsTheRunWithAClearFailure) {
       {"a key while only the mouse is read",
        [](ScriptedPlatform& p) {
          p.press(7, 12);
-         p.key("A");
+         p.key("a");
          p.release();
        },
        [](ScriptedPlatform& p, Kit&) {
@@ -239,7 +239,7 @@ TEST_F(KitInput, AStepTheScreenNeverTakesEndsTheRunWithAClearFailure) {
          for (;;) p.mouse();
        },
        "a key"},
-      {"a key while only clicks are polled", [](ScriptedPlatform& p) { p.key("A"); },
+      {"a key while only clicks are polled", [](ScriptedPlatform& p) { p.key("a"); },
        [](ScriptedPlatform&, Kit& k) { for (;;) k.pollClick(); }, "a key"},
       {"a click while only keys are read and the mouse is watched",
        [](ScriptedPlatform& p) { p.click(5, 12); },
@@ -270,7 +270,7 @@ TEST_F(KitInput, AStepTheScreenNeverTakesEndsTheRunWithAClearFailure) {
 // key still waits for that look.
 TEST_F(KitInput, ALookAfterALongBusySpellStillTakesTheStep) {
   platform.idleLimit = 1;
-  platform.key("A");
+  platform.key("a");
   platform.tone(440, 5);
   EXPECT_EQ(kit.pollClick(), 0);
   EXPECT_EQ(kit.waitKey(), "A");

@@ -52,7 +52,7 @@ TEST_F(NoticeTest, AnyKeyOrAClickOnItsAreaEndsIt) {
       platform.type("Q");
     else
       platform.click(c.row, c.column);
-    platform.type("Z");  // must stay unread
+    platform.type("z");  // must stay unread
     showNotice(kit, notice);
     EXPECT_EQ(kit.pollKey(), "Z") << c.what;
     EXPECT_FALSE(platform.pointerShown) << c.what;

@@ -61,7 +61,7 @@ for entry in "3 50 Program" "4 48 Files"; do
   type_text "$choice"
   wait_for "New path="
   click 21 "$column"
-  type_text CAT
+  type_text cat
   key Enter
   wait_for "$name path= CAT"
   stays "Is this correct? (Y/N)"

@@ -53,6 +53,16 @@ key Escape
 wait_for "Options Menu"
 leave_browser
 
+# On a drive without \CUSTOM.MLV the installed program names the installed
+# setup-drive, the one that exists there.
+empty="$work/empty"
+mkdir -p "$empty"
+target=nosettings
+start_session nosettings "$empty" xterm-256color "$prefix/bin/melvo"
+wait_ended
+tmux_ capture-pane -p -J -t nosettings | grep -qF "Make it with: $(realpath "$share/setup-drive") $empty" ||
+  fail "the missing settings do not name the installed setup-drive: $(tmux_ capture-pane -p -J -t nosettings)"
+
 # With no argument the installed setup-drive makes the default drive, and
 # the installed programs find it with no MELVO_DRIVE set.
 home="$work/home"

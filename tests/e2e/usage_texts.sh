@@ -23,6 +23,8 @@ for entry in "${versions[@]}"; do
   [ "$out" = "${entry#*:}" ] || fail "$program --version says: $out"
 done
 [ ! -e "$nodrive" ] || fail "a usage text made the drive"
+# The password never goes on tweakr's command line, so its usage offers none.
+! "$bin/tweakr" --help </dev/null | grep -q PASSWORD || fail "tweakr --help offers a password argument"
 
 # Other arguments keep the programs' own texts, plain when piped.
 out="$("$bin/melvo" --helpme </dev/null)"

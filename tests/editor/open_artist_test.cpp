@@ -221,5 +221,36 @@ TEST_F(EditorTest, AnUnreadableLetterFileIsNamedAndNeverWritten) {
   EXPECT_FALSE(drive.exists("CATALOG/B.TMP"));
 }
 
+// A name with a code page 437 accent cannot be typed: BJORK typed opens the
+// listed BJ\x99RK when no artist is named BJORK, and saving writes no twin.
+// An artist named exactly as typed always wins.
+TEST_F(EditorTest, ATypedNameWithoutItsAccentOpensTheListedArtist) {
+  const std::string letterB = crlf({"BJ\x99RK, ", "JOGA,  0", "**AL%**", "HOMOGENIC", "",
+                                     "BJ\x99RN, CARL", "STILL,  0", "**AL%**", "WINTER", ""});
+  drive.writeCatalog({{"B", letterB}});
+  fromAlbumEditor();
+  enter("bjork");
+  enter("hunter");
+  esc();
+  type("y");
+  enter("carl  bjorn");
+  run();
+  EXPECT_EQ(row(6, 35, 44), "CARL BJ\x99RN");
+  EXPECT_EQ(row(8, 3, 7), "STILL");
+  EXPECT_EQ(drive.read("CATALOG/B"),
+            crlf({"BJ\x99RK, ", "HUNTER,  0", "JOGA,  0", "**AL%**", "HOMOGENIC", "",
+                  "BJ\x99RN, CARL", "STILL,  0", "**AL%**", "WINTER", ""}));
+}
+
+// Equal main names keep their file order: the accented one comes first.
+TEST_F(EditorTest, AnArtistNamedExactlyAsTypedWinsOverAnAccentedOne) {
+  drive.writeCatalog({{"B", crlf({"BJORN, \x80" "ARL", "FOLDED,  0", "**AL%**", "HOMOGENIC", "",
+                                   "BJORN, CARL", "PLAIN,  0", "**AL%**", "DEBUT", ""})}});
+  fromAlbumEditor();
+  enter("carl  bjorn");
+  run();
+  EXPECT_EQ(row(8, 3, 7), "PLAIN");
+}
+
 }  // namespace
 }  // namespace melvo::testing

@@ -56,6 +56,7 @@ TEST_F(OptionsTest, ExitToMelvoAndYesToTheQuestionLeaveTheSameFiles) {
     ASSERT_TRUE(s.exit) << way;
     EXPECT_EQ(s.exit->kind, Exit::Kind::Chain) << way;
     EXPECT_EQ(s.exit->program, s.drive.root() + "/MELVO/MELVO.EXE") << way;
+    EXPECT_EQ(s.exit->dosProgram, "C:\\MELVO\\MELVO.EXE") << way;  // for "Can't start"
     EXPECT_EQ(s.drive.read("SKIPTMP.MLV"), "") << way;
     EXPECT_EQ(s.drive.read("MELVO/ARTLSTMP.MLV"), kHanded) << way;
     EXPECT_EQ(s.platform.shiftFlags(), 0x20) << way;
@@ -255,6 +256,7 @@ TEST_F(OptionsTest, TheAlbumEditorGetsTheTitleInUpperCase) {
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->kind, Exit::Kind::Chain);
   EXPECT_EQ(exit->program, hostOf("varex"));
+  EXPECT_EQ(exit->dosProgram, "C:\\MELVO\\varex.EXE");
   EXPECT_EQ(drive.read("MELVO/ARTLSTMP.MLV"), "ZOOT ALLURES 2'Z\r\n" + kHanded);
   EXPECT_FALSE(drive.exists("SKIPTMP.MLV"));
   EXPECT_EQ(platform.shiftFlags(), 0x20);

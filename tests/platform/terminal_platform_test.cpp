@@ -97,7 +97,7 @@ TEST(TerminalPlatform, KeysArriveDecoded) {
   TerminalPlatform platform(pty.slave, pty.slave, "xterm");
   EXPECT_EQ(platform.pollKey(), "");
   EXPECT_TRUE(startsWith(pty.output(), kXtermEnter));
-  pty.type("\x1b[A\x1bOP\x1b[[E\x7fQ\r");
+  pty.type("\x1b[A\x1bOP\x1b[[E\x7fq\r");
   for (std::string expected : {std::string("\0H", 2), std::string("\0;", 2), std::string("\0?", 2),
                                std::string("\b"), std::string("Q"), std::string("\r")}) {
     EXPECT_EQ(nextKey(platform), expected);
@@ -112,7 +112,7 @@ TEST(TerminalPlatform, KeysSentTogetherAllWait) {
   TerminalPlatform platform(pty.slave, pty.slave, "xterm");
   platform.pollKey();
   std::string down = "\x1b[B";
-  pty.type("ABCDEFGHIJKLMNOPQRST" + std::string(30, 'Z') + down + down + down + down + down);
+  pty.type("abcdefghijklmnopqrst" + std::string(30, 'z') + down + down + down + down + down);
   usleep(20000);
   platform.pause(0.02);  // reads while the program is busy
   std::string got;

@@ -23,7 +23,7 @@
 #include "browser/browser.h"
 #include "editor/editor.h"
 #include "reliability/catalog_view.h"
-#include "reliability/scripted_changes.h"
+#include "reliability/kill_cases.h"
 #include "support/test_drive.h"
 #include "tools/catalog_generator.h"
 
@@ -33,86 +33,7 @@ namespace melvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-enum Scan { F2 = 60, Home = 71, Up = 72, Right = 77, End = 79, Down = 80, Del = 83 };
-constexpr const char* kCaseVariable = "MELVO_KILL_CASE";
-constexpr const char* kRootVariable = "MELVO_KILL_ROOT";
 const CatalogShape kShape{20, 20, 6, 2, 3};
-
-struct ChangeCase {
-  const char* name;
-  bool albumEditor;
-  ChangeScript script;
-};
-
-// The first album of the first artist of A: the generator puts it in
-// several letter files.
-std::string firstAlbum(const std::string& catalogDir) {
-  std::string error;
-  std::string text = readCatalogView(catalogDir, error)->letters["A"][0].text;
-  text = text.substr(text.find("**AL%**\r\n") + 9);
-  return text.substr(0, text.find("\r\n"));
-}
-
-std::vector<ChangeCase> changeCases() {
-  std::vector<ChangeCase> cases;
-  auto add = [&](const char* name, bool albumEditor) -> ChangeScript& {
-    cases.push_back(ChangeCase{name, albumEditor, {}});
-    return cases.back().script;
-  };
-  ChangeScript& save = add("katlog save", false);
-  save.extended(Home);
-  save.extended(Right);
-  save.type("NEW SONG\r\x1bY");
-  ChangeScript& newLetter = add("katlog new letter", false);
-  newLetter.type("UNEW\rALBUM\rSONG\r\x1bY");
-  ChangeScript& moved = add("katlog rename into another letter", false);
-  moved.extended(Home);
-  moved.type("MMOVED");
-  moved.extended(F2);
-  moved.type("Y");
-  ChangeScript& deleted = add("katlog delete", false);
-  deleted.extended(Home);
-  deleted.extended(Down);
-  deleted.extended(Del);
-  deleted.type("YY");
-  ChangeScript& stored = add("varex store into a new letter", true);
-  stored.extended(End);
-  stored.type("STARTED\rVSTART\r");
-  // The last line of the album is the one song of TONLY (see
-  // freshCatalog): retitled, its block goes and comes back at the end.
-  ChangeScript& retitled = add("varex retitle an artist's only song", true);
-  retitled.extended(End);
-  retitled.extended(Up);
-  retitled.type("RETITLED\r");
-  ChangeScript& renamed = add("varex album rename", true);
-  renamed.extended(F2);
-  renamed.type("RENAMED\ry");
-  return cases;
-}
-
-void runQuietly(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const ScriptEnded&) {
-  }
-}
-
-// The case's program on the drive, its keys and then the end of the script.
-void runCase(const std::string& root, const ChangeCase& change) {
-  ChangePlatform platform(root, change.script, [](int) {});
-  if (change.albumEditor) {
-    std::string album = firstAlbum(root + "/CATALOG");
-    std::vector<std::string> words;
-    for (size_t at = 0, space; at <= album.size(); at = space + 1) {
-      space = album.find(' ', at);
-      if (space == std::string::npos) space = album.size();
-      words.push_back(album.substr(at, space - at));
-    }
-    runQuietly([&] { runAlbumEditor(platform, words); });
-  } else {
-    runQuietly([&] { runEditor(platform, {}); });
-  }
-}
 
 // Started with no keys: each program gets as far as its first screen.
 void startEachProgram(const std::string& root, int which) {
@@ -138,24 +59,21 @@ void freshCatalog(const TestDrive& drive, const ChangeCase& change) {
 // Runs the case under strace, killed at the `n`th call of `syscalls`;
 // false when the run ended before reaching it.
 bool killedAt(const TestDrive& drive, const ChangeCase& change, int index, const std::string& syscalls, int n) {
-  std::string self = fs::read_symlink("/proc/self/exe");
+  // The run is a program of its own beside this one.
+  std::string runner = fs::read_symlink("/proc/self/exe").parent_path() / "kill_steps_runner";
   std::string inject = "inject=" + syscalls + ":signal=KILL:when=" + std::to_string(n);
   std::string trace = "trace=" + syscalls;
-  std::vector<std::string> args = {"strace", "-o", "/dev/null", "-e", trace, "-e", inject, self,
-                                   "--gtest_filter=KillSteps.Runner"};
+  std::vector<std::string> args = {"strace", "-o", "/dev/null", "-e", trace, "-e", inject, runner,
+                                   std::to_string(index), drive.root()};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  setenv(kCaseVariable, std::to_string(index).c_str(), 1);
-  setenv(kRootVariable, drive.root().c_str(), 1);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   int spawned = posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  unsetenv(kCaseVariable);
-  unsetenv(kRootVariable);
   EXPECT_EQ(spawned, 0);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -194,14 +112,6 @@ void checkCatalog(const TestDrive& drive, const std::map<std::string, std::strin
         << where << ": " << name << " holds neither its old nor its new bytes";
   }
   EXPECT_FALSE(drive.exists("CUSTOM.TMP")) << where;
-}
-
-TEST(KillSteps, Runner) {
-  const char* which = std::getenv(kCaseVariable);
-  const char* root = std::getenv(kRootVariable);
-  if (which == nullptr || root == nullptr) GTEST_SKIP() << "the program run that KillSteps kills";
-  runCase(root, changeCases().at(static_cast<size_t>(std::atoi(which))));
-  std::_Exit(0);
 }
 
 TEST(KillSteps, EveryStepOfEveryChangeLeavesOldOrNew) {

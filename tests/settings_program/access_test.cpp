@@ -56,16 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
         AccessCase{"ByHandTwoWordsAgainstOne", "AB", std::nullopt, {"a", "b"}, false},
         AccessCase{"HandedWinsOverCommandLine", "ABC", "XYZ", {"ABC"}, false},
         AccessCase{"DigitsAndSignsUnchanged", "4-2!", "4-2!", {}, true},
-        AccessCase{"StoredLowerCaseNeverMatchesLower", "abc", "abc", {}, false},
+        AccessCase{"StoredLowerCaseMatchesAsStored", "abc", "abc", {}, true},
+        AccessCase{"StoredMixedCaseMatchesAsStored", "Jazz4Me", "Jazz4Me", {}, true},
+        AccessCase{"StoredMixedCaseNeverMatchesUpper", "Jazz4Me", "JAZZ4ME", {}, false},
         AccessCase{"StoredLowerCaseNeverMatchesUpper", "abc", "ABC", {}, false},
         AccessCase{"OnlyAsciiLettersUpperCased", "\x82", "\x82", {}, true}),
     [](const ::testing::TestParamInfo<AccessCase>& info) { return std::string(info.param.name); });
 
-TEST(AccessGranted, ComparesAfterTheTwoChangesOnly) {
+TEST(AccessGranted, ComparesAsGivenOrUpperCasedOnly) {
   EXPECT_TRUE(accessGranted("", ""));
   EXPECT_TRUE(accessGranted("  ", ""));
   EXPECT_TRUE(accessGranted(" zorro", "ZORRO"));
-  EXPECT_FALSE(accessGranted("zorro", "zorro"));
+  EXPECT_TRUE(accessGranted("zorro", "zorro"));
+  EXPECT_FALSE(accessGranted("Zorro", "zorro"));
   EXPECT_FALSE(accessGranted("ZORR", "ZORRO"));
   EXPECT_FALSE(accessGranted("ZORRO\t", "ZORRO"));
 }

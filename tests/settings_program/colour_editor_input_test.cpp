@@ -382,7 +382,7 @@ TEST_F(ColourEditorTest, F4ColoursAreWrittenByTheNextSave) {
   for (int i = 0; i < 4; ++i) p.extended(kUp);
   p.extended(kF4);
   p.key("2");
-  p.type("PW\ry");
+  p.type("pw\ry");
   p.key("\x1b");
   ASSERT_EQ(runSettingsProgram(p, {}).status, 0);
   EXPECT_EQ(settingsFile(), settingsBytes("PW", " 0 ",

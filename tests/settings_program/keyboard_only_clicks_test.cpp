@@ -32,14 +32,14 @@ TEST_P(KeyboardOnlyClicks, AClickWhileTypingDoesNotAnswerTheConfirmation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardOnlyClicks,
-                         ::testing::Values(EntryCase{"Password", "2", 48, "AB", "New password is **"},
-                                           EntryCase{"ProgramPath", "3", 50, "CAT", "Program path= CAT"},
-                                           EntryCase{"FilesPath", "4", 50, "CAT", "Files path= CAT"}),
+                         ::testing::Values(EntryCase{"Password", "2", 48, "ab", "New password is **"},
+                                           EntryCase{"ProgramPath", "3", 50, "cat", "Program path= CAT"},
+                                           EntryCase{"FilesPath", "4", 50, "cat", "Files path= CAT"}),
                          [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 
 TEST_F(TweakrTest, AClickOnTheConfirmationStillAnswersIt) {
   platform.key("2");
-  platform.type("AB\r");
+  platform.type("ab\r");
   platform.click(21, 48);
   run();
   EXPECT_NE(settingsFile().find("\r\nAB\r\n"), std::string::npos);

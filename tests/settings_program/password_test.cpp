@@ -90,16 +90,32 @@ TEST_F(PasswordTest, LettersAreStoredInTheCaseTheyArrive) {
   EXPECT_EQ(platform.shiftFlags(), 0);
 }
 
+// With CAPS LOCK on, Shift gives the lower-case letters: a mixed-case
+// password is stored as it arrives and opens this program again.
+TEST_F(PasswordTest, ShiftWithCapsLockTypesAMixedCasePassword) {
+  platform.key("2");
+  platform.type("jAZZ4mE\ry\x1b");
+  ASSERT_TRUE(run().has_value());
+  EXPECT_EQ(settingsFile(), settingsBytes("Jazz4Me", " 0 "));
+
+  ScriptedPlatform fromBrowser(drive.root());
+  fromBrowser.handedSecret = "Jazz4Me";
+  fromBrowser.key("\x1b");
+  ASSERT_EQ(runSettingsProgram(fromBrowser, {}).status, 0);
+  EXPECT_EQ(fromBrowser.beeps(), 0);
+  EXPECT_TRUE(fromBrowser.scriptDone());
+}
+
 TEST_F(PasswordTest, FifteenCharactersAreTakenTheSixteenthBeeps) {
   platform.key("2");
-  platform.type("ABCDEFGHIJKLMNOP");
+  platform.type("abcdefghijklmnop");
   EXPECT_FALSE(run().has_value());
   EXPECT_EQ(platform.beeps(), 1);
   EXPECT_EQ(row(21, 41, 56), std::string(15, '*') + " ");
 
   ScriptedPlatform full(drive.root());
   full.key("2");
-  full.type("ABCDEFGHIJKLMNOPQ\ry\x1b");
+  full.type("abcdefghijklmnopq\ry\x1b");
   ASSERT_TRUE(runSettingsProgram(full, {}).status == 0);
   EXPECT_EQ(full.beeps(), 2);
   EXPECT_EQ(settingsFile(), settingsBytes("ABCDEFGHIJKLMNO", " 0 "));
@@ -111,13 +127,13 @@ TEST_F(PasswordTest, BackspaceEscapeAndKeysTheFileCannotHold) {
     std::string stored;
   };
   const Case cases[] = {
-      {"AB\bC\ry\x1b", "AC"},
-      {"\b\bX\ry\x1b", "X"},
-      {"A,B\"C\ry\x1b", "ABC"},
-      {"A\tB\x01" "C\ry\x1b", "ABC"},
-      {"A B\ry\x1b", "A B"},
+      {"ab\bc\ry\x1b", "AC"},
+      {"\b\bx\ry\x1b", "X"},
+      {"a,b\"c\ry\x1b", "ABC"},
+      {"a\tb\x01" "c\ry\x1b", "ABC"},
+      {"a b\ry\x1b", "A B"},
       {"\x82\xE1\ry\x1b", "\x82\xE1"},
-      {"XYZ\x1b\x1b", "OLD"},  // Escape in the entry leaves all as it was
+      {"xyz\x1b\x1b", "OLD"},  // Escape in the entry leaves all as it was
   };
   for (const Case& c : cases) {
     drive.write("CUSTOM.MLV", settingsBytes("OLD", " 0 "));
@@ -136,10 +152,10 @@ TEST_F(PasswordTest, BackspaceEscapeAndKeysTheFileCannotHold) {
 TEST_F(PasswordTest, AnythingButYStartsANewEmptyEntry) {
   storePassword("OLD");
   platform.key("2");
-  platform.type("NEW\rn");
-  platform.type("TWO\r");
+  platform.type("new\rn");
+  platform.type("two\r");
   platform.key("\x1b");  // Escape counts as a refusal here too
-  platform.type("X");
+  platform.type("x");
   EXPECT_FALSE(run().has_value());
   EXPECT_EQ(row(20, 20, 59), dos("│ Old password is ***                  │"));
   EXPECT_EQ(row(21, 20, 59), dos("│ Enter new password *                 │"));
@@ -148,7 +164,7 @@ TEST_F(PasswordTest, AnythingButYStartsANewEmptyEntry) {
 
 TEST_F(PasswordTest, ClickOnYConfirmsClickBesideItDoesNot) {
   platform.key("2");
-  platform.type("ONE\r");
+  platform.type("one\r");
   platform.click(21, 47);  // "(": nothing
   platform.click(21, 48, 2);  // right button: nothing
   platform.click(21, 48);
@@ -159,7 +175,7 @@ TEST_F(PasswordTest, ClickOnYConfirmsClickBesideItDoesNot) {
   ScriptedPlatform refusing(drive.root());
   refusing.handedSecret = "ONE";
   refusing.key("2");
-  refusing.type("TWO\r");
+  refusing.type("two\r");
   refusing.click(21, 50);
   EXPECT_THROW(runSettingsProgram(refusing, {}), ScriptEnded);
   EXPECT_EQ(refusing.screen().rowText(21, 21, 40), " Enter new password ");
@@ -169,7 +185,7 @@ TEST_F(PasswordTest, ClickOnYConfirmsClickBesideItDoesNot) {
 TEST_F(PasswordTest, AnEmptyPasswordRemovesIt) {
   storePassword("OLD");
   platform.key("2");
-  platform.type("\rY\x1b");
+  platform.type("\ry\x1b");
   ASSERT_TRUE(run().has_value());
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 "));
 }
@@ -178,7 +194,7 @@ TEST_F(PasswordTest, AnEmptyPasswordRemovesIt) {
 // typed and still opens this program; a blank first is refused with a beep.
 TEST_F(PasswordTest, BlanksAtTheEdgesComeBackAsTyped) {
   platform.key("2");
-  platform.type(" A B  \ry\x1b");
+  platform.type(" a b  \ry\x1b");
   ASSERT_TRUE(run().has_value());
   EXPECT_EQ(platform.beeps(), 1);
   EXPECT_EQ(settingsFile(), settingsBytes("\"A B  \"", " 0 "));
@@ -207,7 +223,7 @@ TEST_F(PasswordTest, ChangingThePasswordRewritesTheWholeFile) {
   ScriptedPlatform p(drive.root());
   p.handedSecret = "old";
   p.key("2");
-  p.type("NEW\ry\x1b");
+  p.type("new\ry\x1b");
   ASSERT_EQ(runSettingsProgram(p, {}).status, 0);
   EXPECT_EQ(settingsFile(),
             settingsBytes("NEW", " 2 ",

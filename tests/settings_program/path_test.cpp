@@ -48,7 +48,7 @@ class InDirectory {
 
 TEST_F(TweakrTest, ProgramPathScreenShowsTheCurrentValue) {
   platform.key("3");
-  platform.type("C:\\NEW");
+  platform.type("c:\\new");
   EXPECT_FALSE(run().has_value());
   EXPECT_EQ(row(19, 20, 59), dos("┌──────────────────────────────────────┐"));
   EXPECT_EQ(row(20, 20, 59), dos("│ Program path= C:\\MELVO               │"));
@@ -63,7 +63,7 @@ TEST_F(TweakrTest, ProgramPathScreenShowsTheCurrentValue) {
 
   ScriptedPlatform files(drive.root());
   files.key("4");
-  files.type("XY\r");
+  files.type("xy\r");
   EXPECT_THROW(runSettingsProgram(files, {}), ScriptEnded);
   EXPECT_EQ(files.screen().rowText(20, 20, 59), dos("│ Files path= XY                       │"));
   EXPECT_EQ(files.screen().rowText(21, 20, 59), dos("│         Is this correct? (Y/N)       │"));
@@ -102,12 +102,12 @@ TEST_P(PathCompletionTest, FilesPathIsCompletedTestedAndStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathCompletionTest,
-    ::testing::Values(CompletionCase{"BareName", "CAT", "C:\\CAT"},
-                      CompletionCase{"FromTheRoot", "\\CAT", "C:\\CAT"},
-                      CompletionCase{"DriveWithoutBackslash", "D:CAT", "D:\\CAT"},
-                      CompletionCase{"ClosingBackslash", "D:\\CAT\\", "D:\\CAT"},
-                      CompletionCase{"FullPath", "C:\\CAT", "C:\\CAT"},
-                      CompletionCase{"ForwardSlashes", "C:/CAT/", "C:\\CAT"}),
+    ::testing::Values(CompletionCase{"BareName", "cat", "C:\\CAT"},
+                      CompletionCase{"FromTheRoot", "\\cat", "C:\\CAT"},
+                      CompletionCase{"DriveWithoutBackslash", "d:cat", "D:\\CAT"},
+                      CompletionCase{"ClosingBackslash", "d:\\cat\\", "D:\\CAT"},
+                      CompletionCase{"FullPath", "c:\\cat", "C:\\CAT"},
+                      CompletionCase{"ForwardSlashes", "c:/cat/", "C:\\CAT"}),
     [](const ::testing::TestParamInfo<CompletionCase>& info) { return std::string(info.param.name); });
 
 struct ProgramsCase {
@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TweakrTest, FilesPathWithoutDfeIsRefused) {
   drive.write("EMPTY/A", "");
   platform.key("4");
-  platform.type("\\EMPTY\ry");
-  platform.type("\\CATALOG\\\ry\x1b");
+  platform.type("\\empty\ry");
+  platform.type("\\catalog\\\ry\x1b");
   ASSERT_TRUE(run().has_value());
   EXPECT_EQ(platform.beeps(), 1);
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 "));  // the same path, now saved
@@ -164,7 +164,7 @@ TEST_F(TweakrTest, FilesPathWithoutDfeIsRefused) {
 
 TEST_F(TweakrTest, PathEntryTakesTwentyThreeCharacters) {
   platform.key("4");
-  platform.type("ABCDEFGHIJKLMNOPQRSTUVWXY");
+  platform.type("abcdefghijklmnopqrstuvwxy");
   EXPECT_FALSE(run().has_value());
   EXPECT_EQ(platform.beeps(), 2);
   EXPECT_EQ(row(21, 32, 54), "ABCDEFGHIJKLMNOPQRSTUVW");
@@ -174,10 +174,10 @@ TEST_F(TweakrTest, PathEntryTakesTwentyThreeCharacters) {
 TEST_F(TweakrTest, PathEntryRefusalsLeaveTheFile) {
   drive.write("NEW/DFE", "");
   platform.key("4");
-  platform.type("\\NEW\rn");       // N: a new entry
-  platform.type("\\N,E\"W\b\x1b");  // Escape: back to the menu
+  platform.type("\\new\rn");       // N: a new entry
+  platform.type("\\n,e\"w\b\x1b");  // Escape: back to the menu
   platform.key("4");
-  platform.type("\\NEX\bW\r");
+  platform.type("\\nex\bw\r");
   platform.click(21, 48);
   platform.key("\x1b");
   ASSERT_TRUE(run().has_value());
@@ -191,7 +191,7 @@ TEST_F(TweakrTest, ALongPathIsStoredWholeAndShownWholeFromColumnThirtySix) {
   ASSERT_EQ(entry.size(), 23u);
   drive.write("LIBRARY/MUSIC/CATALOG1/DFE", "");
   platform.key("4");
-  platform.type(entry + "\ry");
+  platform.type("\\library\\music\\catalog1\ry");  // the entry, typed without Shift
   platform.key("4");
   EXPECT_FALSE(run().has_value());
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 ", kDefaultColourLine, "C:" + entry));

@@ -44,7 +44,7 @@ TEST_F(SaveFailureTest, AfterTheMessageTheOldSettingsStand) {
   platform.key("3");     // start-up mode 2: the save fails
   platform.key(" ");     // takes the message away
   platform.key("2");
-  platform.type("PW\ry");  // this save works
+  platform.type("pw\ry");  // this save works
   platform.key("\x1b");
   ASSERT_TRUE(run().has_value());
   EXPECT_EQ(settingsFile(), settingsBytes("PW", " 0 "));  // the mode stayed 0
@@ -54,7 +54,7 @@ TEST_F(SaveFailureTest, AfterTheMessageTheOldSettingsStand) {
 TEST_F(SaveFailureTest, AClickAlsoTakesTheMessageAway) {
   failWrites(1);
   platform.key("2");
-  platform.type("PW\ry");
+  platform.type("pw\ry");
   platform.click(3, 3);
   EXPECT_FALSE(run().has_value());
   EXPECT_EQ(row(4, 29, 50), dos("│Change what setting?│"));
@@ -70,7 +70,7 @@ TEST_F(SaveFailureTest, PathChangeThatCannotBeSavedKeepsTheOldPath) {
   drive.write("NEW/DFE", "");
   failWrites(1);
   platform.key("4");
-  platform.type("\\NEW\ry");
+  platform.type("\\new\ry");
   platform.key("\r");
   platform.key("4");
   EXPECT_FALSE(run().has_value());
@@ -146,7 +146,7 @@ TEST_F(TweakrTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
   drive.write("CUSTOM.MLV", old);
   platform.handedSecret = "OLD";
   platform.key("2");
-  platform.type("NEW\ry");
+  platform.type("new\ry");
   platform.key(" ");  // takes the message away
   {
     FileSizeLimit full(40);

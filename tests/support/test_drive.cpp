@@ -11,9 +11,13 @@ namespace melvo::testing {
 namespace fs = std::filesystem;
 
 std::vector<std::string> missingSettingsLines(const std::string& driveRoot) {
+  // The test programs are built in the source tree: its script is named.
+  const char* source = std::getenv("MELVO_SOURCE_DIR");
+  std::string script = source != nullptr ? fs::canonical(std::string(source) + "/tools/setup-drive").string()
+                                         : "setup-drive";
   return {"I can't find \\CUSTOM.MLV, program terminated!",
           "The drive looked in is " + driveRoot + " (MELVO_DRIVE names another).",
-          "Make it with: tools/setup-drive " + driveRoot};
+          "Make it with: " + script + " " + driveRoot};
 }
 
 std::string crlf(const std::vector<std::string>& lines) {
