@@ -82,4 +82,12 @@ CatalogChange* openCatalogChange(Platform& platform);
 bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const std::string& name,
                         const std::string& bytes);
 
+// The file (as DFE names it, or "DFE") that the last failed
+// replaceCatalogFile on this platform could not write; "" after a write
+// that went through. A refusal names it.
+std::string unwrittenCatalogFile(Platform& platform);
+// How a refusal names it: "DFE", or "Letter file " + the letter (the
+// letter being written when no write of a file was refused).
+std::string unwrittenFileText(Platform& platform, const std::string& letter);
+
 }  // namespace melvo

@@ -30,7 +30,9 @@ Go save(EditorState& state) {
       warn(kit, 17, 3, "Artist was not found on disk--saved at the end of its letter file.");
       break;
     case SaveResult::Failed:
-      warn(kit, 17, 3, "The letter file could not be written--nothing was saved!");
+      warn(kit, 17, 3,
+           unwrittenFileText(kit.platform, letterOf(state.open.record.mainName)) +
+               " could not be written--nothing was saved!");
       return Go::SongList;
     case SaveResult::Busy:
       warn(kit, 17, 3, std::string(kCatalogBusy) + "--nothing was saved!");
