@@ -31,9 +31,19 @@ std::set<std::string> catalogFileNames(Platform& platform, const std::string& fi
   return names;
 }
 
+// The settings copy is a leftover only while no save of the settings holds
+// their lock (the drive's root); a saving program's copy is left alone.
+// Taken before the catalog's lock, which counts a nested lock as held.
+void removeSettingsCopy(Platform& platform) {
+  if (!platform.lockDirectory("\\", 0)) return;
+  platform.removeFile(kSettingsCopy);
+  platform.unlockDirectory();
+}
+
 }  // namespace
 
 CatalogFiles openCatalog(Platform& platform, const std::string& filesPath) {
+  removeSettingsCopy(platform);
   // The lock puts back what a change cut short had written; with it held,
   // no writer is between writing a copy and renaming it, so every copy
   // left is a leftover. Once no journal is left, no old copy is needed.
@@ -53,7 +63,6 @@ CatalogFiles openCatalog(Platform& platform, const std::string& filesPath) {
       for (const char* copy : {".tmp", ".old"})
         if (there(name + copy)) platform.removeFile(path + copy);
     }
-    platform.removeFile("\\CUSTOM.TMP");
   }
   return CatalogFiles(platform, filesPath, undone);
 }
