@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "platform/platform.h"
 
 namespace melvo {
+
+std::string writeFailedError(const CatalogFiles& files) {
+  std::string unwritten = unwrittenCatalogFile(files.platform());
+  if (unwritten.empty()) return "a write of the catalog failed; nothing was changed";
+  return files.platform().hostPath(filePath(files.path(), unwritten)) + " could not be written; nothing was changed";
+}
 
 bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
   catalog = StoredCatalog{};

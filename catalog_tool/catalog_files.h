@@ -41,6 +41,10 @@ struct StoredCatalog {
   std::vector<std::pair<int, int>> order;
 };
 
+// What a command says when a write of the catalog failed: the file that
+// could not be written, where it is known.
+std::string writeFailedError(const CatalogFiles& files);
+
 // False when DFE cannot be read.
 bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog);
 

@@ -373,11 +373,8 @@ ImportResult importRows(const CatalogFiles& files, const std::string& programPat
                    [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
   if (dryRun) return result;
   if (!merge.write(*change, filePath(programPath, kArtistListFile))) {
-    std::string unwritten = unwrittenCatalogFile(files.platform());
     result = ImportResult{};
-    result.error = unwritten.empty() ? "a write of the catalog failed; nothing was changed"
-                                     : files.platform().hostPath(filePath(files.path(), unwritten)) +
-                                           " could not be written; nothing was changed";
+    result.error = writeFailedError(files);
   }
   return result;
 }

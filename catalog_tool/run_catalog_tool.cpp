@@ -48,7 +48,10 @@ std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& str
   if (leftovers) *leftovers = findLeftovers(platform, settings.filesPath);
   CatalogFiles files = openCatalog(platform, settings);
   // check reports it among its findings.
-  if (files.changeUndone() && !leftovers) streams.err << kTool << kChangeUndoneMessage << '\n';
+  if (!leftovers) {
+    if (files.changeUndone()) streams.err << kTool << kChangeUndoneMessage << '\n';
+    for (const std::string& name : files.restoredFiles()) streams.err << kTool << fileRestoredMessage(name) << '\n';
+  }
   return files;
 }
 

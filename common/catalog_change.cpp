@@ -36,7 +36,9 @@ bool stillAsKept(Platform& platform, const std::string& path) {
 
 // Puts every file the journal lists back as it was; true when all went
 // back and the journal is gone. Lines cut short were never acted on.
-bool undoJournal(Platform& platform, const std::string& filesPath, bool& found) {
+// `names` gets every file the journal named.
+bool undoJournal(Platform& platform, const std::string& filesPath, bool& found,
+                 std::vector<std::string>* names = nullptr) {
   std::optional<std::string> text = platform.readFile(journalPath(filesPath));
   found = text.has_value();
   if (!text) return true;
@@ -48,6 +50,7 @@ bool undoJournal(Platform& platform, const std::string& filesPath, bool& found) 
     if (line->size() < 3 || (*line)[1] != ' ') continue;
     std::string name = line->substr(2);
     if (!isPlainFileName(name)) continue;
+    if (names != nullptr) names->push_back(name);
     std::string path = filePath(filesPath, name);
     // An old copy already put back, or a new file already gone, is done.
     // A file never replaced (its write refused, it may be read-only) still
@@ -85,7 +88,7 @@ CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath, doubl
   // stopped in the middle; until it is undone nothing else is written.
   if (!held_ || openCatalogChange(platform) != nullptr) return;
   bool found = false;
-  if (undoJournal(platform, filesPath, found)) {
+  if (undoJournal(platform, filesPath, found, &journalNames_)) {
     undid_ = found;
   } else {
     platform.unlockDirectory();

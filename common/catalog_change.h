@@ -32,11 +32,15 @@ class CatalogLock {
   // A change cut short by a program that stopped was found and undone:
   // what the caller read of the catalog before may be out of date.
   bool undidChange() const { return undid_; }
+  // The files the undone change's journal named (its new files' copies
+  // are leftovers, never a file's only copy).
+  const std::vector<std::string>& undoneFiles() const { return journalNames_; }
 
  private:
   Platform& platform_;
   bool held_;
   bool undid_ = false;
+  std::vector<std::string> journalNames_;
 };
 
 // Several writes that count as one. Before its first write in the change,
