@@ -3,6 +3,8 @@
 #pragma once
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace melvo {
 
@@ -13,8 +15,10 @@ enum class ExportFormat { Csv, Json };
 
 inline constexpr const char* kCsvHeader = "artist_main,artist_second,album,song";
 
-// False when the output could not be written.
+// False when the output could not be written. Every song and album of a
+// block beyond the limits is written; `overFull` gets each such block
+// (letter and block index).
 bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostream& out,
-                   ProgressBar& progress);
+                   ProgressBar& progress, std::vector<std::pair<int, int>>* overFull = nullptr);
 
 }  // namespace melvo

@@ -5,6 +5,7 @@
 #include "catalog_tool/catalog_tool.h"
 #include "catalog_tool/check_catalog.h"
 #include "catalog_tool/export_catalog.h"
+#include "catalog_tool/export_notes.h"
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
@@ -90,7 +91,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
     // Read while no program writes: no change is read half done.
     CatalogLock lock(platform, files->path(), platform.lockWaitSeconds);
     if (!lock.held()) return fail(streams, kInUse);
-    if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
+    if (!readStoredCatalog(*files, catalog, StoredReach::Whole)) return fail(streams, "the catalog has no DFE");
   }
   // A backup without one letter's artists is no backup.
   for (const StoredLetter& letter : catalog.letters)
@@ -98,20 +99,25 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
       return fail(streams, "the letter file " + platform.hostPath(filePath(files->path(), letter.name)) +
                                " cannot be read; nothing was exported");
   ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
+  std::vector<std::pair<int, int>> overFull;
   if (output.empty()) {
-    if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");
-    return kDone;
+    if (!exportCatalog(catalog, format, streams.out, progress, &overFull))
+      return fail(streams, "could not write the output");
+  } else {
+    // The file is whole or not there: written beside it, then renamed.
+    std::string partial = output + ".part";
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    bool written = file && exportCatalog(catalog, format, file, progress, &overFull);
+    file.close();
+    if (!written || file.fail() || std::rename(partial.c_str(), output.c_str()) != 0) {
+      std::remove(partial.c_str());
+      return fail(streams, "could not write " + output);
+    }
   }
-  // The file is whole or not there: written beside it, then renamed.
-  std::string partial = output + ".part";
-  std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-  bool written = file && exportCatalog(catalog, format, file, progress);
-  file.close();
-  if (!written || file.fail() || std::rename(partial.c_str(), output.c_str()) != 0) {
-    std::remove(partial.c_str());
-    return fail(streams, "could not write " + output);
-  }
-  return kDone;
+  // All the files hold is exported; what the programs would not show is named.
+  std::vector<std::string> notes = exportNotes(*files, catalog, overFull);
+  for (const std::string& note : notes) streams.err << kTool << note << '\n';
+  return notes.empty() ? kDone : kReported;
 }
 
 int runImport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
