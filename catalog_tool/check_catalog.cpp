@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "catalog_tool/block_line_faults.h"
+#include "catalog_tool/catalog_files.h"
 #include "common/text_rules.h"
 #include "common/artist_list_file.h"
 #include "common/catalog_change.h"
@@ -560,8 +561,14 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
   // its lock may have been a running program's, now done).
   if (files.changeUndone())
     checker.findings.push_back({host(kChangeJournal), 1, "a change was cut short (it has been undone)", false, true});
-  for (const std::string& name : leftovers.files)
-    checker.findings.push_back({host(name), 1, "a leftover of an interrupted write (it has been removed)", false, true});
+  const std::vector<std::string>& restored = files.restoredFiles();
+  for (const std::string& name : leftovers.files) {
+    bool only = std::find(restored.begin(), restored.end(), name.substr(0, name.size() - 4)) != restored.end();
+    checker.findings.push_back({host(name), 1,
+                                only ? "the only copy of a file whose rewrite was cut short (it has been put in place)"
+                                     : "a leftover of an interrupted write (it has been removed)",
+                                false, true});
+  }
   if (!platform.fileExists(filePath(filesPath, "dfe"))) {
     result.error = "the catalog has no DFE";
     return result;
@@ -585,7 +592,7 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
     written = written && replaceCatalogFile(platform, filesPath, name, bytes);
   if (!written || !change->commit()) {
     result = CheckResult{};
-    result.error = "a write of the catalog failed; nothing was changed";
+    result.error = writeFailedError(files);
   }
   return result;
 }

@@ -210,11 +210,12 @@ void appendJsonArtist(std::string& out, const StoredBlock& artist, const BlockVi
 }  // namespace
 
 bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostream& out,
-                   ProgressBar& progress, const std::string& onlyAlbum) {
+                   ProgressBar& progress, const std::string& onlyAlbum,
+                   std::vector<std::pair<int, int>>* overFull) {
   Output output(out);
   output.append(format == ExportFormat::Csv ? std::string(kCsvHeader) + "\r\n"
                                             : "{\"format\": \"melvo-catalog\", \"version\": 1, \"artists\": [");
-  ArtistRecord scratch;
+  WholeBlock scratch;
   BlockView view;
   CsvArtist csv;
   std::string json;
@@ -222,7 +223,7 @@ bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostre
   for (auto [l, b] : catalog.order) {
     const StoredLetter& letter = catalog.letters[l];
     const StoredBlock& block = letter.blocks[b];
-    readStoredArtist(letter, block, scratch, view);
+    if (readWholeStoredArtist(letter, block, scratch, view) && overFull) overFull->emplace_back(l, b);
     if (!onlyAlbum.empty() && !keepOnlyAlbum(view, onlyAlbum)) continue;
     if (format == ExportFormat::Csv) {
       appendCsvArtist(output, block, view, csv);

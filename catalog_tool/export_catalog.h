@@ -4,6 +4,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace melvo {
 
@@ -15,8 +17,11 @@ enum class ExportFormat { Csv, Json };
 inline constexpr const char* kCsvHeader = "artist_main,artist_second,album,song";
 
 // False when the output could not be written. `onlyAlbum`: each artist's
-// songs of that album alone, and only the artists that have it.
+// songs of that album alone, and only the artists that have it. Every song
+// and album of a block beyond the limits is written; `overFull` gets each
+// such block (letter and block index).
 bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostream& out,
-                   ProgressBar& progress, const std::string& onlyAlbum = "");
+                   ProgressBar& progress, const std::string& onlyAlbum = "",
+                   std::vector<std::pair<int, int>>* overFull = nullptr);
 
 }  // namespace melvo

@@ -35,6 +35,7 @@ struct MergedArtist {
   int letter = -1;  // into Merge::letters
   int block = -1;   // the stored block, -1 for a new artist
   bool changed = false;
+  size_t storedAlbums = 0;  // the albums it had before the import
   bool overLimits = false;  // a stored block no record can hold whole
   std::vector<std::string> albums;
   std::vector<MergedSong> songs;
@@ -49,8 +50,9 @@ size_t songHash(int album, std::string_view normalTitle) {
 
 struct MergeLetter {
   std::string name;
-  int stored = -1;       // into StoredCatalog::letters, -1 when DFE does not name it
+  int stored = -1;       // into StoredCatalog::letters, -1 when there is no file
   int artistCount = 0;   // as the programs count them
+  bool counted = false;  // in the catalog's count (a file DFE does not name once the import names it)
   std::vector<int> newArtists;
 };
 
@@ -95,15 +97,17 @@ class Merge {
       : platform_(platform), filesPath_(filesPath), stored_(stored) {
     for (size_t l = 0; l < stored.letters.size(); ++l) {
       const StoredLetter& letter = stored.letters[l];
-      int index = letterIndex(letter.name, static_cast<int>(l));
-      letters_[index].artistCount = static_cast<int>(letter.blocks.size());
+      MergeLetter& merged = letters_[letterIndex(letter.name, static_cast<int>(l))];
+      merged.artistCount = std::min(static_cast<int>(letter.blocks.size()), kMaxArtistsPerLetter);
+      if (letter.listed) countLetter(merged);
     }
-    // Only the artists the list holds are known to the programs.
+    // The artists a letter file holds past its 150th are not known to the
+    // programs; a row for one is a new artist (and the letter is full).
     for (auto [l, b] : stored.order) {
+      if (b >= kMaxArtistsPerLetter) continue;
       const StoredBlock& block = stored.letters[l].blocks[b];
       known_.emplace(key(artistKey_, normal(block.header.mainName), normal(block.header.secondPart)), std::make_pair(l, b));
     }
-    totalArtists_ = static_cast<int>(stored.order.size());
   }
 
   // The reason a row is refused, or "" when it was taken.
@@ -117,19 +121,15 @@ class Merge {
   int letterIndex(const std::string& name, int stored) {
     for (size_t i = 0; i < letters_.size(); ++i)
       if (letters_[i].name == name) return static_cast<int>(i);
-    int unlisted = stored < 0 ? unlistedArtists(name) : 0;
-    totalArtists_ += unlisted;
-    letters_.push_back(MergeLetter{name, stored, unlisted, {}});
+    letters_.push_back(MergeLetter{name, stored, 0, stored < 0, {}});
     return static_cast<int>(letters_.size() - 1);
   }
-  // The blocks of a letter file DFE does not name: its artists count once
-  // the import names it.
-  int unlistedArtists(const std::string& name) {
-    BlockWalker walker(platform_.readFile(filePath(filesPath_, name)).value_or(""));
-    int count = 0;
-    BlockSpan span;
-    while (walker.next(span)) ++count;
-    return count;
+  // The artists of a letter file DFE does not name count once the import
+  // names it.
+  void countLetter(MergeLetter& letter) {
+    if (letter.counted) return;
+    letter.counted = true;
+    totalArtists_ += letter.artistCount;
   }
   MergedArtist& loadStored(int l, int b);
   std::string letterText(const MergeLetter& letter, const std::string& old);
@@ -162,6 +162,7 @@ MergedArtist& Merge::loadStored(int l, int b) {
     artist.albumIndex.emplace(normal(album), static_cast<int>(artist.albums.size()));
     artist.albums.emplace_back(album);
   }
+  artist.storedAlbums = artist.albums.size();
   for (const SongView& song : view.songs) {
     if (song.title.empty()) continue;
     int album = artist.albums.empty() ? -1 : song.album;
@@ -198,6 +199,7 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
   } else if (auto stored = known_.find(artistKey); stored != known_.end()) {
     merged_.emplace(artistKey, static_cast<int>(artists_.size()));
     artist = &loadStored(stored->second.first, stored->second.second);
+    countLetter(letters_[artist->letter]);
   }
   // Such a block is never written again: it stays as it is.
   if (artist && artist->overLimits) return "the artist's block is over the limits of 201 songs and 51 albums";
@@ -210,6 +212,7 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
     if (!named && letters_.size() >= static_cast<size_t>(kMaxLetters) && totalArtists_ < kMaxArtists)
       return "DFE already lists 26 letter files";
     letter = &letters_[letterIndex(name, -1)];
+    countLetter(*letter);
     if (letter->stored >= 0 && stored_.letters[letter->stored].unreadable)
       return "the letter file " + letter->name + " cannot be read";
     if (letter->artistCount >= kMaxArtistsPerLetter)
@@ -270,6 +273,10 @@ void Merge::refuseSongsWithoutAlbum(ImportResult& result) {
       }
     // Past the rows: the song index is not asked again.
     artist.songs.erase(std::remove_if(artist.songs.begin(), artist.songs.end(), loose), artist.songs.end());
+    // A stored artist that kept nothing of the rows stays as it is on disk.
+    bool songAdded = std::any_of(artist.songs.begin(), artist.songs.end(),
+                                 [](const MergedSong& song) { return song.line > 0; });
+    if (artist.block >= 0 && !songAdded && artist.albums.size() == artist.storedAlbums) artist.changed = false;
   }
 }
 
@@ -329,8 +336,10 @@ bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
     // A letter file that cannot be read is never written over.
     if (letter.stored >= 0 && stored_.letters[letter.stored].unreadable) return false;
     std::string old = letter.stored >= 0 ? std::string(stored_.letters[letter.stored].bytes()) : std::string();
+    if (letter.stored >= 0 && !stored_.letters[letter.stored].listed) dfeLines += letter.name + "\r\n";
     if (letter.stored < 0) {
-      // A file DFE does not name keeps its blocks; its name goes into DFE.
+      // A new letter file (one come since the read keeps its blocks); its
+      // name goes into DFE.
       std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, letter.name));
       if (!bytes && platform_.fileExists(filePath(filesPath_, letter.name))) return false;
       old = bytes.value_or("");
@@ -364,7 +373,9 @@ ImportResult importFrom(const CatalogFiles& files, const std::string& programPat
     return result;
   }
   StoredCatalog stored;
-  if (!readStoredCatalog(files, stored)) {
+  // Every letter file A to Z, so that a row for an artist of a file DFE
+  // does not name (a backup holds them) finds it there.
+  if (!readStoredCatalog(files, stored, StoredReach::Whole)) {
     result.error = "the catalog has no DFE";
     return result;
   }
@@ -381,7 +392,7 @@ ImportResult importFrom(const CatalogFiles& files, const std::string& programPat
   if (dryRun) return result;
   if (!merge.write(*change, filePath(programPath, kArtistListFile))) {
     result = ImportResult{};
-    result.error = "a write of the catalog failed; nothing was changed";
+    result.error = writeFailedError(files);
   }
   return result;
 }

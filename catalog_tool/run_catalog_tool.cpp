@@ -7,6 +7,7 @@
 #include "catalog_tool/csv_separator.h"
 #include "catalog_tool/export_catalog.h"
 #include "catalog_tool/export_filter.h"
+#include "catalog_tool/export_notes.h"
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/music_import.h"
 #include "catalog_tool/music_tags.h"
@@ -54,7 +55,10 @@ std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& str
   if (leftovers) *leftovers = findLeftovers(platform, settings.filesPath);
   CatalogFiles files = openCatalog(platform, settings);
   // check reports it among its findings.
-  if (files.changeUndone() && !leftovers) streams.err << kTool << kChangeUndoneMessage << '\n';
+  if (!leftovers) {
+    if (files.changeUndone()) streams.err << kTool << kChangeUndoneMessage << '\n';
+    for (const std::string& name : files.restoredFiles()) streams.err << kTool << fileRestoredMessage(name) << '\n';
+  }
   return files;
 }
 
@@ -104,7 +108,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
     // Read while no program writes: no change is read half done.
     CatalogLock lock(platform, files->path(), platform.lockWaitSeconds);
     if (!lock.held()) return fail(streams, kInUse);
-    if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
+    if (!readStoredCatalog(*files, catalog, StoredReach::Whole)) return fail(streams, "the catalog has no DFE");
   }
   // A backup without one letter's artists is no backup.
   for (const StoredLetter& letter : catalog.letters)
@@ -113,20 +117,25 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
                                " cannot be read; nothing was exported");
   filterArtists(catalog, filter);
   ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
+  std::vector<std::pair<int, int>> overFull;
   if (output.empty()) {
-    if (!exportCatalog(catalog, format, streams.out, progress, filter.album)) return fail(streams, "could not write the output");
-    return kDone;
+    if (!exportCatalog(catalog, format, streams.out, progress, filter.album, &overFull))
+      return fail(streams, "could not write the output");
+  } else {
+    // The file is whole or not there: written beside it, then renamed.
+    std::string partial = output + ".part";
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    bool written = file && exportCatalog(catalog, format, file, progress, filter.album, &overFull);
+    file.close();
+    if (!written || file.fail() || std::rename(partial.c_str(), output.c_str()) != 0) {
+      std::remove(partial.c_str());
+      return fail(streams, "could not write " + output);
+    }
   }
-  // The file is whole or not there: written beside it, then renamed.
-  std::string partial = output + ".part";
-  std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-  bool written = file && exportCatalog(catalog, format, file, progress, filter.album);
-  file.close();
-  if (!written || file.fail() || std::rename(partial.c_str(), output.c_str()) != 0) {
-    std::remove(partial.c_str());
-    return fail(streams, "could not write " + output);
-  }
-  return kDone;
+  // All the files hold is exported; what the programs would not show is named.
+  std::vector<std::string> notes = exportNotes(*files, catalog, overFull);
+  for (const std::string& note : notes) streams.err << kTool << note << '\n';
+  return notes.empty() ? kDone : kReported;
 }
 
 // A folder of music files: one song per file, from its tags.

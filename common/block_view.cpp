@@ -187,7 +187,8 @@ bool readPlainBlockBody(std::string_view body, BlockView& view) {
     if (title.empty()) return true;
     view.albums.push_back(title);
   }
-  return true;
+  // Album lines past the 51st (a block beyond the limits) are not plain.
+  return !lines.next(line) || trimmed(line.text).empty();
 }
 
 }  // namespace melvo

@@ -1,6 +1,8 @@
 #include "common/catalog_change.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <optional>
 
 #include "common/file_replace.h"
@@ -15,12 +17,28 @@ std::vector<CatalogChange*>& openChanges() {
   return changes;
 }
 
+std::map<const Platform*, std::string>& unwrittenFiles() {
+  static std::map<const Platform*, std::string> files;
+  return files;
+}
+
 std::string journalPath(const std::string& filesPath) { return filePath(filesPath, kChangeJournal); }
 std::string oldCopy(const std::string& path) { return path + ".old"; }
 
+// The file still holds the bytes its old copy kept: a write of it was
+// refused (or never made), so there is nothing to put back.
+bool stillAsKept(Platform& platform, const std::string& path) {
+  std::optional<std::string> kept = platform.readFile(oldCopy(path));
+  if (!kept) return false;
+  std::optional<std::string> now = platform.readFile(path);
+  return now && *now == *kept;
+}
+
 // Puts every file the journal lists back as it was; true when all went
 // back and the journal is gone. Lines cut short were never acted on.
-bool undoJournal(Platform& platform, const std::string& filesPath, bool& found) {
+// `names` gets every file the journal named.
+bool undoJournal(Platform& platform, const std::string& filesPath, bool& found,
+                 std::vector<std::string>* names = nullptr) {
   std::optional<std::string> text = platform.readFile(journalPath(filesPath));
   found = text.has_value();
   if (!text) return true;
@@ -32,12 +50,15 @@ bool undoJournal(Platform& platform, const std::string& filesPath, bool& found) 
     if (line->size() < 3 || (*line)[1] != ' ') continue;
     std::string name = line->substr(2);
     if (!isPlainFileName(name)) continue;
+    if (names != nullptr) names->push_back(name);
     std::string path = filePath(filesPath, name);
     // An old copy already put back, or a new file already gone, is done.
-    // A file never replaced is still one file with its linked old copy, and
-    // a rename between two names of one file leaves both: drop the copy.
+    // A file never replaced (its write refused, it may be read-only) still
+    // is its old copy: the copy is dropped, never renamed over it.
     if ((*line)[0] == 'K') {
-      if (!platform.replaceFile(oldCopy(path), path) && platform.fileExists(oldCopy(path)))
+      if (stillAsKept(platform, path))
+        platform.removeFile(oldCopy(path));
+      else if (!platform.replaceFile(oldCopy(path), path) && platform.fileExists(oldCopy(path)))
         restored = false;
       else
         platform.removeFile(oldCopy(path));
@@ -51,6 +72,8 @@ bool undoJournal(Platform& platform, const std::string& filesPath, bool& found) 
 
 CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath)
     : CatalogLock(platform, filesPath, platform.lockWaitSeconds) {
+  // A write that follows starts with nothing refused.
+  unwrittenFiles().erase(&platform);
   // What the writer read before was read while the cut change stood: it
   // must read again before it may write.
   if (held_ && undid_) {
@@ -65,7 +88,7 @@ CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath, doubl
   // stopped in the middle; until it is undone nothing else is written.
   if (!held_ || openCatalogChange(platform) != nullptr) return;
   bool found = false;
-  if (undoJournal(platform, filesPath, found)) {
+  if (undoJournal(platform, filesPath, found, &journalNames_)) {
     undid_ = found;
   } else {
     platform.unlockDirectory();
@@ -136,10 +159,26 @@ bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const 
                         const std::string& bytes) {
   CatalogLock lock(platform, filesPath);
   if (!lock.held()) return false;
+  std::string& unwritten = unwrittenFiles()[&platform];
+  unwritten.clear();
   CatalogChange* change = openCatalogChange(platform);
-  if (change != nullptr && !change->keep(name)) return false;
   std::string path = filePath(filesPath, name);
-  return writeThroughCopy(platform, path, path + ".tmp", bytes);
+  if ((change == nullptr || change->keep(name)) && writeThroughCopy(platform, path, path + ".tmp", bytes))
+    return true;
+  unwritten = name;
+  for (char& c : unwritten) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return false;
+}
+
+std::string unwrittenCatalogFile(Platform& platform) {
+  auto found = unwrittenFiles().find(&platform);
+  return found == unwrittenFiles().end() ? std::string() : found->second;
+}
+
+std::string unwrittenFileText(Platform& platform, const std::string& letter) {
+  std::string name = unwrittenCatalogFile(platform);
+  if (name == "DFE") return name;
+  return "Letter file " + (name.empty() ? letter : name);
 }
 
 }  // namespace melvo

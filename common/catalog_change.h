@@ -32,11 +32,15 @@ class CatalogLock {
   // A change cut short by a program that stopped was found and undone:
   // what the caller read of the catalog before may be out of date.
   bool undidChange() const { return undid_; }
+  // The files the undone change's journal named (its new files' copies
+  // are leftovers, never a file's only copy).
+  const std::vector<std::string>& undoneFiles() const { return journalNames_; }
 
  private:
   Platform& platform_;
   bool held_;
   bool undid_ = false;
+  std::vector<std::string> journalNames_;
 };
 
 // Several writes that count as one. Before its first write in the change,
@@ -81,5 +85,13 @@ CatalogChange* openCatalogChange(Platform& platform);
 // through NAME.tmp, inside the open change when there is one.
 bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const std::string& name,
                         const std::string& bytes);
+
+// The file (as DFE names it, or "DFE") that the last failed
+// replaceCatalogFile on this platform could not write; "" after a write
+// that went through. A refusal names it.
+std::string unwrittenCatalogFile(Platform& platform);
+// How a refusal names it: "DFE", or "Letter file " + the letter (the
+// letter being written when no write of a file was refused).
+std::string unwrittenFileText(Platform& platform, const std::string& letter);
 
 }  // namespace melvo

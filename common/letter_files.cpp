@@ -93,6 +93,24 @@ void readBlockBody(FieldReader& reader, ArtistRecord& record) {
   }
 }
 
+void readWholeBlockBody(FieldReader& reader, std::vector<Song>& songs, std::vector<std::string>& albums) {
+  songs.clear();
+  albums.clear();
+  for (;;) {
+    std::optional<std::string> title = reader.readField();
+    if (!title) return;
+    std::string fitted = fitTitle(*title);
+    if (fitted == kAlbumMarker) break;
+    songs.push_back(Song{fitted, reader.readIntegerField().value_or(0)});
+  }
+  for (;;) {
+    std::optional<std::string> title = reader.readField();
+    if (!title || title->empty()) return;
+    std::string fitted = fitTitle(*title);
+    if (!fitted.empty()) albums.push_back(fitted);
+  }
+}
+
 BlockLineCounts countBlockLines(const std::string& body) {
   BlockLineCounts counts;
   FieldReader reader(body, FieldReader::Text::Part);

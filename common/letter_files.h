@@ -41,6 +41,9 @@ std::string withStoredHeader(const BlockHeader& stored, const std::string& block
 // Of a block beyond the limits it keeps the first 201 songs and the first
 // 51 albums.
 void readBlockBody(FieldReader& reader, ArtistRecord& record);
+// The same, every song and album, past the limits as well: for a tool that
+// passes on all that a file holds.
+void readWholeBlockBody(FieldReader& reader, std::vector<Song>& songs, std::vector<std::string>& albums);
 // The songs before the album marker and the albums after it, counted as
 // readBlockBody reads a block's lines after its header, without a limit.
 struct BlockLineCounts {

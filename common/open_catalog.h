@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace melvo {
 
@@ -18,14 +19,18 @@ class CatalogFiles {
   const std::string& path() const { return path_; }  // the files path
   // A change cut short was undone on the way in: tell the user.
   bool changeUndone() const { return changeUndone_; }
+  // Files (upper case, as DFE names them, or "DFE") that were there only
+  // as NAME.TMP and were put in place on the way in: tell the user.
+  const std::vector<std::string>& restoredFiles() const { return restored_; }
 
  private:
   friend CatalogFiles openCatalog(Platform& platform, const std::string& filesPath);
-  CatalogFiles(Platform& platform, std::string path, bool undone)
-      : platform_(&platform), path_(std::move(path)), changeUndone_(undone) {}
+  CatalogFiles(Platform& platform, std::string path, bool undone, std::vector<std::string> restored)
+      : platform_(&platform), path_(std::move(path)), changeUndone_(undone), restored_(std::move(restored)) {}
   Platform* platform_;
   std::string path_;
   bool changeUndone_;
+  std::vector<std::string> restored_;
 };
 
 // Every program and tool calls one of these before it reads the catalog.
@@ -39,5 +44,7 @@ bool holdsDfe(const CatalogFiles& catalog);
 // The one line that says a change was undone.
 inline constexpr const char* kChangeUndoneMessage =
     "A change that was cut short has been undone: the catalog is as it was before.";
+// The one line that says a file found only as its new copy was put in place.
+std::string fileRestoredMessage(const std::string& name);
 
 }  // namespace melvo

@@ -70,7 +70,27 @@ std::string formatSettings(const Settings& settings) {
 
 bool saveSettings(Platform& platform, const Settings& settings) {
   // A save cut short (a full disk, a killed program) keeps the old file.
-  return writeThroughCopy(platform, kSettingsFile, "\\CUSTOM.TMP", formatSettings(settings), true);
+  return writeThroughCopy(platform, kSettingsFile, kSettingsCopy, formatSettings(settings), true);
+}
+
+bool saveSettingsChange(Platform& platform, const Settings& read, Settings& settings) {
+  if (!platform.lockDirectory("\\", platform.lockWaitSeconds)) return false;
+  Settings now;
+  Settings merged = settings;
+  // A file that no longer loads is replaced by what this program holds.
+  if (loadSettingsFile(platform, false, now) == SettingsLoad::Loaded) {
+    merged = now;
+    if (settings.filesPath != read.filesPath) merged.filesPath = settings.filesPath;
+    if (settings.programPath != read.programPath) merged.programPath = settings.programPath;
+    if (settings.password != read.password) merged.password = settings.password;
+    if (settings.startupMode != read.startupMode) merged.startupMode = settings.startupMode;
+    for (int slot = 0; slot < kColourSlots; ++slot)
+      if (settings.colourSlot[slot] != read.colourSlot[slot]) merged.colourSlot[slot] = settings.colourSlot[slot];
+  }
+  bool saved = saveSettings(platform, merged);
+  platform.unlockDirectory();
+  if (saved) settings = merged;
+  return saved;
 }
 
 }  // namespace melvo

@@ -13,6 +13,8 @@ inline constexpr int kColourSlots = 17;
 inline constexpr std::array<int16_t, kColourSlots> kDefaultColours = {0, 7, 0, 7, 7, 0, 0, 0, 7,
                                                                        7, 0, 15, 0, 7, 0, 0, 7};
 inline constexpr const char* kSettingsFile = "\\custom.mlv";
+// The copy a save writes first and renames over the file.
+inline constexpr const char* kSettingsCopy = "\\CUSTOM.TMP";
 
 struct Settings {
   std::string filesPath;
@@ -33,6 +35,12 @@ std::string formatSettings(const Settings& settings);
 // Writes the whole file, readable by its owner only; false when it failed,
 // and the old file is then as it was.
 bool saveSettings(Platform& platform, const Settings& settings);
+// Saves what the user changed since the file was `read`, and only that:
+// under the writers' lock on the drive's root the file is read again and
+// each field of `settings` that differs from `read` goes into it, so that
+// another program's save in between stays. On success `settings` is what
+// the file now holds; false when the lock or the write failed.
+bool saveSettingsChange(Platform& platform, const Settings& read, Settings& settings);
 
 // A number as the suite writes it: sign place (blank or minus), digits,
 // one blank.

@@ -59,7 +59,7 @@ Go deleteArtist(EditorState& state) {
       return Go::Rebuild;
     case RewriteResult::Failed:
       kit.slots(4, 5);
-      warn(kit, 9, 3, "The letter file could not be written--the artist was not deleted!");
+      warn(kit, 9, 3, unwrittenFileText(kit.platform, letter) + " could not be written--the artist was not deleted!");
       return Go::ArtistScreen;
     case RewriteResult::Done:
       break;

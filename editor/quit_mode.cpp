@@ -56,7 +56,9 @@ Go save(EditorState& state) {
       warn(kit, 17, 3, letterFullText(letterOf(state.open.record.mainName)));
       return Go::SongList;
     case SaveResult::Failed:
-      warn(kit, 17, 3, "The letter file could not be written--nothing was saved!");
+      warn(kit, 17, 3,
+           unwrittenFileText(kit.platform, letterOf(state.open.record.mainName)) +
+               " could not be written--nothing was saved!");
       return Go::SongList;
     case SaveResult::Busy:
       warn(kit, 17, 3, std::string(kCatalogBusy) + "--nothing was saved!");

@@ -99,7 +99,8 @@ Go renameArtist(EditorState& state) {
       warn(kit, 11, 3, "Artist not found on disk, reloading...");
       return Go::Rebuild;
     case Moved::Failed:
-      warn(kit, 14, 3, "The letter files could not be written--the artist was not re-named!");
+      warn(kit, 14, 3,
+           unwrittenFileText(kit.platform, newLetter) + " could not be written--the artist was not re-named!");
       return Go::ArtistScreen;
     case Moved::Done:
       break;

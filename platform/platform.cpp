@@ -97,6 +97,14 @@ void syncDirectory(const std::string& directory) {
   }
 }
 
+// A file the user made read-only: no write bit for this process's class
+// (owner, group, others). Root passes every access() test, so the bits
+// themselves decide; for root, a file with no write bit at all.
+bool isWriteProtected(const std::string& path, const struct stat& info) {
+  if (geteuid() == 0) return (info.st_mode & 0222) == 0;
+  return access(path.c_str(), W_OK) != 0;
+}
+
 bool isExecutableFile(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
@@ -290,7 +298,7 @@ bool Platform::replaceFile(const std::string& from, const std::string& to) {
   struct stat old {};
   struct stat copy {};
   if (stat(target.c_str(), &old) == 0 && stat(source.c_str(), &copy) == 0) {
-    if (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0) return false;
+    if (!S_ISREG(old.st_mode) || isWriteProtected(target, old)) return false;
     bool ownerOnly = (copy.st_mode & 077) == 0;
     chmod(source.c_str(), old.st_mode & (ownerOnly ? 0700 : 07777));
     if (chown(source.c_str(), old.st_uid, old.st_gid) != 0 && chown(source.c_str(), -1, old.st_gid) != 0) {

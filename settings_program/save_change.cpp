@@ -18,10 +18,23 @@ void reportNotSaved(Kit& kit) {
                    code::kEnter});
 }
 
+// The file as this program last read or wrote it.
+Settings& settingsRead() {
+  static Settings read;
+  return read;
+}
+
 }  // namespace
 
+void noteSettingsRead(const Settings& settings) { settingsRead() = settings; }
+
 bool saveChange(Kit& kit, const Settings& before) {
-  if (saveSettings(kit.platform, kit.settings)) return true;
+  if (saveSettingsChange(kit.platform, settingsRead(), kit.settings)) {
+    // As loaded at start: the screens show at most 15 characters of it.
+    if (kit.settings.password.size() > 15) kit.settings.password.resize(15);
+    settingsRead() = kit.settings;
+    return true;
+  }
   kit.settings = before;
   reportNotSaved(kit);
   return false;

@@ -6,6 +6,7 @@
 #include "settings_program/access_check.h"
 #include "settings_program/change_screens.h"
 #include "settings_program/colour_editor.h"
+#include "settings_program/save_change.h"
 #include "settings_program/settings_menu.h"
 
 namespace melvo {
@@ -30,6 +31,7 @@ Exit runSettingsProgram(Platform& platform, const std::vector<std::string>& args
                        .settings = {.shortPassword = true, .restoresShiftFlags = false}});
     if (!accessGranted(argument, kit.settings.password))
       kit.fatal({"This program is used internally by MELVO 2.2."});
+    noteSettingsRead(kit.settings);
     for (;;) {
       switch (settingsMenu(kit)) {
         case '1':

@@ -1,6 +1,7 @@
 // Every change on the edit screen reaches the letter files at once; the
 // files are checked byte for byte after each one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "album_run.h"
 #include "common/screen_kit.h"
@@ -275,6 +276,28 @@ TEST(StoreTest, FailedWriteIsReportedAndChangesNothing) {
   run.expectUntouched();
   EXPECT_NE(run.row(11).find("Letter file A could not be written;"), std::string::npos);
   EXPECT_FALSE(run.drive.exists("CATALOG/A.TMP"));
+}
+
+// A new letter refused because DFE is read-only names DFE, and leaves no
+// journal behind to refuse the next store as another program's.
+TEST(StoreTest, AReadOnlyDfeRefusesTheNewLetterAndBlocksNoOtherStore) {
+  MixRun run;
+  ASSERT_EQ(chmod((run.drive.root() + "/CATALOG/DFE").c_str(), 0444), 0);
+  run.platform.type("tune\rzappa\r");
+  run.start();
+  EXPECT_NE(run.row(11).find("DFE could not be written;"), std::string::npos);
+  run.expectUntouched();
+  EXPECT_EQ(run.drive.list("CATALOG"), (std::vector<std::string>{"A", "B", "DFE"}));
+  // The next store, here in the next start, goes through.
+  ScriptedPlatform next(run.drive.root());
+  next.idleLimit = 1;
+  next.type("rock lobster\rb52s\r");
+  try {
+    runAlbumEditor(next, {"MIX"});
+  } catch (const ScriptEnded&) {
+  }
+  EXPECT_EQ(run.file("CATALOG/B"), kBeatles + crlf({"B52S, ", "ROCK LOBSTER, 0", "**AL%**", "MIX", ""}));
+  EXPECT_EQ(run.drive.list("CATALOG"), (std::vector<std::string>{"A", "B", "DFE"}));
 }
 
 TEST(StoreTest, FailedRemovalOfTheOldPairChangesNothing) {

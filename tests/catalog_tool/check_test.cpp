@@ -192,10 +192,11 @@ TEST(Check, RepairLeavesACatalogCheckPassesWithEverySong) {
   ToolRun again = runTool(drive, {"check"});
   EXPECT_EQ(again.out, "");
   EXPECT_EQ(again.status, kDone);
-  // Every song is still there (and C's, which DFE did not name, come in).
+  // Every song is still there (C's too: the export holds a letter file DFE
+  // does not name, and now DFE names it).
   std::set<std::string> after = songsOf(drive);
   EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()));
-  EXPECT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.size(), before.size());
   EXPECT_EQ(drive.read("CATALOG/A"), crlf({"ABBA, ", "SOS,  1", "WATERLOO,  0", "MAMMA MIA,  2", "**AL%**", "ABBA",
                                            "WATERLOO", "ARRIVAL", ""}) + kAdams);
   EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\nB\r\nC\r\n");

@@ -78,7 +78,7 @@ TEST(ExitStatus, EveryCommandSaysDoneReportedOrFailed) {
       {"import locked", Setting::Locked, {"import", "-"}, kHeader + "ZAPPA,FRANK,APOSTROPHE,\r\n", kFailed,
        "melvo-catalog: the catalog is in use by another program; nothing was changed\n"},
       {"import write fails", Setting::NoWrites, {"import", "-"}, kHeader + "ZAPPA,FRANK,APOSTROPHE,\r\n", kFailed,
-       "melvo-catalog: a write of the catalog failed; nothing was changed\n"},
+       "melvo-catalog: DRIVE/CATALOG/Z could not be written; nothing was changed\n"},
       {"import locked dry run", Setting::Locked, {"import", "-", "--dry-run"}, kHeader + "ZAPPA,,APOSTROPHE,\r\n",
        kFailed, "melvo-catalog: the catalog is in use by another program; nothing was changed\n"},
       {"check", Setting::Plain, {"check"}, "", kDone, ""},
@@ -112,7 +112,9 @@ TEST(ExitStatus, EveryCommandSaysDoneReportedOrFailed) {
       run = runTool(drive, test.args, test.input);
     }
     EXPECT_EQ(run.status, test.status) << test.what;
-    EXPECT_EQ(run.err, test.err) << test.what;
+    std::string err = test.err;  // a file named in it stands on this test's drive
+    if (size_t at = err.find("DRIVE/"); at != std::string::npos) err.replace(at, 5, drive.root());
+    EXPECT_EQ(run.err, err) << test.what;
     if (test.status == kFailed) {
       EXPECT_EQ(run.out, "") << test.what;
       EXPECT_EQ(catalogFiles(drive), before) << test.what;

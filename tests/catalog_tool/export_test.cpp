@@ -1,6 +1,8 @@
 // Export: the fixture catalog as the expected CSV and JSON files, the
 // artist list's order, quoting, and the rows of artists without songs or
 // albums.
+#include <cstdio>
+
 #include "tool_harness.h"
 
 namespace melvo::testing {
@@ -46,6 +48,51 @@ TEST(Export, StoredOrderWithinAnArtistAndQuotedFields) {
             "{\"main\": \"ZAPPA\", \"second\": \"FRANK\", \"albums\": [{\"title\": \"OVERNITE\", \"songs\": "
             "[\"APOSTROPHE\"]}, {\"title\": \"APOSTROPHE\", \"songs\": [\"ZOMBY WOOF\", \"12\\\" MIX\"]}]},\n"
             "{\"main\": \"ZED\", \"second\": \"\", \"albums\": [{\"title\": \"\", \"songs\": [\"LOOSE\"]}]}\n]}\n");
+}
+
+// A backup holds all that the files hold: artists past the 150th of a
+// letter file, songs past 201 and albums past 51 of a block edited by
+// hand, a letter file DFE does not name. Each such place is named on
+// standard error, and the status says the export holds more than the
+// programs show.
+TEST(Export, HoldsAllTheFilesHoldAndNamesWhatTheProgramsDoNotShow) {
+  TestDrive drive;
+  std::string b;
+  for (int i = 0; i < 152; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "B%03d", i);
+    b += crlf({std::string(name) + ", ", "TUNE,  0", "**AL%**", ""});
+  }
+  std::string o = sourceFile("tests/fixtures/over-limits/O-205-songs") +
+                  sourceFile("tests/fixtures/over-limits/O-55-albums");
+  drive.writeCatalog({{"B", b}, {"O", o}});
+  drive.write("CATALOG/Q", crlf({"QUEEN, ", "SEASIDE RENDEZVOUS,  0", "**AL%**", "A NIGHT AT THE OPERA", ""}));
+  const std::string files = drive.root() + "/CATALOG/";
+  const std::string notes =
+      "melvo-catalog: " + files + "B:601: the 2 artists from here on are past the 150 of a letter file that the "
+      "programs show; exported\n"
+      "melvo-catalog: " + files + "Q: DFE does not name it, so the programs do not show its 1 artist; exported\n"
+      "melvo-catalog: " + files + "O:217: OVERALBUM has 2 songs and 55 albums, past the 201 and 51 that the "
+      "programs show; all exported\n"
+      "melvo-catalog: " + files + "O:1: OVERSONG has 205 songs and 3 albums, past the 201 and 51 that the programs "
+      "show; all exported\n";
+  ToolRun csv = runTool(drive, {"export"});
+  EXPECT_EQ(csv.status, kReported);
+  EXPECT_EQ(csv.err, notes);
+  for (const char* row : {"B150,,,TUNE", "B151,,,TUNE", "QUEEN,,A NIGHT AT THE OPERA,SEASIDE RENDEZVOUS",
+                          "OVERSONG,,BETA,SONG 205", "OVERSONG,,ALPHA,SONG 204", "OVERALBUM,,ALBUM 55,TUNE TWO",
+                          "OVERALBUM,,ALBUM 52,"})
+    EXPECT_NE(csv.out.find(std::string("\r\n") + row + "\r\n"), std::string::npos) << row;
+  size_t songs = 0;
+  for (size_t at = 0; (at = csv.out.find("\r\nOVERSONG,,", at)) != std::string::npos; ++at) ++songs;
+  EXPECT_EQ(songs, 205u);
+  ToolRun json = runTool(drive, {"export", "--format", "json", "-o", drive.root() + "/out.json"});
+  EXPECT_EQ(json.status, kReported);
+  EXPECT_EQ(json.err, notes);
+  for (const char* text : {"\"B151\"", "\"QUEEN\"", "\"SONG 205\"", "\"ALBUM 55\""})
+    EXPECT_NE(drive.read("out.json").find(text), std::string::npos) << text;
+  // Nothing of the catalog was changed by it.
+  EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"B", "DFE", "O", "Q"}));
 }
 
 TEST(Export, ALetterFileThatCannotBeReadStopsIt) {

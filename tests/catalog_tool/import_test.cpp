@@ -1,8 +1,12 @@
 // Import: the round trip through an empty drive, merging into a catalog
 // (the changed block as the editor writes it, every other byte kept), the
 // refusals, the dry run and the three formats.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "catalog_tool/import_rows.h"
 #include "common/field_reader.h"
@@ -265,6 +269,63 @@ TEST(Import, ALetterOf150AndACatalogOf3900RefuseNewArtists) {
   run = runTool(drive, {"import", "-"}, crlf({"artist_main,artist_second,album,song", "ZAPPA,,APOSTROPHE,"}));
   EXPECT_EQ(run.err, "-:2: the catalog already holds 3,900 artists\n");
   EXPECT_EQ(run.status, kReported);
+}
+
+// Each file of the drive's CATALOG (and the hand-off file) with its bytes
+// and modification time.
+std::map<std::string, std::pair<std::string, long>> filesAndTimes(const TestDrive& drive) {
+  std::map<std::string, std::pair<std::string, long>> files;
+  for (const std::string& name : drive.list("CATALOG")) {
+    struct stat info {};
+    stat((drive.root() + "/CATALOG/" + name).c_str(), &info);
+    files[name] = {drive.read("CATALOG/" + name), static_cast<long>(info.st_mtim.tv_sec)};
+  }
+  files["hand-off file"] = {drive.exists("MELVO/ARTLSTMP.MLV") ? drive.read("MELVO/ARTLSTMP.MLV") : "gone", 0};
+  return files;
+}
+
+// An import that adds nothing writes nothing: a refused row, a row already
+// there and a whole backup of the same catalog (with the artists of a
+// letter file DFE does not name) leave every byte and every modification
+// time (a block written by hand would come back sorted).
+TEST(Import, WhatAddsNothingWritesNothing) {
+  const std::string abba = crlf({"ABBA, ", "WATERLOO,  0", "DANCING QUEEN,  1", "**AL%**", "WATERLOO", "ARRIVAL", ""});
+  const std::string header = "artist_main,artist_second,album,song\r\n";
+  struct Case {
+    const char* what;
+    std::string input;  // "" for the catalog's own export
+    const char* format;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"a song already there", header + "ABBA,,ARRIVAL,DANCING QUEEN\r\n", "csv", kDone},
+      {"an album already there", header + "ABBA,,waterloo,\r\n", "csv", kDone},
+      {"an artist already there", header + "ABBA,,,\r\n", "csv", kDone},
+      {"a song without an album, refused", header + "ABBA,,,SOS\r\n", "csv", kReported},
+      {"a name refused", header + "2PAC,,X,Y\r\n", "csv", kReported},
+      {"all of them", header + "ABBA,,ARRIVAL,DANCING QUEEN\r\nABBA,,,SOS\r\n2PAC,,X,Y\r\nABBA,,WATERLOO,\r\n", "csv",
+       kReported},
+      {"the catalog's own CSV export", "", "csv", kDone},
+      {"the catalog's own JSON export", "", "json", kDone},
+  };
+  for (const Case& c : cases) {
+    TestDrive drive;
+    writeKatlogFixture(drive);
+    drive.write("CATALOG/A", abba + sourceFile("tests/fixtures/catalog_tool/katlog/A").substr(
+                                        sourceFile("tests/fixtures/catalog_tool/katlog/A").find("ADAMS")));
+    drive.write("CATALOG/Q", crlf({"QUEEN, ", "SEASIDE RENDEZVOUS,  0", "**AL%**", "A NIGHT AT THE OPERA", ""}));
+    drive.write("MELVO/ARTLSTMP.MLV", "ABBA, \r\n**\r\nA,  1 \r\n");
+    std::string input = c.input.empty() ? runTool(drive, {"export", "--format", c.format}).out : c.input;
+    for (const std::string& name : drive.list("CATALOG")) {
+      const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+      utimensat(AT_FDCWD, (drive.root() + "/CATALOG/" + name).c_str(), old, 0);
+    }
+    auto before = filesAndTimes(drive);
+    ToolRun run = runTool(drive, {"import", "-"}, input);
+    EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+    EXPECT_EQ(run.out.substr(0, 30), "added 0 artists, 0 albums, 0 s") << c.what;
+    EXPECT_EQ(filesAndTimes(drive), before) << c.what;
+  }
 }
 
 TEST(Import, ADryRunPrintsTheSameAndChangesNoByte) {

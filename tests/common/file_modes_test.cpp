@@ -92,6 +92,21 @@ TEST(FileModes, EveryRewriteKeepsTheModeOfTheFile) {
   }
 }
 
+TEST(FileModes, AFileWithoutWriteBitsIsNeverReplacedEvenByRoot) {
+  for (const Rewrite& rewrite : rewrites()) {
+    if (std::string(rewrite.name) == "a change undone") continue;
+    TestDrive drive;
+    drive.writeCatalog({{"B", kB}});
+    std::string path = drive.root() + "/" + rewrite.file;
+    fs::permissions(path, static_cast<fs::perms>(0444));
+    std::string before = drive.read(rewrite.file);
+    ScriptedPlatform platform(drive.root());
+    EXPECT_FALSE(rewrite.run(platform)) << rewrite.name;
+    EXPECT_EQ(drive.read(rewrite.file), before) << rewrite.name;
+    EXPECT_EQ(modeOf(path), 0444u) << rewrite.name;
+  }
+}
+
 TEST(FileModes, EveryRewriteKeepsOwnerAndGroupWhereItMay) {
   if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   for (const Rewrite& rewrite : rewrites()) {

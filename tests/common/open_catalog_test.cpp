@@ -48,8 +48,7 @@ TEST(OpenCatalog, ClearsLeftoversOfFinishedChangesOnly) {
   // Left by a kill between a change's commit and the removal of its old
   // copies, and by a kill before a copy was renamed.
   for (const char* name : {"CATALOG/B.OLD", "CATALOG/DFE.OLD", "CATALOG/X1.OLD", "CATALOG/B.TMP",
-                           "CATALOG/M.TMP", "CATALOG/X1.TMP", "CATALOG/DFE.TMP", "CUSTOM.TMP",
-                           "MELVO/ARTLSTMP.MLV.TMP"})
+                           "CATALOG/X1.TMP", "CATALOG/DFE.TMP", "CUSTOM.TMP", "MELVO/ARTLSTMP.MLV.TMP"})
     drive.write(name, "old");
   // Files the suite does not write in the catalog stay, and so do the
   // hand-off markers of the drive root.
@@ -66,6 +65,50 @@ TEST(OpenCatalog, ClearsLeftoversOfFinishedChangesOnly) {
   EXPECT_TRUE(drive.exists("RTFA.TMP"));
   EXPECT_FALSE(drive.exists("MELVO/ARTLSTMP.MLV.TMP"));
   EXPECT_EQ(drive.read("CATALOG/B"), kNewB);
+}
+
+// A rewrite that removed the old file before renaming its copy leaves the
+// copy as the file's only form: it is put in place, not removed; the copy
+// of a new file that a journal names is a change to undo.
+TEST(OpenCatalog, AFileThereOnlyAsItsCopyIsPutInPlace) {
+  const std::string kCage = crlf({"CAGE, ", "SILENCE,  0", "**AL%**", ""});
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // in CATALOG
+    std::vector<std::string> restored;
+    std::vector<std::pair<std::string, std::string>> after;
+  };
+  const std::vector<Case> cases = {
+      {"a letter file", {{"DFE", "B\r\nC\r\n"}, {"B", kOldB}, {"C.TMP", kCage}}, {"C"},
+       {{"B", kOldB}, {"C", kCage}, {"DFE", "B\r\nC\r\n"}}},
+      {"a letter file named in lower case", {{"DFE", "B\r\nC\r\n"}, {"B", kOldB}, {"c.tmp", kCage}}, {"C"},
+       {{"B", kOldB}, {"C", kCage}, {"DFE", "B\r\nC\r\n"}}},
+      {"a letter file DFE does not name", {{"DFE", "B\r\n"}, {"B", kOldB}, {"C.TMP", kCage}}, {"C"},
+       {{"B", kOldB}, {"C", kCage}, {"DFE", "B\r\n"}}},
+      {"a name DFE lists", {{"DFE", "B\r\nX1\r\n"}, {"B", kOldB}, {"X1.TMP", kCage}}, {"X1"},
+       {{"B", kOldB}, {"DFE", "B\r\nX1\r\n"}, {"X1", kCage}}},
+      {"DFE, and then the letter it names", {{"DFE.TMP", "B\r\nX1\r\n"}, {"B", kOldB}, {"X1.TMP", kCage}},
+       {"DFE", "X1"}, {{"B", kOldB}, {"DFE", "B\r\nX1\r\n"}, {"X1", kCage}}},
+      {"a new file's copy a journal names",
+       {{"DFE", "B\r\n"}, {"DFE.OLD", "B\r\n"}, {"B", kOldB}, {"C.TMP", kCage}, {"UNDOTMP.MLV", "K dfe\r\nN C\r\n"}},
+       {},
+       {{"B", kOldB}, {"DFE", "B\r\n"}}},
+      {"a copy beside its file", {{"DFE", "B\r\n"}, {"B", kOldB}, {"B.TMP", kNewB}}, {}, {{"B", kOldB}, {"DFE", "B\r\n"}}},
+  };
+  for (const Case& c : cases) {
+    TestDrive drive;
+    drive.remove("CATALOG/DFE");
+    for (const auto& [name, bytes] : c.files) drive.write("CATALOG/" + name, bytes);
+    ScriptedPlatform platform(drive.root());
+    CatalogFiles catalog = openCatalog(platform, "C:\\CATALOG");
+    EXPECT_EQ(catalog.restoredFiles(), c.restored) << c.what;
+    std::vector<std::pair<std::string, std::string>> after;
+    for (const std::string& name : drive.list("CATALOG")) after.emplace_back(name, drive.read("CATALOG/" + name));
+    EXPECT_EQ(after, c.after) << c.what;
+    EXPECT_TRUE(openCatalog(platform, "C:\\CATALOG").restoredFiles().empty()) << c.what << ": nothing the next time";
+  }
+  EXPECT_EQ(fileRestoredMessage("C"), "A change that was cut short has been completed: letter file C is in place.");
+  EXPECT_EQ(fileRestoredMessage("DFE"), "A change that was cut short has been completed: DFE is in place.");
 }
 
 TEST(OpenCatalog, AWriterThatFindsACutChangeRefusesAndTheNextOneWrites) {

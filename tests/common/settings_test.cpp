@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
@@ -133,6 +137,87 @@ TEST(Settings, EveryTextReadsBackAsItWasSaved) {
     EXPECT_EQ(back.password, c.password);
     EXPECT_EQ(back.filesPath, "C:\\CATALOG");
   }
+}
+
+// Two programs read the file, each changes one field: whichever saves
+// last keeps the other's change.
+TEST(Settings, ASaveChangesOnlyWhatThisProgramChanged) {
+  using Change = std::function<void(Settings&)>;
+  struct Case {
+    const char* what;
+    Change other;  // saved first, by another program
+    Change mine;   // saved next, from what was read before
+    std::vector<std::string> file;
+  };
+  const Change password = [](Settings& s) { s.password = "OPEN"; };
+  const Change mode = [](Settings& s) { s.startupMode = 2; };
+  const Change files = [](Settings& s) { s.filesPath = "D:\\DISCS"; };
+  const Change programs = [](Settings& s) { s.programPath = "D:\\SUITE"; };
+  const Change slot4 = [](Settings& s) { s.colourSlot[4] = 14; };
+  const Change slot15 = [](Settings& s) { s.colourSlot[15] = 1; };
+  const std::string slots4And15 =
+      " 0 ,  7 ,  0 ,  7 ,  14 ,  0 ,  0 ,  0 ,  7 ,  7 ,  0 ,  15 ,  0 ,  7 ,  0 ,  1 ,  7 ";
+  const std::vector<Case> cases = {
+      {"password, then mode", password, mode, {"C:\\CATALOG", "C:\\MELVO", "OPEN", " 2 ", kDefaultLine}},
+      {"mode, then password", mode, password, {"C:\\CATALOG", "C:\\MELVO", "OPEN", " 2 ", kDefaultLine}},
+      {"files path, then program path", files, programs, {"D:\\DISCS", "D:\\SUITE", "", " 0 ", kDefaultLine}},
+      {"one colour slot, then another", slot4, slot15, {"C:\\CATALOG", "C:\\MELVO", "", " 0 ", slots4And15}},
+      {"the same field: the last save wins", [](Settings& s) { s.password = "FIRST"; },
+       [](Settings& s) { s.password = "LAST"; }, {"C:\\CATALOG", "C:\\MELVO", "LAST", " 0 ", kDefaultLine}},
+  };
+  for (const Case& c : cases) {
+    TestDrive drive;
+    ScriptedPlatform platform(drive.root());
+    Settings read;
+    ASSERT_EQ(loadSettingsFile(platform, true, read), SettingsLoad::Loaded);
+    Settings other = read;
+    Settings mine = read;
+    c.other(other);
+    ASSERT_TRUE(saveSettingsChange(platform, read, other)) << c.what;
+    c.mine(mine);
+    ASSERT_TRUE(saveSettingsChange(platform, read, mine)) << c.what;
+    EXPECT_EQ(drive.read("CUSTOM.MLV"), crlf(c.file)) << c.what;
+    Settings now;
+    ASSERT_EQ(loadSettingsFile(platform, false, now), SettingsLoad::Loaded);
+    EXPECT_EQ(formatSettings(mine), formatSettings(now)) << c.what << ": the program holds the file's fields";
+  }
+}
+
+// A field the program never changed stays as the file has it, even where
+// the program holds less of it (the first 15 characters of a password).
+TEST(Settings, ASaveKeepsTheFilesOwnTextOfAFieldNotChanged) {
+  TestDrive drive;
+  drive.writeSettings({"C:\\CATALOG", "C:\\MELVO", "TWENTY-CHARACTERS-PW", " 0 ", kDefaultLine});
+  ScriptedPlatform platform(drive.root());
+  Settings read;
+  ASSERT_EQ(loadSettingsFile(platform, true, read), SettingsLoad::Loaded);
+  Settings mine = read;
+  mine.startupMode = 1;
+  ASSERT_TRUE(saveSettingsChange(platform, read, mine));
+  EXPECT_EQ(drive.read("CUSTOM.MLV"), crlf({"C:\\CATALOG", "C:\\MELVO", "TWENTY-CHARACTERS-PW", " 1 ", kDefaultLine}));
+}
+
+// While another program holds the settings' lock nothing is written.
+TEST(Settings, ASaveWaitsForTheLockAndGivesUp) {
+  TestDrive drive;
+  std::string before = drive.read("CUSTOM.MLV");
+  ScriptedPlatform holder(drive.root());
+  ASSERT_TRUE(holder.lockDirectory("\\", 0));
+  pid_t child = fork();
+  if (child == 0) {
+    ScriptedPlatform platform(drive.root());
+    platform.lockWaitSeconds = 0.1;
+    Settings read;
+    if (loadSettingsFile(platform, true, read) != SettingsLoad::Loaded) _exit(2);
+    Settings mine = read;
+    mine.startupMode = 2;
+    _exit(saveSettingsChange(platform, read, mine) ? 1 : 0);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  holder.unlockDirectory();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save went through the lock";
+  EXPECT_EQ(drive.read("CUSTOM.MLV"), before);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Saving an artist: appended to its letter file, a new letter file with
 // its DFE line, a rewrite in place, the sort and renumbering on the way,
 // and the cases where the letter file is not as the editor left it.
+#include <sys/stat.h>
+
 #include "editor_fixture.h"
 
 namespace melvo::testing {
@@ -180,10 +182,35 @@ TEST_F(SaveTest, AFailedWriteKeepsTheFileAndTheWork) {
   run();
   EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
   EXPECT_FALSE(drive.exists("CATALOG/A.tmp"));
-  const std::string told = "The letter file could not be written--nothing was saved!";
+  const std::string told = "Letter file A could not be written--nothing was saved!";
   EXPECT_EQ(pausedRow(0, 17, 3, 2 + static_cast<int>(told.size())), told);
   EXPECT_EQ(row(3, 1, 6), "Song? ");  // back on the song list
   EXPECT_EQ(row(8, 3, 15), "DANCING QUEEN");
+}
+
+TEST_F(SaveTest, AReadOnlyDfeRefusesTheNewLetterByNameAndBlocksNoOtherSave) {
+  drive.writeCatalog({{"A", kAbba}});
+  ASSERT_EQ(chmod((drive.root() + "/CATALOG/DFE").c_str(), 0444), 0);
+  fromAlbumEditor();
+  enter("zappa,frank");
+  enter("APOSTROPHE");
+  enter("ZOMBY WOOF");
+  save();
+  save();  // refused again for the same reason, not as "another program"
+  esc();
+  type("N");
+  type("Y");  // the work is given up
+  key(Right);  // ABBA
+  enter("DANCING QUEEN");
+  save();
+  run();
+  const std::string told = "DFE could not be written--nothing was saved!";
+  for (size_t pause : {0u, 1u})
+    EXPECT_EQ(pausedRow(pause, 17, 3, 2 + static_cast<int>(told.size())), told) << "pause " << pause;
+  EXPECT_EQ(drive.read("CATALOG/DFE"), "A\r\n");
+  EXPECT_EQ(drive.read("CATALOG/A"),
+            crlf({"ABBA, ", "DANCING QUEEN,  0", "SOS,  1", "WATERLOO,  0", "**AL%**", "ABBA", "WATERLOO", ""}));
+  EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"A", "DFE"}));
 }
 
 TEST_F(SaveTest, ALetterDfeNamesWhoseFileIsGoneIsNotNamedTwice) {

@@ -14,15 +14,16 @@ namespace {
 
 const std::string kBach = crlf({"BACH, ", "AIR,  0", "**AL%**", "SUITES", ""});
 
+struct Program {
+  const char* name;
+  Exit (*run)(Platform&, const std::vector<std::string>&);
+  std::vector<std::string> args;
+};
+const std::vector<Program> kPrograms = {
+    {"melvo", runBrowser, {}}, {"katlog", runEditor, {}}, {"varex", runAlbumEditor, {"SUITES"}}};
+
 TEST(StartRecovery, EveryProgramUndoesACutChangeFirstAndSaysSo) {
-  struct Program {
-    const char* name;
-    Exit (*run)(Platform&, const std::vector<std::string>&);
-    std::vector<std::string> args;
-  };
-  const std::vector<Program> programs = {
-      {"melvo", runBrowser, {}}, {"katlog", runEditor, {}}, {"varex", runAlbumEditor, {"SUITES"}}};
-  for (const auto& [name, run, args] : programs) {
+  for (const auto& [name, run, args] : kPrograms) {
     TestDrive drive;
     // Killed after it started letter file Q and listed it in DFE; the
     // hand-off file still describes the catalog before.
@@ -42,6 +43,31 @@ TEST(StartRecovery, EveryProgramUndoesACutChangeFirstAndSaysSo) {
     EXPECT_EQ(drive.read("CATALOG/DFE"), "B\r\n") << name;
     // What the program read is the catalog before the change: no QUEEN.
     EXPECT_FALSE(platform.showed("QUEEN")) << name;
+  }
+}
+
+// A letter file there only as its copy (a rewrite that removed the old
+// file was cut before the rename) is put in place and read.
+TEST(StartRecovery, EveryProgramPutsALetterFileThereOnlyAsItsCopyInPlace) {
+  const std::string queen = crlf({"QUEEN, ", "SONG,  0", "**AL%**", "SUITES", ""});
+  for (const auto& [name, run, args] : kPrograms) {
+    TestDrive drive;
+    // melvo starts at the artist list, without its splash
+    drive.writeSettings({"C:\\CATALOG", "C:\\MELVO", "", " 2 "});
+    drive.write("SKIPTMP.MLV", "");
+    drive.writeCatalog({{"B", kBach}, {"Q", queen}});
+    drive.remove("CATALOG/Q");
+    drive.write("CATALOG/Q.TMP", queen);
+    KeyHookPlatform platform(drive.root(), 0, nullptr);
+    platform.idleLimit = 1;
+    try {
+      run(platform, args);
+    } catch (const ScriptEnded&) {
+    }
+    EXPECT_TRUE(platform.showed(fileRestoredMessage("Q"))) << name;
+    EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"B", "DFE", "Q"})) << name;
+    EXPECT_EQ(drive.read("CATALOG/Q"), queen) << name;
+    EXPECT_TRUE(platform.showed("QUEEN")) << name;
   }
 }
 

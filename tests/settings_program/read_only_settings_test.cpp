@@ -1,6 +1,6 @@
 // A \CUSTOM.MLV the user made read-only is the user's protection: a save
-// is refused with the message and the file stays as it was. The mode binds
-// only a user other than root, so under root the test runs as nobody.
+// is refused with the message and the file stays as it was, for root as
+// for any other user (the mode bits decide, not what root may do).
 #include <sys/stat.h>
 
 #include "support/as_nobody.h"
@@ -36,6 +36,16 @@ TEST_F(ReadOnlySettingsTest, ARefusedSaveKeepsTheFileAndSaysSo) {
   if (result == kNoOtherUser) GTEST_SKIP() << "running as root and no other user can be used";
   EXPECT_EQ(result, 0) << "1: the file changed, 2: no message, 3: not one beep";
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 "));
+}
+
+TEST_F(ReadOnlySettingsTest, TheModeBindsWhoeverRunsTheTests) {
+  std::string settings = drive.root() + "/CUSTOM.MLV";
+  for (unsigned mode : {0444u, 0400u}) {
+    ASSERT_EQ(chmod(settings.c_str(), mode), 0);
+    ScriptedPlatform here(drive.root());
+    EXPECT_EQ(refusedSave(here, drive), 0) << std::oct << mode << ": 1: the file changed, 2: no message, 3: not one beep";
+    EXPECT_EQ(settingsMode(), mode);
+  }
 }
 
 }  // namespace
