@@ -203,10 +203,17 @@ void ScriptedPlatform::present() {
   if (!screen_.dirty) return;
   presented_ = screen_;
   screen_.dirty = false;
+  if (keepFrames) frames.push_back(presented_);
 }
 
 void ScriptedPlatform::noteFileWork(const char* service, const std::string& dosPath) {
   fileWork.push_back(FileWork{service, dosPath, presented_});
+}
+
+bool ScriptedPlatform::everPresented(int row, int column, const std::string& text) const {
+  for (const ScreenBuffer& frame : frames)
+    if (frame.rowText(row, column, column + static_cast<int>(text.size()) - 1) == text) return true;
+  return false;
 }
 
 const FileWork* ScriptedPlatform::firstFileWorkShowing(int row, int column, const std::string& text) const {

@@ -88,6 +88,10 @@ class ScriptedPlatform : public Platform {
   // The first file service whose presented screen shows `text` at row,
   // column; nullptr when none did.
   const FileWork* firstFileWorkShowing(int row, int column, const std::string& text) const;
+  // Every presented screen, kept only while `keepFrames` is set.
+  bool keepFrames = false;
+  std::vector<ScreenBuffer> frames;
+  bool everPresented(int row, int column, const std::string& text) const;
 
   // --- settings of the fake world ------------------------------------------
   bool colour = true;

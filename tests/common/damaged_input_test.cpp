@@ -28,8 +28,7 @@ struct Tables {
 
 std::vector<std::pair<std::string, std::string>> fixtures(const std::string& kind) {
   std::vector<std::pair<std::string, std::string>> files;
-  const char* top = std::getenv("MELVO_SOURCE_DIR");
-  for (const auto& entry : fs::directory_iterator(fs::path(top ? top : ".") / "tests/fixtures" / kind))
+  for (const auto& entry : fs::directory_iterator(fs::path(testing::sourceDir()) / "tests/fixtures" / kind))
     files.emplace_back(entry.path().filename().string(),
                        testing::sourceFile("tests/fixtures/" + kind + "/" + entry.path().filename().string()));
   std::string binary(4096, '\0');

@@ -64,7 +64,6 @@ TEST(SampleCatalog, FilesAreDosText) {
   files.push_back("DFE");
   for (const std::string& name : files) {
     std::string text = sourceFile("data/catalog/" + name);
-    ASSERT_NE(text, "<missing>") << name;
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << name;
     for (size_t i = 0; i < text.size(); ++i) {
       unsigned char c = static_cast<unsigned char>(text[i]);

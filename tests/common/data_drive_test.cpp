@@ -20,11 +20,6 @@ namespace melvo::testing {
 namespace {
 namespace fs = std::filesystem;
 
-std::string sourceDir() {
-  const char* top = std::getenv("MELVO_SOURCE_DIR");
-  return top != nullptr ? top : ".";
-}
-
 // Runs the script without a shell line; its output goes to `log`. HOME is
 // `home` and XDG_DATA_HOME `dataHome` (unset when empty), so that the
 // default drive is never the real one.

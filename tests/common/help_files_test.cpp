@@ -49,7 +49,6 @@ std::vector<std::pair<std::string, std::vector<std::string>>> topicsOf(const std
 TEST(HelpFiles, AreDosTextInPrintableCodePage437) {
   for (const HelpFileCase& c : helpFiles()) {
     std::string text = sourceFile(c.source);
-    ASSERT_NE(text, "<missing>") << c.source;
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << c.source;
     for (size_t i = 0; i < text.size(); ++i) {

@@ -87,6 +87,7 @@ TEST(ProgressTexts, AreOnTheTerminalWhenTheFileWorkStarts) {
   };
   for (const ProgressCase& c : cases) {
     EditorSession s;
+    s.platform.keepFrames = true;
     s.drive.writeCatalog({{"A", kAbba + kAha}});
     s.fromAlbumEditor();
     c.script(s);
@@ -99,6 +100,9 @@ TEST(ProgressTexts, AreOnTheTerminalWhenTheFileWorkStarts) {
       ADD_FAILURE() << c.name << ": the text never reached the terminal before file work";
       continue;
     }
+    // A case whose answer screen was never shown would check nothing.
+    EXPECT_TRUE(s.platform.everPresented(c.before.row, c.before.column, c.before.text))
+        << c.name << ": the screen the answer was given on never reached the terminal";
     EXPECT_TRUE(first == nullptr || first >= announced)
         << c.name << ": " << first->service << " " << first->dosPath << " ran with the text not yet shown";
   }

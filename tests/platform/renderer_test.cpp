@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "support/screen_changes.h"
+#include "support/terminal_model.h"
+
 namespace melvo {
 namespace {
 
@@ -121,6 +126,24 @@ TEST(Renderer, ChangedListLineCostsAtMost200Bytes) {
   std::string bytes = renderer.frame(screen);
   EXPECT_LE(bytes.size(), 200u);
   EXPECT_EQ(bytes.substr(0, 15), "\x1b[12;2H\x1b[30;47m");
+}
+
+// Whatever the change, the frame takes the terminal from what it showed to
+// the new screen: glyphs, colours and cursor, on both kinds of terminal,
+// also after a repaint is asked for.
+TEST(Renderer, EachFrameBringsTheTerminalToTheScreen) {
+  for (bool linuxConsole : {false, true}) {
+    std::mt19937 random(linuxConsole ? 2 : 1);
+    Renderer renderer(linuxConsole);
+    testing::TerminalModel terminal(linuxConsole);
+    ScreenBuffer screen;
+    for (int step = 0; step < 400; ++step) {
+      testing::changeScreen(screen, [&] { return static_cast<uint32_t>(random()); });
+      if (step % 97 == 96) renderer.invalidate();
+      ASSERT_TRUE(terminal.apply(renderer.frame(screen))) << step;
+      ASSERT_EQ(terminal.differenceFrom(screen), "") << "linux " << linuxConsole << ", step " << step;
+    }
+  }
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ struct Damaged {
 // The fixtures of one kind, and the damage every reader meets.
 std::vector<Damaged> damaged(const std::string& kind) {
   std::vector<Damaged> files;
-  const char* top = std::getenv("MELVO_SOURCE_DIR");
-  for (const auto& entry : fs::directory_iterator(fs::path(top ? top : ".") / "tests/fixtures" / kind)) {
+  for (const auto& entry : fs::directory_iterator(fs::path(sourceDir()) / "tests/fixtures" / kind)) {
     std::string name = entry.path().filename().string();
     files.push_back({name, sourceFile("tests/fixtures/" + kind + "/" + name)});
   }

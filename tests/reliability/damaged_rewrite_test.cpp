@@ -21,8 +21,7 @@ constexpr const char* kFiles = "C:\\CATALOG";
 // Damaged texts: the fixtures and a few made here.
 std::vector<std::pair<std::string, std::string>> damagedLetterTexts() {
   std::vector<std::pair<std::string, std::string>> texts;
-  const char* top = std::getenv("MELVO_SOURCE_DIR");
-  for (const auto& entry : fs::directory_iterator(fs::path(top ? top : ".") / "tests/fixtures/letters")) {
+  for (const auto& entry : fs::directory_iterator(fs::path(sourceDir()) / "tests/fixtures/letters")) {
     std::string name = entry.path().filename().string();
     texts.emplace_back(name, sourceFile("tests/fixtures/letters/" + name));
   }

@@ -89,10 +89,12 @@ void TestDrive::writeCatalog(const std::vector<std::pair<std::string, std::strin
   write("CATALOG/DFE", dfe);
 }
 
+std::string sourceDir() { return MELVO_SOURCE_TREE; }
+
 std::string sourceFile(const std::string& path) {
-  const char* top = std::getenv("MELVO_SOURCE_DIR");
-  std::ifstream in(fs::path(top != nullptr ? top : ".") / path, std::ios::binary);
-  if (!in) return "<missing>";
+  fs::path full = fs::path(sourceDir()) / path;
+  std::ifstream in(full, std::ios::binary);
+  if (!in) throw std::runtime_error("missing fixture " + full.string());
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

@@ -41,7 +41,11 @@ std::vector<std::string> missingSettingsLines(const std::string& driveRoot);
 
 // Lines joined with CR LF after each.
 std::string crlf(const std::vector<std::string>& lines);
-// The bytes of a file from the source tree (relative to its top).
+// The top of the source tree, fixed when the tests are built, so a test
+// binary run from anywhere (a debugger, an IDE) finds its fixtures.
+std::string sourceDir();
+// The bytes of a file from the source tree (relative to its top). A missing
+// one ends the test at once rather than reading as some text.
 std::string sourceFile(const std::string& path);
 
 }  // namespace melvo::testing

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tool_harness.h"
+#include <gtest/gtest.h>
+
+#include "support/test_drive.h"
 
 namespace melvo::testing {
 namespace {
@@ -21,10 +23,8 @@ std::pair<std::string, int> output(const std::string& command) {
 
 TEST(ManPages, EachRendersWithManL) {
   if (output("command -v man").second != 0) GTEST_SKIP() << "man is not installed";
-  const char* source = std::getenv("MELVO_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
   for (const char* page : {"melvo", "katlog", "varex", "tweakr", "melvo-catalog"}) {
-    std::string file = std::string(source) + "/man/" + page + ".1";
+    std::string file = sourceDir() + "/man/" + page + ".1";
     auto [text, status] = output("MANWIDTH=80 MAN_KEEP_FORMATTING= man --warnings -l '" + file + "'");
     EXPECT_EQ(status, 0) << page;
     EXPECT_NE(text.find("NAME"), std::string::npos) << page;
@@ -35,7 +35,7 @@ TEST(ManPages, EachRendersWithManL) {
     EXPECT_NE(text.find("SEE ALSO"), std::string::npos) << page;
   }
   // Quotes inside a formatted line come out as quotes.
-  std::string file = std::string(source) + "/man/melvo-catalog.1";
+  std::string file = sourceDir() + "/man/melvo-catalog.1";
   EXPECT_NE(output("MANWIDTH=80 man -l '" + file + "'").first.find("{\"format\": \"melvo-catalog\", \"version\": 1"),
             std::string::npos);
 }
