@@ -68,8 +68,8 @@ void fillZones(Kit& kit, ScreenKind kind) {
   kit.setZonePixels(zone++, 16, 192, 79, 200, code::kEscape);
   kit.setZonePixels(zone++, 104, 192, 159, 200, code::kF1);
   kit.setZonePixels(zone++, 183, 192, 231, 200, code::kF2);
-  kit.setZonePixels(zone++, 256, 192, 263, 200, kCodeArrowUp, ZoneMode::Repeat);
-  kit.setZonePixels(zone++, 272, 192, 279, 200, kCodeArrowDown, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 256, 192, 263, 200, kCodeListUp, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 272, 192, 279, 200, kCodeListDown, ZoneMode::Repeat);
   kit.setZonePixels(zone++, 384, 192, 495, 200, kCodeBack);
   kit.setZonePixels(zone++, 527, 192, 623, 200, kCodeForward);
   kit.setZonePixels(zone++, 32, 32, 183, 175, kCodeListClick);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "browser/browser_state.h"
+#include "common/list_widget.h"
 
 namespace melvo::browser {
 
@@ -32,10 +33,8 @@ void putInFrame(Kit& kit, int row, int column, const std::string& text);
 
 // Input codes of the frame's zones besides the keys they stand for.
 inline constexpr int kCodeListClick = 22;
-inline constexpr int kCodeForward = 28;  // right label
-inline constexpr int kCodeBack = 29;     // left label
-inline constexpr int kCodeArrowUp = 30;
-inline constexpr int kCodeArrowDown = 31;
+inline constexpr int kCodeForward = kCodeRightArrow;  // right label
+inline constexpr int kCodeBack = kCodeLeftArrow;      // left label
 inline constexpr int kCodeLeftOfDivider = 2009;
 inline constexpr int kCodeDivider = 2010;
 inline constexpr int kCodeRightOfDivider = 2011;

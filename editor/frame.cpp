@@ -37,8 +37,8 @@ void artistListMenus(EditorState& state) {
   kit.setZone(4, 2, 22, 2, 36, code::kF1);
   kit.setZone(5, 2, 40, 2, 55, code::kF2);
   kit.setZone(6, 2, 59, 2, 75, code::kDel);
-  kit.setZone(7, 2, 6, 2, 6, kCodeArrowUp, ZoneMode::Repeat);
-  kit.setZone(8, 2, 8, 2, 8, kCodeArrowDown, ZoneMode::Repeat);
+  kit.setZone(7, 2, 6, 2, 6, kCodeListUp, ZoneMode::Repeat);
+  kit.setZone(8, 2, 8, 2, 8, kCodeListDown, ZoneMode::Repeat);
   listZones(kit, 9);
 }
 
@@ -72,8 +72,8 @@ void songListMenus(EditorState& state) {
   kit.setZone(1, 4, 17, 4, 33, code::kF3);
   kit.setZone(2, 4, 54, 4, 63, code::kF4);
   kit.setZone(3, 4, 68, 4, 78, code::kF5);
-  kit.setZone(4, 2, 3, 2, 3, kCodeArrowUp, ZoneMode::Repeat);
-  kit.setZone(5, 2, 5, 2, 5, kCodeArrowDown, ZoneMode::Repeat);
+  kit.setZone(4, 2, 3, 2, 3, kCodeListUp, ZoneMode::Repeat);
+  kit.setZone(5, 2, 5, 2, 5, kCodeListDown, ZoneMode::Repeat);
   kit.setZone(6, 2, 15, 2, 45, code::kF1);
   kit.setZone(7, 2, 48, 2, 60, code::kF2);
   kit.setZone(8, 2, 63, 2, 77, code::kDel);
