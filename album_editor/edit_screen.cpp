@@ -42,9 +42,9 @@ struct FixedZone {
   int xLeft, yTop, xRight, yBottom, code;
 };
 constexpr FixedZone kFixedZones[] = {
-    {80, 0, 87, 7, kCodeListUp},         {96, 0, 103, 7, kCodeListDown},     {248, 0, 376, 7, code::kF2},
-    {432, 0, 439, 7, kFieldLeft},    {448, 0, 455, 7, kFieldRight},  {16, 8, 71, 15, kFieldLeft},
-    {16, 16, 71, 23, kFieldRight},   {56, 24, 136, 31, code::kEscape}, {176, 24, 311, 31, code::kF3},
+    {80, 0, 87, 7, kCodeListUp},   {96, 0, 103, 7, kCodeListDown},   {248, 0, 376, 7, code::kF2},
+    {432, 0, 439, 7, kFieldLeft},  {448, 0, 455, 7, kFieldRight},    {16, 8, 71, 15, kFieldLeft},
+    {16, 16, 71, 23, kFieldRight}, {56, 24, 136, 31, code::kEscape}, {176, 24, 311, 31, code::kF3},
     {504, 24, 582, 31, code::kF5},
 };
 
@@ -78,7 +78,7 @@ void EditScreen::drawWhole() {
       .key(chars(glyph::kLeft)).label("/").key(chars(glyph::kRight))
       .label(" change fields").filler(9);
   for (int row = 2; row <= 3; ++row) {
-    kit_.slotOnBlack(1);
+    kit_.slotOnBlack(kSlotDesktop);
     kit_.putChars(row, 1, glyph::kShade, 2);
     kit_.putChars(row, 79, glyph::kShade, 2);
     kit_.colour(7, 0);
@@ -88,22 +88,22 @@ void EditScreen::drawWhole() {
       .filler(7).key("ESC").label("   Quit").filler(5).key("F3").label("   Shell to DOS").filler(6)
       .key("< >").label("  move line").filler(5).key("F5").label("   help").filler(7);
 
-  kit_.slots(2, 3);
+  kit_.slots(kSlotBorder, kSlotBorderBack);
   kit_.putText(5, 1, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 78, glyph::kDTopRight));
   kit_.putText(6, 1, chars(glyph::kDVertical));
   kit_.putText(6, 80, chars(glyph::kDVertical));
   kit_.putText(7, 1, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 78, glyph::kJoinRight));
   for (int row = kFirstListRow; row < kFirstListRow + kListRows; ++row) {
-    kit_.slots(2, 3);
+    kit_.slots(kSlotBorder, kSlotBorderBack);
     kit_.putText(row, 1, chars(glyph::kDVertical));
     kit_.putText(row, 80, chars(glyph::kDVertical));
-    kit_.slots(4, 5);
+    kit_.slots(kSlotText, kSlotTextBack);
     kit_.putChars(row, 2, ' ', 78);
   }
-  kit_.slots(2, 3);
+  kit_.slots(kSlotBorder, kSlotBorderBack);
   kit_.putText(25, 1, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 78, glyph::kDBottomRight));
 
-  kit_.slots(0, 3);
+  kit_.slots(kSlotHeaderText, kSlotBorderBack);
   kit_.putChars(6, 2, ' ', 78);
   std::string title = editor_.album.substr(0, 78);
   kit_.putText(6, std::max(2, centreColumn(static_cast<int>(title.size()))), title);
@@ -119,7 +119,7 @@ void EditScreen::drawListRow(int row, int lineIndex) {
     song = editor_.table.lines[lineIndex].song;
     artist = artistShown(editor_.table.lines[lineIndex]);
   }
-  kit_.slots(4, 5);
+  kit_.slots(kSlotText, kSlotTextBack);
   kit_.putText(row, 3, song.size() > d - 4 ? song.substr(0, d - 4) + " " : fitTo(song, d - 3));
   kit_.putText(row, divider_.column + 1, " " + fitTo(artist, 77 - d));
 }
@@ -129,10 +129,10 @@ void EditScreen::drawLabels() {
   if (artistField_) {
     kit_.colour(7, 0);
     kit_.putText(2, 3, "Song  =" + fieldValue(shown.song, 53));
-    kit_.slots(15, 16);
+    kit_.slots(kSlotHighlight, kSlotHighlightBack);
     kit_.putText(3, 3, "Artist=");
   } else {
-    kit_.slots(15, 16);
+    kit_.slots(kSlotHighlight, kSlotHighlightBack);
     kit_.putText(2, 3, "Song  =");
     kit_.colour(7, 0);
     kit_.putText(3, 3, "Artist=" + fieldValue(artistShown(shown), 69));
@@ -145,7 +145,7 @@ void EditScreen::drawList() {
   for (int i = 0; i < kListRows; ++i) drawListRow(kFirstListRow + i, first_ + i);
   size_t d = static_cast<size_t>(divider_.column);
   int row = current_ - first_ + kFirstListRow;
-  kit_.slots(15, 16);
+  kit_.slots(kSlotHighlight, kSlotHighlightBack);
   if (!artistField_) {
     kit_.putText(row, 3, line().hasSong() ? line().song.substr(0, d - 4) : std::string(20, ' '));
   } else {
@@ -182,10 +182,10 @@ void EditScreen::settle() {
 ListWidget EditScreen::list() {
   const AlbumTable& table = editor_.table;
   int newLine = newLineIndex(table);
-  return ListWidget(
-      kRules, current_, first_,
-      [&table](int index) { return index == 0 || (index <= kAlbumLines && table.lines[index - 1].hasSong()); },
-      newLine < kAlbumLines ? newLine : -1);
+  auto filled = [&table](int index) {
+    return index == 0 || (index <= kAlbumLines && table.lines[index - 1].hasSong());
+  };
+  return ListWidget(kRules, current_, first_, filled, newLine < kAlbumLines ? newLine : -1);
 }
 
 // Up and Down draw the list where they move; the jumps settle it.

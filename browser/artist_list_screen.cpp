@@ -76,8 +76,8 @@ class ArtistListScreen {
     return listName(entry.mainName, entry.secondPart);
   }
   ListWidget list() {
-    return ListWidget(kRules, state_.artistSelection, state_.artistTop, [this](int index) { return exists(index); },
-                      state_.artists.lastArtist);
+    return ListWidget(kRules, state_.artistSelection, state_.artistTop,
+                      [this](int index) { return exists(index); }, state_.artists.lastArtist);
   }
 
   void drawAll() {
@@ -99,21 +99,21 @@ class ArtistListScreen {
       state_.artistFirstDrawn = true;
       if (!list().shown(state_.artistSelection)) state_.artistSelection = state_.artistTop;
     }
-    kit_.slots(4, 5);
+    kit_.slots(kSlotText, kSlotTextBack);
     for (int i = 0; i < kListRows; ++i)
       putInFrame(kit_, kListTopRow + i, 5, padRight(entryText(state_.artistTop + i), 52));
     highlight();
   }
 
   void highlight() {
-    kit_.slots(15, 16);
+    kit_.slots(kSlotHighlight, kSlotHighlightBack);
     putInFrame(kit_, list().rowOf(state_.artistSelection), 5, entryText(state_.artistSelection));
     showPositionCounter(kit_, state_.artistSelection);
   }
 
   void plain(int index) {
     if (!list().shown(index)) return;
-    kit_.slots(4, 5);
+    kit_.slots(kSlotText, kSlotTextBack);
     putInFrame(kit_, list().rowOf(index), 5, entryText(index));
   }
 

@@ -51,8 +51,8 @@ class ArtistListView final : public FrameList {
     const ListRules& rules = kind_ == ScreenKind::AlbumList         ? kAlbumRules
                              : kind_ == ScreenKind::SongListByAlbum ? kAlbumSongRules
                                                                     : kAllSongRules;
-    return ListWidget(rules, window_.selection, window_.top, [this](int index) { return !entry(index).empty(); },
-                      std::max(lastEntry(), 0));
+    return ListWidget(rules, window_.selection, window_.top,
+                      [this](int index) { return !entry(index).empty(); }, std::max(lastEntry(), 0));
   }
 
   std::string entry(int index) const {

@@ -41,8 +41,8 @@ class ArtistsBySongScreen final : public FrameList {
   }
 
   ListWidget list() {
-    return ListWidget(kRules, window_.selection, window_.top, [this](int index) { return index <= results_.last; },
-                      results_.last);
+    return ListWidget(kRules, window_.selection, window_.top,
+                      [this](int index) { return index <= results_.last; }, results_.last);
   }
 
   void redraw() {

@@ -89,7 +89,7 @@ class ResultColumnsScreen final : public FrameList {
 
     int leftWidth = divider_.column - 5;
     int rightWidth = 76 - divider_.column;
-    kit_.slots(4, 5);
+    kit_.slots(kSlotText, kSlotTextBack);
     for (int i = 0; i < kListRows; ++i) {
       const std::string& left = leftText(top + i);
       std::string cell = static_cast<int>(left.size()) > leftWidth - 1 ? left.substr(0, leftWidth - 1) + " "
@@ -102,7 +102,7 @@ class ResultColumnsScreen final : public FrameList {
       }
       kit_.putText(kListTopRow + i, divider_.column + 1, fitTo(right, rightWidth));
     }
-    kit_.slots(15, 16);
+    kit_.slots(kSlotHighlight, kSlotHighlightBack);
     kit_.putText(kListTopRow + selection - top, 5, leftText(selection).substr(0, leftWidth - 1));
     showPositionCounter(kit_, selection);
   }

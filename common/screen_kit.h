@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/colour_slots.h"
 #include "common/settings.h"
 #include "platform/platform.h"
 
@@ -145,9 +146,9 @@ class Kit {
   // --- colours ------------------------------------------------------------
   void colour(int foreground, int background);
   // Foreground and background from two colour slots.
-  void slots(int foregroundSlot, int backgroundSlot);
+  void slots(ColourSlot foregroundSlot, ColourSlot backgroundSlot);
   // A slot on black (desktop pattern, shadows).
-  void slotOnBlack(int foregroundSlot);
+  void slotOnBlack(ColourSlot foregroundSlot);
   int slot(int index) const { return settings.colourSlot[index]; }
   unsigned char attribute() const { return attr_; }
 

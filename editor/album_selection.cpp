@@ -19,22 +19,22 @@ bool hasAlbum(const OpenArtist& open, int slot) {
 }
 
 ListWidget albumList(OpenArtist& open) {
-  return ListWidget(kRules, open.albumCursor, open.albumTop, [&open](int slot) { return hasAlbum(open, slot); },
-                    albumCount(open.record) - 1);
+  return ListWidget(kRules, open.albumCursor, open.albumTop,
+                    [&open](int slot) { return hasAlbum(open, slot); }, albumCount(open.record) - 1);
 }
 
 void drawList(EditorState& state) {
   Kit& kit = state.kit;
   OpenArtist& open = state.open;
   albumList(open).keepShown();
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int i = 0; i < kRowsShown; ++i) {
     int slot = open.albumTop + i;
     std::string title = slot < kMaxAlbums ? open.record.albums[slot] : "";
     title.resize(53, ' ');
     kit.putText(kFirstRow + i, 3, title);
   }
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   kit.putText(kFirstRow + open.albumCursor - open.albumTop, 3, open.record.albums[open.albumCursor]);
 }
 

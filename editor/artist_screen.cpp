@@ -13,13 +13,13 @@ constexpr int kRowsShown = 18;
 constexpr int kNameWidth = 52;
 
 // Pages of 15 that keep two rows below the selection.
-constexpr ListRules kRules{.firstRow = kFirstRow, .rows = kRowsShown, .page = 15, .lastIndex = kMaxArtists - 1,
-                           .pageDownKeepsBelow = 2, .endSetsTop = true};
+constexpr ListRules kRules{.firstRow = kFirstRow, .rows = kRowsShown, .page = 15,
+                           .lastIndex = kMaxArtists - 1, .pageDownKeepsBelow = 2, .endSetsTop = true};
 
 ListWidget artistList(EditorState& state) {
   int last = state.artists.lastArtist;
-  return ListWidget(kRules, state.current, state.listTop, [last](int index) { return index >= 0 && index <= last; },
-                    last);
+  return ListWidget(kRules, state.current, state.listTop,
+                    [last](int index) { return index >= 0 && index <= last; }, last);
 }
 
 std::string entryName(const EditorState& state, int index) {
@@ -33,10 +33,10 @@ void drawLine(EditorState& state, int index, bool highlighted) {
   if (row < kFirstRow || row >= kFirstRow + kRowsShown) return;
   std::string name = index <= state.artists.lastArtist ? entryName(state, index) : "";
   if (highlighted) {
-    kit.slots(15, 16);
+    kit.slots(kSlotHighlight, kSlotHighlightBack);
     kit.putText(row, 3, name.substr(0, kNameWidth));
   } else {
-    kit.slots(4, 5);
+    kit.slots(kSlotText, kSlotTextBack);
     name.resize(kNameWidth, ' ');
     kit.putText(row, 3, name);
   }

@@ -28,7 +28,7 @@ std::string defaultAlbumTitle(const OpenArtist& open) {
 
 void artistListMenus(EditorState& state) {
   Kit& kit = state.kit;
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   kit.putText(1, 27, "Enter artist name to edit.");
   MenuBar(kit, 2).filler(5).key(chars(glyph::kUp)).label("/").key(chars(glyph::kDown)).label(" move list")
       .filler(3).key("F1").label(" options menu").filler(3).key("F2").label(" rename artist")
@@ -83,22 +83,22 @@ void songListMenus(EditorState& state) {
 
 void box(EditorState& state, ScreenKind kind) {
   Kit& kit = state.kit;
-  kit.slots(2, 3);
+  kit.slots(kSlotBorder, kSlotBorderBack);
   kit.putText(5, 1, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 78, glyph::kDTopRight));
   for (int row = 6; row <= 24; ++row) {
-    kit.slots(2, 3);
+    kit.slots(kSlotBorder, kSlotBorderBack);
     kit.putText(row, 1, chars(glyph::kDVertical));
     kit.putText(row, 80, chars(glyph::kDVertical));
   }
-  kit.slots(2, 3);
+  kit.slots(kSlotBorder, kSlotBorderBack);
   kit.putText(25, 1, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 78, glyph::kDBottomRight));
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int row = 6; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
   if (kind == ScreenKind::AlbumSelection || kind == ScreenKind::SongList) {
-    kit.slots(2, 3);
+    kit.slots(kSlotBorder, kSlotBorderBack);
     kit.putText(7, 1, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 78, glyph::kJoinRight));
     std::string name = naturalName(state.open.record.mainName, state.open.record.secondPart);
-    kit.slots(0, 3);
+    kit.slots(kSlotHeaderText, kSlotBorderBack);
     kit.putText(6, centreColumn(static_cast<int>(name.size())), name);
   }
 }
@@ -109,14 +109,14 @@ int workAreaTop(ScreenKind kind) {
 }
 
 void blankWorkArea(Kit& kit, ScreenKind kind) {
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int row = workAreaTop(kind); row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
 }
 
 }  // namespace
 
 void putCentred(Kit& kit, int row, const std::string& text) {
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   // A title row can reach 79 characters (a song of 51); it then starts
   // at the first column rather than before it.
   int column = centreColumn(static_cast<int>(text.size()));
@@ -132,7 +132,7 @@ void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth) {
   }
   if (depth != FrameDepth::PatternOnly) kit.clearZones();
   for (int row = 1; row <= 4; ++row) {
-    kit.slotOnBlack(1);
+    kit.slotOnBlack(kSlotDesktop);
     kit.putChars(row, 1, glyph::kShade, kColumns);
   }
   kit.locate(1, 1);

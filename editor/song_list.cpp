@@ -22,8 +22,8 @@ bool hasTitle(const OpenArtist& open, int slot) {
 
 ListWidget cursorList(OpenArtist& open) {
   int entry = entryLine(open.record);
-  return ListWidget(kRules, open.cursor, open.top, [&open](int slot) { return slot == 0 || hasTitle(open, slot - 1); },
-                    entry < kMaxSongs ? entry : -1);
+  auto filled = [&open](int slot) { return slot == 0 || hasTitle(open, slot - 1); };
+  return ListWidget(kRules, open.cursor, open.top, filled, entry < kMaxSongs ? entry : -1);
 }
 
 bool titleCharacter(unsigned char c, bool empty) {
@@ -51,7 +51,7 @@ void drawList(EditorState& state) {
   OpenArtist& open = state.open;
   const ArtistRecord& record = open.record;
   int d = open.divider.column;
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int i = 0; i < kRowsShown; ++i) {
     int slot = open.top + i;
     int row = kFirstRow + i;
@@ -64,7 +64,7 @@ void drawList(EditorState& state) {
     kit.putText(row, 3, titleCell(record.songs[slot].title, d));
     kit.putText(row, d + 1, albumCell(record.albums[record.songs[slot].album], d));
   }
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   int row = kFirstRow + open.cursor - open.top;
   const std::string& title = record.songs[open.cursor].title;
   if (title.empty())
