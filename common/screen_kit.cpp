@@ -211,7 +211,7 @@ int Kit::repeatCode(int index, bool pressedAnew, bool stillHeld) {
 int Kit::keyCode(const std::string& key) {
   if (key.empty()) return 0;
   if (key.size() == 1) return static_cast<unsigned char>(key[0]);
-  return 1000 + static_cast<unsigned char>(key.back());
+  return code::kExtended + static_cast<unsigned char>(key.back());
 }
 
 // Until now only the keyboard was read: what was pressed meanwhile is

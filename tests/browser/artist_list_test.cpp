@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "browser_harness.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
@@ -92,7 +93,7 @@ TEST(ArtistList, PageDownAbove1804JumpsToTheLastArtist) {
     melvo.settings(2);
     melvo.skipMarker();
     writeLongArtistList(melvo.drive, 3000);
-    for (int i = 0; i < presses; ++i) melvo.platform.extended(81);
+    for (int i = 0; i < presses; ++i) melvo.platform.extended(scan::kPgDn);
     melvo.run();
     EXPECT_EQ(melvo.text(24, 66, 78), counterText(presses == 121 ? 1816 : 3000));
   }
@@ -100,9 +101,9 @@ TEST(ArtistList, PageDownAbove1804JumpsToTheLastArtist) {
 
 TEST(ArtistList, MovingWithinTheWindowRestoresThePreviousRow) {
   ListRun melvo(5);
-  melvo.platform.extended(80);
-  melvo.platform.extended(80);
-  melvo.platform.extended(72);
+  melvo.platform.extended(scan::kDown);
+  melvo.platform.extended(scan::kDown);
+  melvo.platform.extended(scan::kUp);
   melvo.run();
   EXPECT_EQ(melvo.highlightedRow(), 6);
   EXPECT_EQ(melvo.attr(5, 5), makeAttribute(7, 0));
@@ -112,8 +113,8 @@ TEST(ArtistList, MovingWithinTheWindowRestoresThePreviousRow) {
 
 TEST(ArtistList, EachWindowDrawBeginsWithAQuarterSecondPause) {
   ListRun melvo(40);
-  melvo.platform.extended(80);  // within the window: no redraw
-  melvo.platform.extended(81);  // a redraw
+  melvo.platform.extended(scan::kDown);  // within the window: no redraw
+  melvo.platform.extended(scan::kPgDn);  // a redraw
   melvo.run();
   int pauses = 0;
   for (const Recorded& r : melvo.platform.record)
@@ -159,10 +160,10 @@ TEST(ArtistList, LegendZonesAndKeysLeadOn) {
   const Case cases[] = {
       {"ESC", [](ScriptedPlatform& p) { p.key("\x1b"); }, "Enter your search objective"},
       {"ESC zone", [](ScriptedPlatform& p) { p.click(25, 3); }, "Enter your search objective"},
-      {"Left", [](ScriptedPlatform& p) { p.extended(75); }, "Enter your search objective"},
+      {"Left", [](ScriptedPlatform& p) { p.extended(scan::kLeft); }, "Enter your search objective"},
       {"left label zone", [](ScriptedPlatform& p) { p.click(25, 50); }, "Enter your search objective"},
       {"left arrow itself", [](ScriptedPlatform& p) { p.click(25, 49); }, "Enter your search objective"},
-      {"Right", [](ScriptedPlatform& p) { p.extended(77); }, "A0001-albums"},
+      {"Right", [](ScriptedPlatform& p) { p.extended(scan::kRight); }, "A0001-albums"},
       {"right label zone", [](ScriptedPlatform& p) { p.click(25, 78); }, "A0001-albums"},
       {"the right arrow is no zone", [](ScriptedPlatform& p) { p.click(25, 66); }, "Artist List"},
       {"ENTER does nothing", [](ScriptedPlatform& p) { p.key("\r"); }, "Artist List"},
@@ -180,10 +181,10 @@ TEST(ArtistList, LegendZonesAndKeysLeadOn) {
 
 TEST(ArtistList, F1AndF2RedrawTheWholeScreenAfterwards) {
   ListRun melvo(5);
-  melvo.platform.extended(80);
-  melvo.platform.extended(59);
+  melvo.platform.extended(scan::kDown);
+  melvo.platform.extended(scan::kF1);
   melvo.platform.key(" ");
-  melvo.platform.extended(60);
+  melvo.platform.extended(scan::kF2);
   melvo.run();
   EXPECT_EQ(melvo.platform.count(Recorded::Kind::Shell), 1);
   EXPECT_TRUE(melvo.shows("Artist List"));
@@ -223,8 +224,8 @@ TEST(ArtistList, AShortHoldOnTheDownArrowZoneMovesOneArtist) {
 
 TEST(ArtistList, AClickOnTheUpArrowZoneMovesOneStep) {
   ListRun melvo(30);
-  melvo.platform.extended(80);
-  melvo.platform.extended(80);
+  melvo.platform.extended(scan::kDown);
+  melvo.platform.extended(scan::kDown);
   melvo.platform.press(25, 33);
   melvo.platform.release();
   melvo.run();
@@ -236,7 +237,7 @@ TEST(ArtistList, ASelectionOutsideTheRememberedWindowMovesToItsTop) {
   melvo.settings(1);
   melvo.platform.type("A0030\r");  // the lookup selects artist 30; its album list opens
   melvo.platform.key("\x1b");
-  melvo.platform.extended(59);
+  melvo.platform.extended(scan::kF1);
   melvo.run();
   EXPECT_TRUE(melvo.shows("Artist List"));
   EXPECT_EQ(melvo.counter(), counterText(1));
@@ -245,10 +246,10 @@ TEST(ArtistList, ASelectionOutsideTheRememberedWindowMovesToItsTop) {
 
 TEST(ArtistList, TheAlbumListsLeftComesBackToTheSameArtist) {
   ListRun melvo(40);
-  melvo.platform.extended(81);
-  melvo.platform.extended(81);  // artist 31, window top 16
-  melvo.platform.extended(77);
-  melvo.platform.extended(75);
+  melvo.platform.extended(scan::kPgDn);
+  melvo.platform.extended(scan::kPgDn);  // artist 31, window top 16
+  melvo.platform.extended(scan::kRight);
+  melvo.platform.extended(scan::kLeft);
   melvo.run();
   EXPECT_TRUE(melvo.shows("Artist List"));
   EXPECT_EQ(melvo.counter(), counterText(31));
@@ -260,8 +261,8 @@ TEST(ArtistList, AnEmptyListOpensNothing) {
   melvo.settings(2);
   melvo.skipMarker();
   melvo.platform.key(" ");  // the help on an empty catalog
-  melvo.platform.extended(77);
-  melvo.platform.extended(79);
+  melvo.platform.extended(scan::kRight);
+  melvo.platform.extended(scan::kEnd);
   melvo.platform.click(25, 78);
   melvo.platform.click(5, 5);
   melvo.run();

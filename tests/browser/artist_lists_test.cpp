@@ -5,6 +5,7 @@
 
 #include "browser_harness.h"
 #include "common/screen_kit.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
@@ -63,7 +64,7 @@ TEST(AlbumList, FrameTitleLegendEnterTextAndWindow) {
 
 TEST(SongListByAlbum, FrameShowsTheArtistAndTheCurrentAlbum) {
   ListsRun melvo("BACH\r");
-  melvo.platform.extended(77);
+  melvo.platform.extended(scan::kRight);
   melvo.run();
   EXPECT_EQ(melvo.title(), centred("JOHANN SEBASTIAN BACH"));
   std::string album = "Current album is BRANDENBURG";
@@ -89,7 +90,7 @@ TEST(AllSongs, AnArtistWithoutAlbumsOpensOnItsSongsAndLeftGoesToTheArtistList) {
   melvo.run();
   EXPECT_EQ(melvo.title(), centred("ADAMS-all songs"));
   ListsRun left("ADAMS\r");
-  left.platform.extended(75);
+  left.platform.extended(scan::kLeft);
   left.run();
   EXPECT_TRUE(left.shows("Artist List"));
   EXPECT_EQ(left.counter(), counterText(1));  // ADAMS is the first artist
@@ -136,8 +137,8 @@ TEST(ArtistLists, KeysLandExactlyOnTheirTargets) {
 
 TEST(ArtistLists, TheSongListOfAnAlbumHoldsItsSongsInSongOrder) {
   ListsRun melvo("MANY\r");
-  melvo.platform.extended(80);
-  melvo.platform.extended(77);  // ALB01: S002, S005, ...
+  melvo.platform.extended(scan::kDown);
+  melvo.platform.extended(scan::kRight);  // ALB01: S002, S005, ...
   melvo.run();
   EXPECT_EQ(melvo.text(5, 5, 8), "S002");
   EXPECT_EQ(melvo.text(6, 5, 8), "S005");
@@ -147,17 +148,17 @@ TEST(ArtistLists, TheSongListOfAnAlbumHoldsItsSongsInSongOrder) {
 TEST(ArtistLists, ASongOnTwoAlbumsMovesToItsOwnAlbumAndBackToItsFirstTitle) {
   // All songs, AIR of SUITES (the second song): Left shows SUITES with AIR.
   ListsRun left("BACH/S");
-  left.platform.extended(80);
-  left.platform.extended(75);
+  left.platform.extended(scan::kDown);
+  left.platform.extended(scan::kLeft);
   left.run();
   EXPECT_TRUE(left.shows("Current album is SUITES"));
   EXPECT_EQ(left.counter(), counterText(1));
   EXPECT_EQ(left.text(5, 5, 7), "AIR");
   // Song list of SUITES, AIR: Right shows all songs on the first AIR.
   ListsRun right("BACH\r");
-  right.platform.extended(80);
-  right.platform.extended(77);
-  right.platform.extended(77);
+  right.platform.extended(scan::kDown);
+  right.platform.extended(scan::kRight);
+  right.platform.extended(scan::kRight);
   right.run();
   EXPECT_TRUE(right.shows("JOHANN SEBASTIAN BACH-all songs"));
   EXPECT_EQ(right.counter(), counterText(1));
@@ -264,15 +265,15 @@ TEST(ArtistLists, HelpAndShellKeepTheSelection) {
     SCOPED_TRACE(c.name);
     ListsRun melvo("MANY\r");
     for (int scan : c.scans) melvo.platform.extended(scan);
-    melvo.platform.extended(59);
+    melvo.platform.extended(scan::kF1);
     melvo.run();
     EXPECT_TRUE(melvo.shows(c.topic));
 
     ListsRun after("MANY\r");
     for (int scan : c.scans) after.platform.extended(scan);
-    after.platform.extended(59);
+    after.platform.extended(scan::kF1);
     after.platform.key(" ");
-    after.platform.extended(60);
+    after.platform.extended(scan::kF2);
     after.run();
     EXPECT_EQ(after.platform.count(Recorded::Kind::Shell), 1);
     EXPECT_FALSE(after.shows("Help on"));
@@ -282,31 +283,31 @@ TEST(ArtistLists, HelpAndShellKeepTheSelection) {
 
 TEST(ArtistLists, AnAlbumWithoutSongsShowsAnEmptyListThatStillMoves) {
   ListsRun melvo("EMPTYALBUM\r");
-  melvo.platform.extended(77);
+  melvo.platform.extended(scan::kRight);
   melvo.run();
   EXPECT_TRUE(melvo.shows("Current album is NOTHING HERE"));
   EXPECT_EQ(melvo.text(24, 3, 15), " Total= 0    ");
   EXPECT_EQ(melvo.counter(), counterText(1));
 
   ListsRun forward("EMPTYALBUM\r");
-  forward.platform.extended(77);
-  forward.platform.extended(80);
-  forward.platform.extended(79);
-  forward.platform.extended(77);
+  forward.platform.extended(scan::kRight);
+  forward.platform.extended(scan::kDown);
+  forward.platform.extended(scan::kEnd);
+  forward.platform.extended(scan::kRight);
   forward.run();
   EXPECT_TRUE(forward.shows("EMPTYALBUM-all songs"));
 
   ListsRun back("EMPTYALBUM\r");
-  back.platform.extended(77);
-  back.platform.extended(75);
+  back.platform.extended(scan::kRight);
+  back.platform.extended(scan::kLeft);
   back.run();
   EXPECT_TRUE(back.shows("EMPTYALBUM-albums"));
 }
 
 TEST(ArtistLists, TheSongListOfAnAlbumCountsItsSongsUpToTheFirstEmptyTitle) {
   ListsRun melvo("GAP\r");
-  melvo.platform.extended(77);
-  melvo.platform.extended(79);
+  melvo.platform.extended(scan::kRight);
+  melvo.platform.extended(scan::kEnd);
   melvo.run();
   EXPECT_EQ(melvo.text(24, 3, 15), " Total= 1    ");
   EXPECT_EQ(melvo.counter(), counterText(3));  // End still reaches the last song
@@ -320,8 +321,8 @@ TEST(ArtistLists, TheSongListOfAnAlbumCountsItsSongsUpToTheFirstEmptyTitle) {
 TEST(ArtistLists, AlbumNumbersOutsideTheTableDoNotBreakTheMoveToTheSongList) {
   for (int downs : {0, 1}) {
     ListsRun melvo("ODD/S");
-    for (int i = 0; i < downs; ++i) melvo.platform.extended(80);
-    melvo.platform.extended(75);
+    for (int i = 0; i < downs; ++i) melvo.platform.extended(scan::kDown);
+    melvo.platform.extended(scan::kLeft);
     melvo.run();
     EXPECT_TRUE(melvo.shows("Current album is"));
   }
@@ -329,8 +330,8 @@ TEST(ArtistLists, AlbumNumbersOutsideTheTableDoNotBreakTheMoveToTheSongList) {
 
 TEST(ArtistLists, TheAllSongsSelectionSurvivesALaterVisit) {
   ListsRun melvo("BACH/S");
-  melvo.platform.extended(80);
-  melvo.platform.extended(80);
+  melvo.platform.extended(scan::kDown);
+  melvo.platform.extended(scan::kDown);
   melvo.platform.key("\x1b");
   melvo.platform.type("BACH/S");
   melvo.run();
@@ -339,7 +340,7 @@ TEST(ArtistLists, TheAllSongsSelectionSurvivesALaterVisit) {
 
 TEST(ArtistLists, AKeptSelectionBeyondAShorterListBecomesTheFirst) {
   ListsRun melvo("MANY/S");
-  melvo.platform.extended(79);
+  melvo.platform.extended(scan::kEnd);
   melvo.platform.key("\x1b");
   melvo.platform.type("BACH/S");
   melvo.run();
@@ -349,8 +350,8 @@ TEST(ArtistLists, AKeptSelectionBeyondAShorterListBecomesTheFirst) {
 
 TEST(ArtistLists, EveryWindowRedrawPausesAQuarterSecond) {
   ListsRun melvo("BACH\r");
-  melvo.platform.extended(80);
-  melvo.platform.extended(80);  // a request that cannot move still redraws
+  melvo.platform.extended(scan::kDown);
+  melvo.platform.extended(scan::kDown);  // a request that cannot move still redraws
   melvo.run();
   int pauses = 0;
   for (const Recorded& r : melvo.platform.record)

@@ -1,5 +1,6 @@
 // The keyword search: its results on the two-column screen, the overflow
 // message and the forward action of each kind.
+#include "platform/scan_codes.h"
 #include "search_fixture.h"
 
 namespace melvo::testing {
@@ -36,15 +37,15 @@ TEST_F(KeywordSearch, ListsMatchesWithTheirKindTags) {
 
 TEST_F(KeywordSearch, AnArtistResultOpensTheArtist) {
   search("JOHN/K");
-  platform.extended(77);
+  platform.extended(scan::kRight);
   run();
   EXPECT_EQ("JOHN ADAMS-albums", titleRow());
 }
 
 TEST_F(KeywordSearch, ASongResultLandsOnTheSongInItsArtistsSongs) {
   search("JOHN/K");
-  for (int i = 0; i < 3; ++i) platform.extended(80);
-  platform.extended(77);
+  for (int i = 0; i < 3; ++i) platform.extended(scan::kDown);
+  platform.extended(scan::kRight);
   run();
   EXPECT_EQ("SMITH-all songs", titleRow());
   EXPECT_EQ("Current=2    ", counter());
@@ -53,9 +54,9 @@ TEST_F(KeywordSearch, ASongResultLandsOnTheSongInItsArtistsSongs) {
 
 TEST_F(KeywordSearch, AnAlbumResultShowsAllSongsOfThatTitle) {
   search("JOHN/K");
-  platform.extended(80);
-  platform.extended(80);
-  platform.extended(77);
+  platform.extended(scan::kDown);
+  platform.extended(scan::kDown);
+  platform.extended(scan::kRight);
   run();
   EXPECT_EQ("Album=JOHN'S HITS", titleRow());
   EXPECT_EQ(" Total= 4     ", row(24, 3, 16));
@@ -64,9 +65,9 @@ TEST_F(KeywordSearch, AnAlbumResultShowsAllSongsOfThatTitle) {
 
 TEST_F(KeywordSearch, EscapeDuringTheAlbumSearchOfAResultReturnsToCommandMode) {
   search("JOHN/K");
-  platform.extended(80);
-  platform.extended(80);
-  platform.extended(77);
+  platform.extended(scan::kDown);
+  platform.extended(scan::kDown);
+  platform.extended(scan::kRight);
   platform.key("\x1b");
   run();
   EXPECT_NE(std::string::npos, row(3).find("Enter your search objective"));
@@ -75,7 +76,7 @@ TEST_F(KeywordSearch, EscapeDuringTheAlbumSearchOfAResultReturnsToCommandMode) {
 TEST_F(KeywordSearch, AnArtistTheLookupCannotSplitBeepsAndGoesToCommandMode) {
   // "THE GREAT DE LA SOUL" splits neither at its first nor at its last blank.
   search("GREAT/K");
-  platform.extended(77);
+  platform.extended(scan::kRight);
   run();
   EXPECT_EQ(1, platform.beeps());
   EXPECT_NE(std::string::npos, row(3).find("Enter your search objective"));
@@ -99,8 +100,8 @@ TEST_F(KeywordSearch, EscapeDuringTheSearchReturnsToCommandMode) {
 
 TEST_F(KeywordSearch, HelpKeepsTheResults) {
   search("JOHN/K");
-  platform.extended(80);
-  platform.extended(59);
+  platform.extended(scan::kDown);
+  platform.extended(scan::kF1);
   platform.key(" ");
   run();
   platform.seen("Help on KEY WORD SEARCH");
@@ -159,7 +160,7 @@ TEST_P(KeywordOverflow, EndStopsAtTheLastCountedMatch) {
   hits();
   search("HIT/K");
   platform.wait(3);  // past the overflow message
-  platform.extended(79);
+  platform.extended(scan::kEnd);
   run();
   int last = std::min(GetParam(), 500);
   EXPECT_EQ("Current=" + padded(std::to_string(last), 5), row(24, 66, 78));
