@@ -31,13 +31,11 @@ void drawListWindow(Kit& kit, const ListWindow& window, const std::function<std:
 // is cut. Only names and titles longer than the editors allow need it.
 void putInFrame(Kit& kit, int row, int column, const std::string& text);
 
-// Input codes of the frame's zones besides the keys they stand for.
+// Input codes of the frame's zones besides the keys they stand for; the
+// list arrows' and the divider's are shared (common/zone_codes.h).
 inline constexpr int kCodeListClick = 22;
 inline constexpr int kCodeForward = kCodeRightArrow;  // right label
 inline constexpr int kCodeBack = kCodeLeftArrow;      // left label
-inline constexpr int kCodeLeftOfDivider = 2009;
-inline constexpr int kCodeDivider = 2010;
-inline constexpr int kCodeRightOfDivider = 2011;
 
 // The list area's first and last rows.
 inline constexpr int kListTopRow = 5;
