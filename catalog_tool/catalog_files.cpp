@@ -7,6 +7,12 @@
 
 namespace melvo {
 
+std::string dfeRefusal(const CatalogFiles& files) {
+  std::string dfe = filePath(files.path(), "dfe");
+  if (!files.platform().fileExists(dfe)) return "the catalog has no DFE";
+  return "the DFE " + files.platform().hostPath(dfe) + " cannot be read";
+}
+
 bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
   catalog = StoredCatalog{};
   LetterTable table;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "catalog_tool/catalog_files.h"
 #include "catalog_tool/text_rules.h"
 #include "common/artist_list_file.h"
 #include "common/catalog_change.h"
@@ -392,8 +393,8 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
     checker.findings.push_back({host(kChangeJournal), 1, "a change was cut short (it has been undone)", false});
   for (const std::string& name : leftovers.files)
     checker.findings.push_back({host(name), 1, "a leftover of an interrupted write (it has been removed)", false});
-  if (!platform.fileExists(filePath(filesPath, "dfe"))) {
-    result.error = "the catalog has no DFE";
+  if (!platform.canReadFile(filePath(filesPath, "dfe"))) {
+    result.error = dfeRefusal(files);
     return result;
   }
   LetterTable letters;

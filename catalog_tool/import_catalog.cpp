@@ -357,7 +357,7 @@ ImportResult importRows(const CatalogFiles& files, const std::string& programPat
   }
   StoredCatalog stored;
   if (!readStoredCatalog(files, stored)) {
-    result.error = "the catalog has no DFE";
+    result.error = dfeRefusal(files);
     return result;
   }
   Merge merge(files.platform(), files.path(), stored);

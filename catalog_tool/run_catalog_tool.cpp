@@ -12,6 +12,7 @@
 #include "common/letter_files.h"
 #include "common/open_catalog.h"
 #include "common/settings.h"
+#include "platform/named_input.h"
 #include "platform/platform.h"
 
 namespace melvo {
@@ -52,19 +53,12 @@ std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& str
   return files;
 }
 
-std::optional<std::string> readInput(const std::string& name, std::istream& in) {
+NamedInput readInput(const std::string& name, std::istream& in) {
+  if (name != "-") return readNamedInput(name);
   std::ostringstream text;
-  if (name == "-") {
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-  }
-  std::ifstream file(name, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  std::string bytes(static_cast<size_t>(file.tellg()), '\0');
-  file.seekg(0);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
-  return bytes;
+  text << in.rdbuf();
+  if (in.bad()) return {};
+  return NamedInput{text.str(), ""};
 }
 
 int runExport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
@@ -87,7 +81,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
     // Read while no program writes: no change is read half done.
     CatalogLock lock(platform, files->path(), platform.lockWaitSeconds);
     if (!lock.held()) return fail(streams, kInUse);
-    if (!readStoredCatalog(*files, catalog)) return fail(streams, "the catalog has no DFE");
+    if (!readStoredCatalog(*files, catalog)) return fail(streams, dfeRefusal(*files));
   }
   // A backup without one letter's artists is no backup.
   for (const StoredLetter& letter : catalog.letters)
@@ -130,8 +124,9 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
     }
   }
   if (input.empty()) return usageError(streams, "import", "import needs a FILE (- for standard input)");
-  std::optional<std::string> text = readInput(input, streams.in);
-  if (!text) return fail(streams, "cannot read " + input);
+  NamedInput read = readInput(input, streams.in);
+  if (!read.bytes) return fail(streams, "cannot read " + input + (read.whyNot.empty() ? "" : ": " + read.whyNot));
+  std::optional<std::string>& text = read.bytes;
   if (format == ImportFormat::Unknown) format = detectFormat(*text);
   if (format == ImportFormat::Unknown)
     return fail(streams, input + ": the format is not known from its first line; give --format");

@@ -65,7 +65,7 @@ CatalogFiles openCatalog(Platform& platform, const Settings& settings) {
 }
 
 bool holdsDfe(const CatalogFiles& catalog) {
-  return catalog.platform().fileExists(filePath(catalog.path(), "dfe"));
+  return catalog.platform().canReadFile(filePath(catalog.path(), "dfe"));
 }
 
 }  // namespace melvo

@@ -20,11 +20,16 @@
 namespace melvo {
 namespace {
 
+// Opened without waiting: a FIFO would wait for a writer, a terminal
+// device could become the controlling one. Only a regular file is read,
+// and there the flag changes nothing.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
 // A descriptor of the regular file at `path` ("" names none) and its size;
 // -1 when there is none that opens.
 int openRegularFile(const std::string& path, size_t& size) {
   if (path.empty()) return -1;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), kReadFlags);
   if (fd < 0) return -1;
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -248,7 +253,7 @@ bool Platform::canReadFile(const std::string& dosPath) {
   beforeFileWork("check", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), kReadFlags);
   if (fd < 0) return false;
   struct stat info {};
   char byte = 0;
@@ -267,10 +272,13 @@ bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, W
   beforeFileWork(mode == WriteMode::Append ? "append" : "write", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
+  // Never waits for a FIFO's reader; only a regular file is written.
+  int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+              (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
   int fd = ::open(path.c_str(), flags, ownerOnly ? 0600 : 0666);
   if (fd < 0) return false;
-  bool ok = (!ownerOnly || fchmod(fd, 0600) == 0) && writeAll(fd, bytes) && fsync(fd) == 0;
+  struct stat info {};
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!ownerOnly || fchmod(fd, 0600) == 0) && writeAll(fd, bytes) && fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   return ok;
 }
@@ -328,7 +336,7 @@ bool Platform::removeFile(const std::string& dosPath) {
 bool Platform::fileExists(const std::string& dosPath) const {
   std::string path = hostPath(dosPath);
   struct stat info {};
-  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return !path.empty() && stat(path.c_str(), &info) == 0;
 }
 
 std::vector<std::string> Platform::upperNamesIn(const std::string& dosDirectory) const {

@@ -168,6 +168,9 @@ class Platform {
   virtual bool linkFile(const std::string& existing, const std::string& newName);
   // Deletes a file; true when it existed and is gone.
   virtual bool removeFile(const std::string& dosPath);
+  // Whether anything is there by that name: a FIFO, a directory or a
+  // device counts, so that it is a file that cannot be read (and is never
+  // made anew), not a missing one.
   bool fileExists(const std::string& dosPath) const;
   // The names a directory of the drive holds, upper case; empty when it
   // cannot be read.

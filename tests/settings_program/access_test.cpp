@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "settings_program/access_check.h"
@@ -89,6 +91,16 @@ TEST_F(TweakrTest, MissingSettingsFileEndsWithItsMessage) {
   EXPECT_EQ(console(), expected);
   EXPECT_EQ(platform.beeps(), 1);
   EXPECT_FALSE(drive.exists("CUSTOM.MLV"));
+}
+
+// A FIFO once made the start wait for a writer for good.
+TEST_F(TweakrTest, ASettingsFileThatIsAFifoIsOneThatCannotBeRead) {
+  drive.remove("CUSTOM.MLV");
+  ASSERT_EQ(mkfifo((drive.root() + "/CUSTOM.MLV").c_str(), 0666), 0);
+  std::optional<Exit> exit = run();
+  ASSERT_TRUE(exit.has_value());
+  EXPECT_EQ(console().substr(0, console().find('\n')), missingSettingsLines(drive.root())[0]);
+  EXPECT_EQ(platform.beeps(), 1);
 }
 
 TEST_F(TweakrTest, MalformedSettingsFileEndsWithItsMessage) {
