@@ -13,6 +13,21 @@ std::string dfeRefusal(const CatalogFiles& files) {
   return "the DFE " + files.platform().hostPath(dfe) + " cannot be read";
 }
 
+std::string lockRefusal(const CatalogFiles& files) {
+  Platform& platform = files.platform();
+  std::string where = "the files path " + files.path();
+  if (std::string host = platform.hostPath(files.path()); !host.empty()) where += " (" + host + ")";
+  switch (platform.lockRefusal()) {
+    case Platform::LockRefusal::Busy:
+      return "the catalog is in use by another program";
+    case Platform::LockRefusal::NoDirectory:
+      return where + " does not exist";
+    case Platform::LockRefusal::CannotOpen:
+      break;
+  }
+  return where + " cannot be opened";
+}
+
 bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog) {
   catalog = StoredCatalog{};
   LetterTable table;

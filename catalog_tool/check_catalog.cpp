@@ -381,8 +381,7 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
   else
     readLock.emplace(platform, filesPath, platform.lockWaitSeconds);
   if (!(repair ? change->held() : readLock->held())) {
-    result.error = repair ? "the catalog is in use by another program; nothing was changed"
-                          : "the catalog is in use by another program";
+    result.error = lockRefusal(files) + (repair ? "; nothing was changed" : "");
     return result;
   }
   Checker checker(files);

@@ -352,7 +352,7 @@ ImportResult importRows(const CatalogFiles& files, const std::string& programPat
   else
     change.emplace(files.platform(), files.path());
   if (!(dryRun ? readLock->held() : change->held())) {
-    result.error = "the catalog is in use by another program; nothing was changed";
+    result.error = lockRefusal(files) + "; nothing was changed";
     return result;
   }
   StoredCatalog stored;

@@ -19,7 +19,6 @@ namespace melvo {
 namespace {
 
 constexpr const char* kTool = "melvo-catalog: ";
-constexpr const char* kInUse = "the catalog is in use by another program";
 
 int fail(ToolStreams& streams, const std::string& message) {
   streams.err << kTool << message << '\n';
@@ -80,7 +79,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
   {
     // Read while no program writes: no change is read half done.
     CatalogLock lock(platform, files->path(), platform.lockWaitSeconds);
-    if (!lock.held()) return fail(streams, kInUse);
+    if (!lock.held()) return fail(streams, lockRefusal(*files));
     if (!readStoredCatalog(*files, catalog)) return fail(streams, dfeRefusal(*files));
   }
   // A backup without one letter's artists is no backup.

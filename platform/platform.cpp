@@ -360,9 +360,14 @@ bool Platform::lockDirectory(const std::string& dosPath, double waitSeconds) {
     return true;
   }
   std::string path = hostPath(dosPath);
+  lockRefusal_ = LockRefusal::NoDirectory;
   if (path.empty()) return false;
   int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) lockRefusal_ = LockRefusal::CannotOpen;
+    return false;
+  }
+  lockRefusal_ = LockRefusal::Busy;
   // Real time, also under a test clock: the other holder is a real process.
   timespec start {};
   clock_gettime(CLOCK_MONOTONIC, &start);
@@ -374,6 +379,7 @@ bool Platform::lockDirectory(const std::string& dosPath, double waitSeconds) {
     double waited = static_cast<double>(now.tv_sec - start.tv_sec) +
                     static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
     if ((error != EWOULDBLOCK && error != EINTR) || waited >= waitSeconds) {
+      if (error != EWOULDBLOCK && error != EINTR) lockRefusal_ = LockRefusal::CannotOpen;
       ::close(fd);
       return false;
     }

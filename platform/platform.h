@@ -183,6 +183,9 @@ class Platform {
   // cannot be opened). Nested locks in one program only count.
   virtual bool lockDirectory(const std::string& dosPath, double waitSeconds);
   virtual void unlockDirectory();
+  // Why the last lock was not taken: only Busy means another program.
+  enum class LockRefusal { Busy, NoDirectory, CannotOpen };
+  LockRefusal lockRefusal() const { return lockRefusal_; }
   // How long a writer waits for the lock before it gives up.
   double lockWaitSeconds = 4;
 
@@ -225,6 +228,7 @@ class Platform {
   std::string driveRoot_;
   int lockFd_ = -1;
   int lockDepth_ = 0;
+  LockRefusal lockRefusal_ = LockRefusal::Busy;
   // Page-aligned: the kernel's copy is slow into a buffer that starts just
   // past a page boundary.
   std::unique_ptr<char, void (*)(void*)> pieceBuffer_{nullptr, &std::free};
