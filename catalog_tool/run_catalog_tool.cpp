@@ -8,6 +8,7 @@
 #include "catalog_tool/import_catalog.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
+#include "catalog_tool/visible_output.h"
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "common/open_catalog.h"
@@ -87,7 +88,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
     if (letter.unreadable)
       return fail(streams, "the letter file " + platform.hostPath(filePath(files->path(), letter.name)) +
                                " cannot be read; nothing was exported");
-  ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
+  ProgressBar progress(streams.bar ? *streams.bar : streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   if (output.empty()) {
     if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");
     return kDone;
@@ -134,7 +135,7 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
   Settings settings;
   std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
   if (!files) return kFailed;
-  ProgressBar progress(streams.err, streams.errIsTerminal, rows.size(), "importing", 4 << 20);
+  ProgressBar progress(streams.bar ? *streams.bar : streams.err, streams.errIsTerminal, rows.size(), "importing", 4 << 20);
   ImportResult result = importRows(*files, settings.programPath, rows, dryRun, progress);
   if (!result.error.empty()) return fail(streams, result.error);
   for (const Refusal& refusal : result.refused) streams.err << input << ':' << refusal.line << ": " << refusal.reason << '\n';
@@ -166,9 +167,7 @@ bool wantsHelp(const std::vector<std::string>& args) {
   return false;
 }
 
-}  // namespace
-
-int runCatalogTool(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+int runCommand(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
   if (args.empty()) return usageError(streams, "", "a command is needed");
   const std::string& command = args[0];
   std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -185,6 +184,16 @@ int runCatalogTool(Platform& platform, const std::vector<std::string>& args, Too
   if (command == "export") return runExport(platform, rest, streams);
   if (command == "import") return runImport(platform, rest, streams);
   return runCheck(platform, rest, streams);
+}
+
+}  // namespace
+
+// Every byte the tool writes, on both streams, passes one filter.
+int runCatalogTool(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+  VisibleOutput out(streams.out);
+  VisibleOutput err(streams.err);
+  ToolStreams visible{streams.in, out.stream(), err.stream(), streams.errIsTerminal, &streams.err};
+  return runCommand(platform, args, visible);
 }
 
 }  // namespace melvo
