@@ -29,6 +29,9 @@ ConsolePlatform::ConsolePlatform() {
   action.sa_handler = fileCutWhileRead;
   sigemptyset(&action.sa_mask);
   sigaction(SIGBUS, &action, nullptr);
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and the
+  // change is undone, rather than the tool being killed in the middle.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void ConsolePlatform::pause(double seconds) {

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace melvo {
 namespace {
@@ -32,11 +34,32 @@ volatile sig_atomic_t wantedFlag = 0;  // the program holds the full screen
 volatile sig_atomic_t activeFlag = 0;  // the terminal is in that state now
 bool guardExists = false;
 
-// Signals that end the program: restore, then die of the signal.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
-                                  SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+// Signals whose default action ends the program: restore, then die of
+// the signal. The real-time signals end it too (endingSignals adds them).
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGSEGV, SIGBUS,
+                                  SIGFPE,  SIGILL,  SIGABRT, SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM,
+                                  SIGPROF, SIGXCPU, SIGSYS,  SIGTRAP,   SIGIO,
+#ifdef SIGPWR
+                                  SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+                                  SIGSTKFLT,
+#endif
+};
+constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGXFSZ};
 struct sigaction previous[NSIG];
+bool foundSaved = false;  // `previous` holds what the program found
+
+// Every ending signal, the real-time ones included (their numbers are
+// known only at run time).
+const std::vector<int>& endingSignals() {
+  static const std::vector<int> signals = [] {
+    std::vector<int> all(std::begin(kEndingSignals), std::end(kEndingSignals));
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) all.push_back(sig);
+    return all;
+  }();
+  return signals;
+}
 
 void writeAll(int fd, const char* bytes, std::size_t length) {
   while (length > 0) {
@@ -132,7 +155,7 @@ class HandlersBlocked {
   HandlersBlocked() {
     sigset_t set;
     sigemptyset(&set);
-    for (int sig : kEndingSignals) sigaddset(&set, sig);
+    for (int sig : endingSignals()) sigaddset(&set, sig);
     for (int sig : kOtherSignals) sigaddset(&set, sig);
     sigprocmask(SIG_BLOCK, &set, &old_);
   }
@@ -236,6 +259,7 @@ void TerminalGuard::takeWakes() {
 void TerminalGuard::installHandlers() {
   if (handlersInstalled_) return;
   handlersInstalled_ = true;
+  foundSaved = true;
   auto install = [](int sig, void (*handler)(int), bool onlyOverDefault) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -247,16 +271,24 @@ void TerminalGuard::installHandlers() {
     if (onlyOverDefault && previous[sig].sa_handler != SIG_DFL) return;
     sigaction(sig, &action, nullptr);
   };
-  for (int sig : kEndingSignals) install(sig, onEndingSignal, true);
+  for (int sig : endingSignals()) install(sig, onEndingSignal, true);
   install(SIGTSTP, onSuspend, true);
   install(SIGCONT, onContinue, false);
   install(SIGWINCH, onResize, false);
+  // A write past the file-size limit (ulimit -f) fails with EFBIG like any
+  // failed write, the work kept, rather than killing the program.
+  install(SIGXFSZ, SIG_IGN, true);
+}
+
+void restoreIgnoredSignals() {
+  // Only an ignored signal outlives an exec; the handlers go by themselves.
+  if (foundSaved) sigaction(SIGXFSZ, &previous[SIGXFSZ], nullptr);
 }
 
 void TerminalGuard::removeHandlers() {
   if (!handlersInstalled_) return;
   handlersInstalled_ = false;
-  for (int sig : kEndingSignals) sigaction(sig, &previous[sig], nullptr);
+  for (int sig : endingSignals()) sigaction(sig, &previous[sig], nullptr);
   for (int sig : kOtherSignals) sigaction(sig, &previous[sig], nullptr);
 }
 

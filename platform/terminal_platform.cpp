@@ -102,6 +102,7 @@ void unblockAllSignals() {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
+  restoreIgnoredSignals();
 }
 
 }  // namespace
@@ -477,6 +478,7 @@ void TerminalPlatform::chain(const Exit& exit) {
   // A plain screen of lines stays readable; a drawn screen is the next
   // program's to replace.
   leaveFullScreen(showsOnlyConsoleLines(screen_));
+  restoreIgnoredSignals();
   execv(exit.program.c_str(), argvPointers.data());
   takeOverAgain(wasFullScreen);
 }

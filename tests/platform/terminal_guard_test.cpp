@@ -1,10 +1,15 @@
 #include "platform/terminal_guard.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cerrno>
 #include <cstdio>
+#include <set>
+#include <vector>
 
 #include "terminal_test_pty.h"
 
@@ -82,8 +87,19 @@ Child inChild(TestPty& pty, Body body, int waitFlags = 0) {
   return Child{pid, status};
 }
 
+// Every signal whose default action ends the process: all but those that
+// stop, continue or are ignored by default, and SIGXFSZ (below).
+std::vector<int> endingSignals() {
+  const std::set<int> notEnding = {SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT,
+                                   SIGCHLD, SIGURG,  SIGWINCH, SIGXFSZ};
+  std::vector<int> signals;
+  for (int sig = 1; sig <= SIGRTMAX; ++sig)
+    if (!notEnding.count(sig) && (sig < 32 || sig >= SIGRTMIN)) signals.push_back(sig);
+  return signals;
+}
+
 TEST(TerminalGuard, EndingSignalRestoresThenDiesOfIt) {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
+  for (int sig : endingSignals()) {
     TestPty pty(false);
     termios before = pty.modes();
     int status = inChild(pty, [sig](TerminalGuard&) { return raise(sig); }).status;
@@ -92,6 +108,34 @@ TEST(TerminalGuard, EndingSignalRestoresThenDiesOfIt) {
     EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true)) << sig;
     EXPECT_EQ(pty.modes().c_lflag, before.c_lflag) << sig;
   }
+}
+
+// A write past the file-size limit fails with EFBIG, the program goes on;
+// a program it starts gets SIGXFSZ as the program found it.
+TEST(TerminalGuard, AFileSizeLimitFailsTheWriteAndKillsNothing) {
+  TestPty pty(false);
+  char path[] = "/tmp/melvo-fsize-XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  int status = inChild(pty, [fd](TerminalGuard&) {
+                 rlimit none{0, RLIM_INFINITY};
+                 if (setrlimit(RLIMIT_FSIZE, &none) != 0) return 2;
+                 if (write(fd, "x", 1) != -1 || errno != EFBIG) return 3;
+                 pid_t child = fork();
+                 if (child == 0) {
+                   restoreIgnoredSignals();
+                   struct sigaction found {};
+                   sigaction(SIGXFSZ, nullptr, &found);
+                   _exit(found.sa_handler == SIG_DFL ? 0 : 1);
+                 }
+                 int childStatus = 0;
+                 waitpid(child, &childStatus, 0);
+                 return WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 0 ? 0 : 4;
+               }).status;
+  close(fd);
+  unlink(path);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no limit, 3: the write did not fail with EFBIG, 4: ignored in the child";
 }
 
 TEST(TerminalGuard, SuspendRestoresAndResumeEntersAgain) {
