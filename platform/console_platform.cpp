@@ -7,6 +7,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/descriptor_limit.h"
+
 namespace melvo {
 
 namespace {
@@ -25,6 +27,7 @@ void fileCutWhileRead(int) {
 }  // namespace
 
 ConsolePlatform::ConsolePlatform() {
+  requireDescriptors();
   struct sigaction action {};
   action.sa_handler = fileCutWhileRead;
   sigemptyset(&action.sa_mask);

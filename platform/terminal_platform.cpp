@@ -15,6 +15,7 @@
 #include <ctime>
 #include <exception>
 
+#include "platform/descriptor_limit.h"
 #include "platform/terminal_console.h"
 
 extern char** environ;
@@ -37,6 +38,8 @@ std::string termFromEnvironment() {
 // /dev/tty, so the screen works with redirected standard streams; -1 for
 // standard input and output.
 int openTty() {
+  // The first thing the real platform opens: the limit is checked first.
+  requireDescriptors();
   const char* choice = std::getenv("MELVO_TTY");
   if (choice != nullptr && std::strcmp(choice, "stdio") == 0) return -1;
   return open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
