@@ -260,11 +260,21 @@ void TerminalGuard::installHandlers() {
   if (handlersInstalled_) return;
   handlersInstalled_ = true;
   foundSaved = true;
+  // A stack of their own: a SIGSEGV from a stack grown past its limit
+  // (ulimit -s, ulimit -v) has none left to restore the terminal on.
+  static char handlerStack[64 * 1024];
+  stack_t current {};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+    stack_t own {};
+    own.ss_sp = handlerStack;
+    own.ss_size = sizeof handlerStack;
+    sigaltstack(&own, nullptr);
+  }
   auto install = [](int sig, void (*handler)(int), bool onlyOverDefault) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | SA_ONSTACK;
     sigaction(sig, nullptr, &previous[sig]);
     // A signal the parent chose to ignore (nohup, a shell without job
     // control) stays ignored.

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <new>
 
 #include "platform/descriptor_limit.h"
 #include "platform/terminal_console.h"
@@ -52,8 +53,28 @@ void atExit() {
   if (running) running->finish();
 }
 
+// Why an exception ended the program, after the terminal is back: written
+// in pieces, since memory may be what ran out.
+void sayWhyTerminated() {
+  auto say = [](const char* text) { (void)!::write(STDERR_FILENO, text, std::strlen(text)); };
+  try {
+    if (std::exception_ptr pending = std::current_exception()) std::rethrow_exception(pending);
+    return;
+  } catch (const std::bad_alloc&) {
+    say(program_invocation_short_name);
+    say(": out of memory (ulimit -v)\n");
+  } catch (const std::exception& error) {
+    say(program_invocation_short_name);
+    say(": ");
+    say(error.what());
+    say("\n");
+  } catch (...) {
+  }
+}
+
 [[noreturn]] void onTerminate() {
   if (running) running->finish();
+  sayWhyTerminated();
   std::abort();
 }
 

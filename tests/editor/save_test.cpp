@@ -1,6 +1,8 @@
 // Saving an artist: appended to its letter file, a new letter file with
 // its DFE line, a rewrite in place, the sort and renumbering on the way,
 // and the cases where the letter file is not as the editor left it.
+#include <new>
+
 #include "editor_fixture.h"
 
 namespace melvo::testing {
@@ -183,6 +185,25 @@ TEST_F(SaveTest, AFailedWriteKeepsTheFileAndTheWork) {
   const std::string told = "The letter file could not be written--nothing was saved!";
   EXPECT_EQ(pausedRow(0, 17, 3, 2 + static_cast<int>(told.size())), told);
   EXPECT_EQ(row(3, 1, 6), "Song? ");  // back on the song list
+  EXPECT_EQ(row(8, 3, 15), "DANCING QUEEN");
+}
+
+// Memory run out in the middle of the save (ulimit -v) is a failed write.
+TEST_F(SaveTest, MemoryRunOutKeepsTheFileAndTheWork) {
+  drive.writeCatalog({{"A", kAbba}});
+  fromAlbumEditor();
+  key(Right);
+  enter("DANCING QUEEN");
+  platform.failWrite = [](const std::string& path) -> bool {
+    if (path.find(".tmp") != std::string::npos) throw std::bad_alloc();
+    return false;
+  };
+  save();
+  run();
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
+  EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"A", "DFE"}));
+  const std::string told = "The letter file could not be written--nothing was saved!";
+  EXPECT_EQ(pausedRow(0, 17, 3, 2 + static_cast<int>(told.size())), told);
   EXPECT_EQ(row(8, 3, 15), "DANCING QUEEN");
 }
 

@@ -110,6 +110,29 @@ TEST(TerminalGuard, EndingSignalRestoresThenDiesOfIt) {
   }
 }
 
+volatile int bottom = -1;  // never reached: the stack ends first
+int deeper(int depth) {
+  volatile char frame[4096];
+  frame[0] = static_cast<char>(depth);
+  if (depth == bottom) return 0;
+  return deeper(depth + 1) + frame[0];
+}
+
+// A stack grown past its limit leaves no room for a handler but its own.
+TEST(TerminalGuard, AStackOverflowRestoresTheTerminal) {
+  TestPty pty(false);
+  termios before = pty.modes();
+  int status = inChild(pty, [](TerminalGuard&) {
+                 rlimit stack{256 * 1024, RLIM_INFINITY};
+                 setrlimit(RLIMIT_STACK, &stack);
+                 return deeper(0);
+               }).status;
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true));
+  EXPECT_EQ(pty.modes().c_lflag, before.c_lflag);
+}
+
 // A write past the file-size limit fails with EFBIG, the program goes on;
 // a program it starts gets SIGXFSZ as the program found it.
 TEST(TerminalGuard, AFileSizeLimitFailsTheWriteAndKillsNothing) {
