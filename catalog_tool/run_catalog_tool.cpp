@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* kTool = "melvo-catalog: ";
 
+std::ostream& barStream(ToolStreams& streams) { return streams.bar ? *streams.bar : streams.err; }
+
 int fail(ToolStreams& streams, const std::string& message) {
   streams.err << kTool << message << '\n';
   return kFailed;
@@ -88,7 +90,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
     if (letter.unreadable)
       return fail(streams, "the letter file " + platform.hostPath(filePath(files->path(), letter.name)) +
                                " cannot be read; nothing was exported");
-  ProgressBar progress(streams.bar ? *streams.bar : streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
+  ProgressBar progress(barStream(streams), streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   if (output.empty()) {
     if (!exportCatalog(catalog, format, streams.out, progress)) return fail(streams, "could not write the output");
     return kDone;
@@ -126,16 +128,16 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
   if (input.empty()) return usageError(streams, "import", "import needs a FILE (- for standard input)");
   NamedInput read = readInput(input, streams.in);
   if (!read.bytes) return fail(streams, "cannot read " + input + (read.whyNot.empty() ? "" : ": " + read.whyNot));
-  std::optional<std::string>& text = read.bytes;
-  if (format == ImportFormat::Unknown) format = detectFormat(*text);
+  const std::string& text = *read.bytes;
+  if (format == ImportFormat::Unknown) format = detectFormat(text);
   if (format == ImportFormat::Unknown)
     return fail(streams, input + ": the format is not known from its first line; give --format");
-  RowSource rows(*text, format);
+  RowSource rows(text, format);
   if (!rows.error().empty()) return fail(streams, input + ": " + rows.error());
   Settings settings;
   std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
   if (!files) return kFailed;
-  ProgressBar progress(streams.bar ? *streams.bar : streams.err, streams.errIsTerminal, rows.size(), "importing", 4 << 20);
+  ProgressBar progress(barStream(streams), streams.errIsTerminal, rows.size(), "importing", 4 << 20);
   ImportResult result = importRows(*files, settings.programPath, rows, dryRun, progress);
   if (!result.error.empty()) return fail(streams, result.error);
   for (const Refusal& refusal : result.refused) streams.err << input << ':' << refusal.line << ": " << refusal.reason << '\n';

@@ -58,19 +58,16 @@ size_t takeVisible(std::string_view in, bool last, std::string& out) {
         ++valid;
       }
       if (valid > 0 && valid < length && i + valid == n && !last) return i;
+      bool whole = length > 0 && valid == length;
       // U+0080-U+009F is C2 80-9F: a C1 control, as ESC [ is.
-      bool control = valid == 2 && c == 0xC2 && static_cast<unsigned char>(in[i + 1]) <= 0x9F;
-      if (valid == length && length > 0 && !control) {
+      bool control = whole && c == 0xC2 && static_cast<unsigned char>(in[i + 1]) <= 0x9F;
+      if (whole && !control) {
         out.append(in.substr(i, static_cast<size_t>(length)));
-        i += static_cast<size_t>(length);
-      } else if (control) {
-        escape(c, out);
-        escape(static_cast<unsigned char>(in[i + 1]), out);
-        i += 2;
       } else {
-        escape(c, out);
-        ++i;
+        length = control ? 2 : 1;
+        for (int k = 0; k < length; ++k) escape(static_cast<unsigned char>(in[i + k]), out);
       }
+      i += static_cast<size_t>(length);
     }
   }
   return n;

@@ -278,7 +278,8 @@ bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, W
   int fd = ::open(path.c_str(), flags, ownerOnly ? 0600 : 0666);
   if (fd < 0) return false;
   struct stat info {};
-  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!ownerOnly || fchmod(fd, 0600) == 0) && writeAll(fd, bytes) && fsync(fd) == 0;
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!ownerOnly || fchmod(fd, 0600) == 0) &&
+            writeAll(fd, bytes) && fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   return ok;
 }
