@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <iterator>
-#include <vector>
 
 namespace melvo {
 namespace {
@@ -51,14 +49,21 @@ struct sigaction previous[NSIG];
 bool foundSaved = false;  // `previous` holds what the program found
 
 // Every ending signal, the real-time ones included (their numbers are
-// known only at run time).
-const std::vector<int>& endingSignals() {
-  static const std::vector<int> signals = [] {
-    std::vector<int> all(std::begin(kEndingSignals), std::end(kEndingSignals));
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) all.push_back(sig);
-    return all;
-  }();
-  return signals;
+// known only at run time). Plain storage: an exit handler still restores
+// the terminal after static objects are gone.
+struct SignalList {
+  int signals[NSIG];
+  int count = 0;
+  const int* begin() const { return signals; }
+  const int* end() const { return signals + count; }
+};
+const SignalList& endingSignals() {
+  static SignalList list;
+  if (list.count == 0) {
+    for (int sig : kEndingSignals) list.signals[list.count++] = sig;
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) list.signals[list.count++] = sig;
+  }
+  return list;
 }
 
 void writeAll(int fd, const char* bytes, std::size_t length) {

@@ -88,13 +88,18 @@ Child inChild(TestPty& pty, Body body, int waitFlags = 0) {
 }
 
 // Every signal whose default action ends the process: all but those that
-// stop, continue or are ignored by default, and SIGXFSZ (below).
+// stop, continue or are ignored by default, and SIGXFSZ (below). One
+// another handler holds (a sanitizer's) is left to it, by the guard too.
 std::vector<int> endingSignals() {
   const std::set<int> notEnding = {SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT,
                                    SIGCHLD, SIGURG,  SIGWINCH, SIGXFSZ};
   std::vector<int> signals;
-  for (int sig = 1; sig <= SIGRTMAX; ++sig)
-    if (!notEnding.count(sig) && (sig < 32 || sig >= SIGRTMIN)) signals.push_back(sig);
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    struct sigaction found {};
+    sigaction(sig, nullptr, &found);
+    if (!notEnding.count(sig) && (sig < 32 || sig >= SIGRTMIN) && found.sa_handler == SIG_DFL)
+      signals.push_back(sig);
+  }
   return signals;
 }
 
