@@ -39,6 +39,27 @@ std::vector<std::string> unlistedLetters(const CatalogFiles& files, const Letter
 
 }  // namespace
 
+std::string dfeRefusal(const CatalogFiles& files) {
+  std::string dfe = filePath(files.path(), "dfe");
+  if (!files.platform().fileExists(dfe)) return "the catalog has no DFE";
+  return "the DFE " + files.platform().hostPath(dfe) + " cannot be read";
+}
+
+std::string lockRefusal(const CatalogFiles& files) {
+  Platform& platform = files.platform();
+  std::string where = "the files path " + files.path();
+  if (std::string host = platform.hostPath(files.path()); !host.empty()) where += " (" + host + ")";
+  switch (platform.lockRefusal()) {
+    case Platform::LockRefusal::Busy:
+      return "the catalog is in use by another program";
+    case Platform::LockRefusal::NoDirectory:
+      return where + " does not exist";
+    case Platform::LockRefusal::CannotOpen:
+      break;
+  }
+  return where + " cannot be opened";
+}
+
 bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog, StoredReach reach) {
   catalog = StoredCatalog{};
   LetterTable table;

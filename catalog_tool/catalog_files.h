@@ -52,6 +52,12 @@ enum class StoredReach { AsTheProgramsRead, Whole };
 // False when DFE cannot be read.
 bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog,
                        StoredReach reach = StoredReach::AsTheProgramsRead);
+// Why DFE could not be read: it is missing, or there and unreadable (its
+// mode, or no file at all but a FIFO, a directory or a device).
+std::string dfeRefusal(const CatalogFiles& files);
+// Why the files path's lock was not taken: another program holds it, or
+// the files path is missing or cannot be opened.
+std::string lockRefusal(const CatalogFiles& files);
 
 // An artist's songs and albums, album numbers made to name an album (or 0
 // when there is none). `scratch` holds the texts when the block's lines

@@ -16,6 +16,9 @@ struct ToolStreams {
   std::ostream& out;
   std::ostream& err;
   bool errIsTerminal = false;
+  // Where the progress bar is drawn, past the filter that shows control
+  // bytes visibly (its CR must act); standard error when none is given.
+  std::ostream* bar = nullptr;
 };
 
 // Exit statuses: done with nothing to report, done with rows refused or

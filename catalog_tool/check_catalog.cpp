@@ -395,7 +395,9 @@ void Checker::checkLetterFile(const std::string& name) {
   std::string path = filePath(filesPath_, name);
   std::optional<std::string> bytes = platform_.readFile(path);
   if (!bytes) {
-    if (platform_.fileExists(path)) report(name, 1, "cannot be read: the programs leave its artists out", false);
+    // A directory DFE names is reported on its DFE line.
+    if (platform_.fileExists(path) && !platform_.directoryExists(path))
+      report(name, 1, "cannot be read: the programs leave its artists out", false);
     return;
   }
   LetterState& state = letters_[name];
@@ -551,8 +553,7 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
   else
     readLock.emplace(platform, filesPath, platform.lockWaitSeconds);
   if (!(repair ? change->held() : readLock->held())) {
-    result.error = repair ? "the catalog is in use by another program; nothing was changed"
-                          : "the catalog is in use by another program";
+    result.error = lockRefusal(files) + (repair ? "; nothing was changed" : "");
     return result;
   }
   Checker checker(files);
@@ -569,8 +570,8 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
                                      : "a leftover of an interrupted write (it has been removed)",
                                 false, true});
   }
-  if (!platform.fileExists(filePath(filesPath, "dfe"))) {
-    result.error = "the catalog has no DFE";
+  if (!platform.canReadFile(filePath(filesPath, "dfe"))) {
+    result.error = dfeRefusal(files);
     return result;
   }
   checker.checkDfe();

@@ -369,14 +369,14 @@ ImportResult importFrom(const CatalogFiles& files, const std::string& programPat
   else
     change.emplace(files.platform(), files.path());
   if (!(dryRun ? readLock->held() : change->held())) {
-    result.error = "the catalog is in use by another program; nothing was changed";
+    result.error = lockRefusal(files) + "; nothing was changed";
     return result;
   }
   StoredCatalog stored;
   // Every letter file A to Z, so that a row for an artist of a file DFE
   // does not name (a backup holds them) finds it there.
   if (!readStoredCatalog(files, stored, StoredReach::Whole)) {
-    result.error = "the catalog has no DFE";
+    result.error = dfeRefusal(files);
     return result;
   }
   Merge merge(files.platform(), files.path(), stored);

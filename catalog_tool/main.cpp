@@ -1,4 +1,5 @@
 #include <iostream>
+#include <new>
 
 #include "catalog_tool/catalog_tool.h"
 #include "platform/console_platform.h"
@@ -6,5 +7,11 @@
 int main(int argc, char** argv) {
   melvo::ConsolePlatform platform;
   melvo::ToolStreams streams{std::cin, std::cout, std::cerr, melvo::standardErrorIsTerminal()};
-  return melvo::runCatalogTool(platform, std::vector<std::string>(argv + 1, argv + argc), streams);
+  try {
+    return melvo::runCatalogTool(platform, std::vector<std::string>(argv + 1, argv + argc), streams);
+  } catch (const std::bad_alloc&) {
+    // Unwound: a change under way has been undone.
+    std::cerr << "melvo-catalog: out of memory (ulimit -v); nothing was changed\n";
+    return melvo::kFailed;
+  }
 }

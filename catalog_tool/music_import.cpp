@@ -14,15 +14,6 @@
 namespace melvo {
 namespace {
 
-// A path as a message shows it: control bytes as '?', so that no file
-// name can drive the terminal.
-std::string shownPath(const std::string& path) {
-  std::string shown = path;
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return shown;
-}
-
 std::string counted(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -70,14 +61,14 @@ void readFiles(const std::vector<FoundFile>& files, bool fromFolders, std::vecto
 
 }  // namespace
 
-MusicFolder readMusicFolder(const std::string& folder, bool fromFolders, std::ostream& err, bool errIsTerminal) {
+MusicFolder readMusicFolder(const std::string& folder, bool fromFolders, std::ostream& bar, bool errIsTerminal) {
   MusicFolder result;
   FolderListing listing = listFolder(folder, [](std::string_view name) { return isMusicFileName(name); });
   if (!listing.error.empty()) {
-    result.error = shownPath(folder) + ": " + listing.error;
+    result.error = folder + ": " + listing.error;
     return result;
   }
-  ProgressBar progress(err, errIsTerminal, listing.files.size(), "reading", 500);
+  ProgressBar progress(bar, errIsTerminal, listing.files.size(), "reading", 500);
   std::vector<FileResult> results(listing.files.size());
   readFiles(listing.files, fromFolders, results, progress);
   progress.finish();
@@ -104,7 +95,7 @@ int reportMusicImport(const MusicFolder& folder, ImportResult& result, std::ostr
   refused.insert(refused.end(), result.refused.begin(), result.refused.end());
   std::stable_sort(refused.begin(), refused.end(), [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
   for (const Refusal& refusal : refused)
-    err << shownPath(folder.paths[static_cast<size_t>(refusal.line - 1)]) << ": " << refusal.reason << '\n';
+    err << folder.paths[static_cast<size_t>(refusal.line - 1)] << ": " << refusal.reason << '\n';
   out << "read " << counted(folder.paths.size(), "file", "files") << ": added "
       << counted(result.artists, "artist", "artists") << ", " << counted(result.albums, "album", "albums") << ", "
       << counted(result.songs, "song", "songs") << "; " << counted(refused.size(), "file refused", "files refused")

@@ -18,8 +18,8 @@ struct MusicFolder {
   std::vector<Refusal> refused;    // the files that gave no row
 };
 
-// A progress bar on `err` counts the files when it is a terminal.
-MusicFolder readMusicFolder(const std::string& folder, bool fromFolders, std::ostream& err, bool errIsTerminal);
+// A progress bar on `bar` counts the files when standard error is a terminal.
+MusicFolder readMusicFolder(const std::string& folder, bool fromFolders, std::ostream& bar, bool errIsTerminal);
 
 // Each refused file as "PATH: reason" on `err` in the files' order, then
 // "read 12 files: added 1 artist, 1 album, 10 songs; 2 files refused" on

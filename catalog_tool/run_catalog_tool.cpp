@@ -13,19 +13,23 @@
 #include "catalog_tool/music_tags.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/usage.h"
+#include "catalog_tool/visible_output.h"
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
 #include "common/open_catalog.h"
 #include "common/settings.h"
+#include "common/text_rules.h"
 #include "platform/folder_walk.h"
+#include "platform/named_input.h"
 #include "platform/platform.h"
 
 namespace melvo {
 namespace {
 
 constexpr const char* kTool = "melvo-catalog: ";
-constexpr const char* kInUse = "the catalog is in use by another program";
 constexpr const char* kToolVersion = "melvo-catalog 1.0 (MELVO 2.2)";
+
+std::ostream& barStream(ToolStreams& streams) { return streams.bar ? *streams.bar : streams.err; }
 
 int fail(ToolStreams& streams, const std::string& message) {
   streams.err << kTool << message << '\n';
@@ -62,19 +66,12 @@ std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& str
   return files;
 }
 
-std::optional<std::string> readInput(const std::string& name, std::istream& in) {
+NamedInput readInput(const std::string& name, std::istream& in) {
+  if (name != "-") return readNamedInput(name);
   std::ostringstream text;
-  if (name == "-") {
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-  }
-  std::ifstream file(name, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  std::string bytes(static_cast<size_t>(file.tellg()), '\0');
-  file.seekg(0);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
-  return bytes;
+  text << in.rdbuf();
+  if (in.bad()) return {};
+  return NamedInput{text.str(), ""};
 }
 
 int runExport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
@@ -107,8 +104,8 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
   {
     // Read while no program writes: no change is read half done.
     CatalogLock lock(platform, files->path(), platform.lockWaitSeconds);
-    if (!lock.held()) return fail(streams, kInUse);
-    if (!readStoredCatalog(*files, catalog, StoredReach::Whole)) return fail(streams, "the catalog has no DFE");
+    if (!lock.held()) return fail(streams, lockRefusal(*files));
+    if (!readStoredCatalog(*files, catalog, StoredReach::Whole)) return fail(streams, dfeRefusal(*files));
   }
   // A backup without one letter's artists is no backup.
   for (const StoredLetter& letter : catalog.letters)
@@ -116,7 +113,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
       return fail(streams, "the letter file " + platform.hostPath(filePath(files->path(), letter.name)) +
                                " cannot be read; nothing was exported");
   filterArtists(catalog, filter);
-  ProgressBar progress(streams.err, streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
+  ProgressBar progress(barStream(streams), streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   std::vector<std::pair<int, int>> overFull;
   if (output.empty()) {
     if (!exportCatalog(catalog, format, streams.out, progress, filter.album, &overFull))
@@ -148,7 +145,7 @@ int runMusicImport(Platform& platform, const std::string& folder, bool fromFolde
   std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
   if (!files) return kFailed;
   // Read before the lock is taken: a large folder takes a while.
-  MusicFolder music = readMusicFolder(folder, fromFolders, streams.err, streams.errIsTerminal);
+  MusicFolder music = readMusicFolder(folder, fromFolders, barStream(streams), streams.errIsTerminal);
   if (!music.error.empty()) return fail(streams, music.error);
   ImportResult result = importRows(*files, settings.programPath, music.rows, dryRun);
   if (!result.error.empty()) return fail(streams, result.error);
@@ -190,17 +187,18 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
     return runMusicImport(platform, input, fromFolders, dryRun, streams);
   }
   if (fromFolders) return usageError(streams, "import", "--from-folders is for a FOLDER of music files");
-  std::optional<std::string> text = readInput(input, streams.in);
-  if (!text) return fail(streams, "cannot read " + input);
-  if (format == ImportFormat::Unknown) format = detectFormat(*text, separator);
+  NamedInput read = readInput(input, streams.in);
+  if (!read.bytes) return fail(streams, "cannot read " + input + (read.whyNot.empty() ? "" : ": " + read.whyNot));
+  const std::string& text = *read.bytes;
+  if (format == ImportFormat::Unknown) format = detectFormat(text, separator);
   if (format == ImportFormat::Unknown)
     return fail(streams, input + ": the format is not known from its first line; give --format");
-  RowSource rows(*text, format, separator);
+  RowSource rows(text, format, separator);
   if (!rows.error().empty()) return fail(streams, input + ": " + rows.error());
   Settings settings;
   std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
   if (!files) return kFailed;
-  ProgressBar progress(streams.err, streams.errIsTerminal, rows.size(), "importing", 4 << 20);
+  ProgressBar progress(barStream(streams), streams.errIsTerminal, rows.size(), "importing", 4 << 20);
   ImportResult result = importRows(*files, settings.programPath, rows, dryRun, progress);
   if (!result.error.empty()) return fail(streams, result.error);
   for (const Refusal& refusal : result.refused) streams.err << input << ':' << refusal.line << ": " << refusal.reason << '\n';
@@ -220,9 +218,12 @@ int runCheck(Platform& platform, const std::vector<std::string>& args, ToolStrea
   if (!files) return kFailed;
   CheckResult result = checkCatalog(*files, settings.programPath, leftovers, repair);
   if (!result.error.empty()) return fail(streams, result.error);
-  for (const Finding& finding : result.findings)
-    streams.out << finding.file << ':' << finding.line << ": " << finding.text << (finding.mended ? " (repaired)" : "")
-                << '\n';
+  // A finding quotes catalog text, code page 437, shown as the screens show it.
+  for (const Finding& finding : result.findings) {
+    std::string text;
+    appendAsUtf8(text, finding.text);
+    streams.out << finding.file << ':' << finding.line << ": " << text << (finding.mended ? " (repaired)" : "") << '\n';
+  }
   // After a repair, only what is still there counts.
   for (const Finding& finding : result.findings)
     if (!repair || !(finding.mended || finding.putRight)) return kReported;
@@ -235,9 +236,7 @@ bool wantsHelp(const std::vector<std::string>& args) {
   return false;
 }
 
-}  // namespace
-
-int runCatalogTool(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+int runCommand(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
   if (args.empty()) return usageError(streams, "", "a command is needed");
   const std::string& command = args[0];
   std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -258,6 +257,16 @@ int runCatalogTool(Platform& platform, const std::vector<std::string>& args, Too
   if (command == "export") return runExport(platform, rest, streams);
   if (command == "import") return runImport(platform, rest, streams);
   return runCheck(platform, rest, streams);
+}
+
+}  // namespace
+
+// Every byte the tool writes, on both streams, passes one filter.
+int runCatalogTool(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+  VisibleOutput out(streams.out);
+  VisibleOutput err(streams.err);
+  ToolStreams visible{streams.in, out.stream(), err.stream(), streams.errIsTerminal, &streams.err};
+  return runCommand(platform, args, visible);
 }
 
 }  // namespace melvo

@@ -102,7 +102,7 @@ std::string fileRestoredMessage(const std::string& name) {
 }
 
 bool holdsDfe(const CatalogFiles& catalog) {
-  return catalog.platform().fileExists(filePath(catalog.path(), "dfe"));
+  return catalog.platform().canReadFile(filePath(catalog.path(), "dfe"));
 }
 
 }  // namespace melvo

@@ -38,7 +38,8 @@ CatalogFiles openCatalog(Platform& platform, const std::string& filesPath);
 // The same, and the hand-off file's copy in the program path is cleared too.
 CatalogFiles openCatalog(Platform& platform, const Settings& settings);
 
-// Whether DFE is there (the settings program's test of a files path).
+// Whether DFE can be opened there (the settings program's test of a
+// files path): a FIFO, a directory or a device by that name is no DFE.
 bool holdsDfe(const CatalogFiles& catalog);
 
 // The one line that says a change was undone.

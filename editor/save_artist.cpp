@@ -1,6 +1,7 @@
 #include "editor/save_artist.h"
 
 #include <memory>
+#include <new>
 
 #include "common/catalog_change.h"
 #include "common/letter_files.h"
@@ -22,9 +23,7 @@ bool addToArtistList(ArtistList& artists, const std::string& mainName, const std
   return true;
 }
 
-}  // namespace
-
-SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken) {
+SaveResult writeOpenArtist(EditorState& state, OtherChanges& taken) {
   Platform& platform = state.kit.platform;
   const std::string& files = state.kit.settings.filesPath;
   OpenArtist& open = state.open;
@@ -80,6 +79,19 @@ SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken) {
     addOneToLetter(state.letters, letter);
   open.status = ArtistStatus::Existing;
   return result;
+}
+
+}  // namespace
+
+SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken) {
+  // Memory that runs out (ulimit -v) fails the save like a failed write:
+  // the open artist is untouched until the write stands, so the work is
+  // kept, and a change under way is undone as the stack unwinds.
+  try {
+    return writeOpenArtist(state, taken);
+  } catch (const std::bad_alloc&) {
+    return SaveResult::Failed;
+  }
 }
 
 }  // namespace melvo

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/descriptor_limit.h"
+
 namespace melvo {
 
 namespace {
@@ -25,10 +27,14 @@ void fileCutWhileRead(int) {
 }  // namespace
 
 ConsolePlatform::ConsolePlatform() {
+  requireDescriptors();
   struct sigaction action {};
   action.sa_handler = fileCutWhileRead;
   sigemptyset(&action.sa_mask);
   sigaction(SIGBUS, &action, nullptr);
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and the
+  // change is undone, rather than the tool being killed in the middle.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void ConsolePlatform::pause(double seconds) {

@@ -20,11 +20,16 @@
 namespace melvo {
 namespace {
 
+// Opened without waiting: a FIFO would wait for a writer, a terminal
+// device could become the controlling one. Only a regular file is read,
+// and there the flag changes nothing.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
 // A descriptor of the regular file at `path` ("" names none) and its size;
 // -1 when there is none that opens.
 int openRegularFile(const std::string& path, size_t& size) {
   if (path.empty()) return -1;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), kReadFlags);
   if (fd < 0) return -1;
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -259,7 +264,7 @@ bool Platform::canReadFile(const std::string& dosPath) {
   beforeFileWork("check", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), kReadFlags);
   if (fd < 0) return false;
   struct stat info {};
   char byte = 0;
@@ -278,10 +283,14 @@ bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, W
   beforeFileWork(mode == WriteMode::Append ? "append" : "write", dosPath);
   std::string path = hostPath(dosPath);
   if (path.empty()) return false;
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
+  // Never waits for a FIFO's reader; only a regular file is written.
+  int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+              (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
   int fd = ::open(path.c_str(), flags, ownerOnly ? 0600 : 0666);
   if (fd < 0) return false;
-  bool ok = (!ownerOnly || fchmod(fd, 0600) == 0) && writeAll(fd, bytes) && fsync(fd) == 0;
+  struct stat info {};
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!ownerOnly || fchmod(fd, 0600) == 0) &&
+            writeAll(fd, bytes) && fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   return ok;
 }
@@ -339,7 +348,7 @@ bool Platform::removeFile(const std::string& dosPath) {
 bool Platform::fileExists(const std::string& dosPath) const {
   std::string path = hostPath(dosPath);
   struct stat info {};
-  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return !path.empty() && stat(path.c_str(), &info) == 0;
 }
 
 bool Platform::directoryExists(const std::string& dosPath) const {
@@ -369,9 +378,14 @@ bool Platform::lockDirectory(const std::string& dosPath, double waitSeconds) {
     return true;
   }
   std::string path = hostPath(dosPath);
+  lockRefusal_ = LockRefusal::NoDirectory;
   if (path.empty()) return false;
   int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) lockRefusal_ = LockRefusal::CannotOpen;
+    return false;
+  }
+  lockRefusal_ = LockRefusal::Busy;
   // Real time, also under a test clock: the other holder is a real process.
   timespec start {};
   clock_gettime(CLOCK_MONOTONIC, &start);
@@ -383,6 +397,7 @@ bool Platform::lockDirectory(const std::string& dosPath, double waitSeconds) {
     double waited = static_cast<double>(now.tv_sec - start.tv_sec) +
                     static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
     if ((error != EWOULDBLOCK && error != EINTR) || waited >= waitSeconds) {
+      if (error != EWOULDBLOCK && error != EINTR) lockRefusal_ = LockRefusal::CannotOpen;
       ::close(fd);
       return false;
     }

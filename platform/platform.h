@@ -169,6 +169,9 @@ class Platform {
   virtual bool linkFile(const std::string& existing, const std::string& newName);
   // Deletes a file; true when it existed and is gone.
   virtual bool removeFile(const std::string& dosPath);
+  // Whether anything is there by that name: a FIFO, a directory or a
+  // device counts, so that it is a file that cannot be read (and is never
+  // made anew), not a missing one.
   bool fileExists(const std::string& dosPath) const;
   bool directoryExists(const std::string& dosPath) const;
   // The names a directory of the drive holds, upper case; empty when it
@@ -182,6 +185,9 @@ class Platform {
   // cannot be opened). Nested locks in one program only count.
   virtual bool lockDirectory(const std::string& dosPath, double waitSeconds);
   virtual void unlockDirectory();
+  // Why the last lock was not taken: only Busy means another program.
+  enum class LockRefusal { Busy, NoDirectory, CannotOpen };
+  LockRefusal lockRefusal() const { return lockRefusal_; }
   // How long a writer waits for the lock before it gives up.
   double lockWaitSeconds = 4;
 
@@ -224,6 +230,7 @@ class Platform {
   std::string driveRoot_;
   int lockFd_ = -1;
   int lockDepth_ = 0;
+  LockRefusal lockRefusal_ = LockRefusal::Busy;
   // Page-aligned: the kernel's copy is slow into a buffer that starts just
   // past a page boundary.
   std::unique_ptr<char, void (*)(void*)> pieceBuffer_{nullptr, &std::free};

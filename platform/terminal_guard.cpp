@@ -32,11 +32,39 @@ volatile sig_atomic_t wantedFlag = 0;  // the program holds the full screen
 volatile sig_atomic_t activeFlag = 0;  // the terminal is in that state now
 bool guardExists = false;
 
-// Signals that end the program: restore, then die of the signal.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
-                                  SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+// Signals whose default action ends the program: restore, then die of
+// the signal. The real-time signals end it too (endingSignals adds them).
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGSEGV, SIGBUS,
+                                  SIGFPE,  SIGILL,  SIGABRT, SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM,
+                                  SIGPROF, SIGXCPU, SIGSYS,  SIGTRAP,   SIGIO,
+#ifdef SIGPWR
+                                  SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+                                  SIGSTKFLT,
+#endif
+};
+constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGXFSZ};
 struct sigaction previous[NSIG];
+bool foundSaved = false;  // `previous` holds what the program found
+
+// Every ending signal, the real-time ones included (their numbers are
+// known only at run time). Plain storage: an exit handler still restores
+// the terminal after static objects are gone.
+struct SignalList {
+  int signals[NSIG];
+  int count = 0;
+  const int* begin() const { return signals; }
+  const int* end() const { return signals + count; }
+};
+const SignalList& endingSignals() {
+  static SignalList list;
+  if (list.count == 0) {
+    for (int sig : kEndingSignals) list.signals[list.count++] = sig;
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) list.signals[list.count++] = sig;
+  }
+  return list;
+}
 
 void writeAll(int fd, const char* bytes, std::size_t length) {
   while (length > 0) {
@@ -132,7 +160,7 @@ class HandlersBlocked {
   HandlersBlocked() {
     sigset_t set;
     sigemptyset(&set);
-    for (int sig : kEndingSignals) sigaddset(&set, sig);
+    for (int sig : endingSignals()) sigaddset(&set, sig);
     for (int sig : kOtherSignals) sigaddset(&set, sig);
     sigprocmask(SIG_BLOCK, &set, &old_);
   }
@@ -236,27 +264,46 @@ void TerminalGuard::takeWakes() {
 void TerminalGuard::installHandlers() {
   if (handlersInstalled_) return;
   handlersInstalled_ = true;
+  foundSaved = true;
+  // A stack of their own: a SIGSEGV from a stack grown past its limit
+  // (ulimit -s, ulimit -v) has none left to restore the terminal on.
+  static char handlerStack[64 * 1024];
+  stack_t current {};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+    stack_t own {};
+    own.ss_sp = handlerStack;
+    own.ss_size = sizeof handlerStack;
+    sigaltstack(&own, nullptr);
+  }
   auto install = [](int sig, void (*handler)(int), bool onlyOverDefault) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | SA_ONSTACK;
     sigaction(sig, nullptr, &previous[sig]);
     // A signal the parent chose to ignore (nohup, a shell without job
     // control) stays ignored.
     if (onlyOverDefault && previous[sig].sa_handler != SIG_DFL) return;
     sigaction(sig, &action, nullptr);
   };
-  for (int sig : kEndingSignals) install(sig, onEndingSignal, true);
+  for (int sig : endingSignals()) install(sig, onEndingSignal, true);
   install(SIGTSTP, onSuspend, true);
   install(SIGCONT, onContinue, false);
   install(SIGWINCH, onResize, false);
+  // A write past the file-size limit (ulimit -f) fails with EFBIG like any
+  // failed write, the work kept, rather than killing the program.
+  install(SIGXFSZ, SIG_IGN, true);
+}
+
+void restoreIgnoredSignals() {
+  // Only an ignored signal outlives an exec; the handlers go by themselves.
+  if (foundSaved) sigaction(SIGXFSZ, &previous[SIGXFSZ], nullptr);
 }
 
 void TerminalGuard::removeHandlers() {
   if (!handlersInstalled_) return;
   handlersInstalled_ = false;
-  for (int sig : kEndingSignals) sigaction(sig, &previous[sig], nullptr);
+  for (int sig : endingSignals()) sigaction(sig, &previous[sig], nullptr);
   for (int sig : kOtherSignals) sigaction(sig, &previous[sig], nullptr);
 }
 

@@ -17,6 +17,11 @@ std::string leaveSequence(bool mouse);
 // The settings of `original` changed for raw byte-at-a-time input.
 termios rawMode(termios original);
 
+// Before an exec (in a forked child, or a program replacing itself): the
+// signals the guard ignores get the disposition the program found, so the
+// program started is not handed them ignored. Async-signal-safe.
+void restoreIgnoredSignals();
+
 class TerminalGuard {
  public:
   // One guard per process: it owns the signal handlers.

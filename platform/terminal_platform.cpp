@@ -14,7 +14,9 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <new>
 
+#include "platform/descriptor_limit.h"
 #include "platform/terminal_console.h"
 
 extern char** environ;
@@ -37,6 +39,8 @@ std::string termFromEnvironment() {
 // /dev/tty, so the screen works with redirected standard streams; -1 for
 // standard input and output.
 int openTty() {
+  // The first thing the real platform opens: the limit is checked first.
+  requireDescriptors();
   const char* choice = std::getenv("MELVO_TTY");
   if (choice != nullptr && std::strcmp(choice, "stdio") == 0) return -1;
   return open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
@@ -49,8 +53,28 @@ void atExit() {
   if (running) running->finish();
 }
 
+// Why an exception ended the program, after the terminal is back: written
+// in pieces, since memory may be what ran out.
+void sayWhyTerminated() {
+  auto say = [](const char* text) { (void)!::write(STDERR_FILENO, text, std::strlen(text)); };
+  try {
+    if (std::exception_ptr pending = std::current_exception()) std::rethrow_exception(pending);
+    return;
+  } catch (const std::bad_alloc&) {
+    say(program_invocation_short_name);
+    say(": out of memory (ulimit -v)\n");
+  } catch (const std::exception& error) {
+    say(program_invocation_short_name);
+    say(": ");
+    say(error.what());
+    say("\n");
+  } catch (...) {
+  }
+}
+
 [[noreturn]] void onTerminate() {
   if (running) running->finish();
+  sayWhyTerminated();
   std::abort();
 }
 
@@ -102,6 +126,7 @@ void unblockAllSignals() {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
+  restoreIgnoredSignals();
 }
 
 }  // namespace
@@ -477,6 +502,7 @@ void TerminalPlatform::chain(const Exit& exit) {
   // A plain screen of lines stays readable; a drawn screen is the next
   // program's to replace.
   leaveFullScreen(showsOnlyConsoleLines(screen_));
+  restoreIgnoredSignals();
   execv(exit.program.c_str(), argvPointers.data());
   takeOverAgain(wasFullScreen);
 }

@@ -91,7 +91,7 @@ TEST(CheckDamage, EachStateIsFoundByFileLineAndCauseAndRepairedWithNothingLost) 
       {"one CR-only line inside CR LF", {{"DFE", "A\r\n"}, {"A", "ABBA, \r\nSOS,  0\r**AL%**\r\nABBA\r\n\r\n"}},
        {"A:2: a CR-only line end"}, {}},
       {"a sharp s, which has no capital", {{"DFE", "G\r\n"}, {"G", crlf({"GROSS, BERND", "STRA\xE1" "E,  0", "**AL%**", "X", ""})}},
-       {"G:2: lower-case text that no search can find: STRA\xE1" "E"}, {}},
+       {"G:2: lower-case text that no search can find: STRA\xC3\x9F" "E"}, {}},
       {"findings in line order", {{"DFE", "A\r\n"}, {"A", crlf({"ABBA, ", "sos,  0", "**AL%**", "ABBA", ""}) + "ADAMS, \r\nX,  0\n**AL%**\r\n\r\n"}},
        {"A:2: lower-case text that no search can find: sos", "A:7: an LF-only line end"}, {}},
   };

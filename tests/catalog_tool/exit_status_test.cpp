@@ -131,6 +131,29 @@ TEST(ExitStatus, EveryCommandSaysDoneReportedOrFailed) {
   EXPECT_EQ(runTool(drive, {"check", "--repair"}).status, kReported);
 }
 
+// A files path that is not there is no catalog in use: the line says what
+// is missing, whichever command meets it.
+TEST(ExitStatus, AMissingFilesPathIsNamedAsMissing) {
+  const std::string row = kHeader + "ZAPPA,FRANK,APOSTROPHE,\r\n";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> commands = {
+      {{"export"}, ""},
+      {{"check"}, ""},
+      {{"check", "--repair"}, "; nothing was changed"},
+      {{"import", "-"}, "; nothing was changed"},
+      {{"import", "-", "--dry-run"}, "; nothing was changed"},
+  };
+  for (const auto& [args, after] : commands) {
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args.back() : ""));
+    TestDrive drive;
+    drive.writeSettings({"C:\\NOPE", "C:\\MELVO", "", " 0 "});
+    ToolRun run = runTool(drive, args, row);
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_EQ(run.err, "melvo-catalog: the files path C:\\NOPE (" + drive.root() + "/NOPE) does not exist" + after + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(drive.exists("NOPE"));
+  }
+}
+
 TEST(HandOff, AChangeMakesTheNextProgramScan) {
   const std::string list = crlf({"ABBA, ", "**", "A,  1 "});
   const std::string newArtist = kHeader + "ZAPPA,FRANK,APOSTROPHE,\r\n";

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Input as the PC gave it, in tmux: a click made while a screen reads only
 # the keyboard is lost (tweakr's password and path entries, melvo's
-# password prompt and its alarm); an ESC typed while the last letter file
-# of a search is slow to read (a FIFO) still ends the search; a short click
+# password prompt and its alarm); a letter file that is a FIFO never holds
+# up a search (it is a file that cannot be read); a short click
 # on a list arrow moves one entry and a wheel notch one more; the splash
 # and the loading wait each take one key. The sessions run side by side.
 set -euo pipefail
@@ -105,30 +105,23 @@ send_bytes $'\e[<65;40;10M'
 wait_for "Current=3 "
 stays "Current=3 "
 
-# A search from an artist's all-songs list: the last letter file it reads
-# (Z) is a FIFO, so the search waits there; an ESC typed meanwhile is seen
-# by the check after that file and returns to the list. (The FIFO comes
-# after the start, whose scan would wait on it too.)
+# A search from an artist's all-songs list whose last letter file (Z) has
+# become a FIFO since the start.
 target=slow
 wait_for "Enter your search objective"
 rm "$slow/CATALOG/Z"
 mkfifo "$slow/CATALOG/Z"
 type_text "bach/s"
 wait_for "JOHANN SEBASTIAN BACH-all songs"
+# Opening the FIFO once waited for a writer for good; now the search ends
+# at once with the artists of the other letter files.
 key Right
-wait_for "Searching, Please wait"
-in_fifo_open() { [ "$(cat "/proc/$1/wchan" 2>/dev/null)" = wait_for_partner ]; }
-poll in_fifo_open "$(program_pid melvo)" || fail "the search did not come to the FIFO"
-key Escape
-sleep 0.3
-# The reader gets the file at last, empty; opened read-write, so that the
-# test never blocks here.
-exec {fifo}<>"$slow/CATALOG/Z"
-exec {fifo}>&-
+wait_for "Artists that sing AIR ON THE G STRING"
+wait_for "BACH, JOHANN SEBASTIAN"
 wait_gone "Searching, Please wait"
-wait_for "JOHANN SEBASTIAN BACH-all songs"
-hidden "Artists that sing" || fail "the result screen came up after ESC"
-stays "JOHANN SEBASTIAN BACH-all songs"
+[ -p "$slow/CATALOG/Z" ] || fail "the FIFO was replaced"
+key Escape
+wait_for "Enter your search objective"
 
 target=splash
 timeout=20 wait_for "Options Menu"

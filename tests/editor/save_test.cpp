@@ -3,6 +3,8 @@
 // and the cases where the letter file is not as the editor left it.
 #include <sys/stat.h>
 
+#include <new>
+
 #include "editor_fixture.h"
 
 namespace melvo::testing {
@@ -211,6 +213,25 @@ TEST_F(SaveTest, AReadOnlyDfeRefusesTheNewLetterByNameAndBlocksNoOtherSave) {
   EXPECT_EQ(drive.read("CATALOG/A"),
             crlf({"ABBA, ", "DANCING QUEEN,  0", "SOS,  1", "WATERLOO,  0", "**AL%**", "ABBA", "WATERLOO", ""}));
   EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"A", "DFE"}));
+}
+
+// Memory run out in the middle of the save (ulimit -v) is a failed write.
+TEST_F(SaveTest, MemoryRunOutKeepsTheFileAndTheWork) {
+  drive.writeCatalog({{"A", kAbba}});
+  fromAlbumEditor();
+  key(kRight);
+  enter("DANCING QUEEN");
+  platform.failWrite = [](const std::string& path) -> bool {
+    if (path.find(".tmp") != std::string::npos) throw std::bad_alloc();
+    return false;
+  };
+  save();
+  run();
+  EXPECT_EQ(drive.read("CATALOG/A"), kAbba);
+  EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"A", "DFE"}));
+  const std::string told = "Letter file A could not be written--nothing was saved!";
+  EXPECT_EQ(pausedRow(0, 17, 3, 2 + static_cast<int>(told.size())), told);
+  EXPECT_EQ(row(8, 3, 15), "DANCING QUEEN");
 }
 
 TEST_F(SaveTest, ALetterDfeNamesWhoseFileIsGoneIsNotNamedTwice) {

@@ -1,10 +1,15 @@
 #include "platform/terminal_guard.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cerrno>
 #include <cstdio>
+#include <set>
+#include <vector>
 
 #include "terminal_test_pty.h"
 
@@ -82,8 +87,24 @@ Child inChild(TestPty& pty, Body body, int waitFlags = 0) {
   return Child{pid, status};
 }
 
+// Every signal whose default action ends the process: all but those that
+// stop, continue or are ignored by default, and SIGXFSZ (below). One
+// another handler holds (a sanitizer's) is left to it, by the guard too.
+std::vector<int> endingSignals() {
+  const std::set<int> notEnding = {SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT,
+                                   SIGCHLD, SIGURG,  SIGWINCH, SIGXFSZ};
+  std::vector<int> signals;
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    struct sigaction found {};
+    sigaction(sig, nullptr, &found);
+    if (!notEnding.count(sig) && (sig < 32 || sig >= SIGRTMIN) && found.sa_handler == SIG_DFL)
+      signals.push_back(sig);
+  }
+  return signals;
+}
+
 TEST(TerminalGuard, EndingSignalRestoresThenDiesOfIt) {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
+  for (int sig : endingSignals()) {
     TestPty pty(false);
     termios before = pty.modes();
     int status = inChild(pty, [sig](TerminalGuard&) { return raise(sig); }).status;
@@ -92,6 +113,57 @@ TEST(TerminalGuard, EndingSignalRestoresThenDiesOfIt) {
     EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true)) << sig;
     EXPECT_EQ(pty.modes().c_lflag, before.c_lflag) << sig;
   }
+}
+
+volatile int bottom = -1;  // never reached: the stack ends first
+int deeper(int depth) {
+  volatile char frame[4096];
+  frame[0] = static_cast<char>(depth);
+  if (depth == bottom) return 0;
+  return deeper(depth + 1) + frame[0];
+}
+
+// A stack grown past its limit leaves no room for a handler but its own.
+TEST(TerminalGuard, AStackOverflowRestoresTheTerminal) {
+  TestPty pty(false);
+  termios before = pty.modes();
+  int status = inChild(pty, [](TerminalGuard&) {
+                 rlimit stack{256 * 1024, RLIM_INFINITY};
+                 setrlimit(RLIMIT_STACK, &stack);
+                 return deeper(0);
+               }).status;
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  EXPECT_EQ(pty.output(), enterSequence(true) + leaveSequence(true));
+  EXPECT_EQ(pty.modes().c_lflag, before.c_lflag);
+}
+
+// A write past the file-size limit fails with EFBIG, the program goes on;
+// a program it starts gets SIGXFSZ as the program found it.
+TEST(TerminalGuard, AFileSizeLimitFailsTheWriteAndKillsNothing) {
+  TestPty pty(false);
+  char path[] = "/tmp/melvo-fsize-XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  int status = inChild(pty, [fd](TerminalGuard&) {
+                 rlimit none{0, RLIM_INFINITY};
+                 if (setrlimit(RLIMIT_FSIZE, &none) != 0) return 2;
+                 if (write(fd, "x", 1) != -1 || errno != EFBIG) return 3;
+                 pid_t child = fork();
+                 if (child == 0) {
+                   restoreIgnoredSignals();
+                   struct sigaction found {};
+                   sigaction(SIGXFSZ, nullptr, &found);
+                   _exit(found.sa_handler == SIG_DFL ? 0 : 1);
+                 }
+                 int childStatus = 0;
+                 waitpid(child, &childStatus, 0);
+                 return WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 0 ? 0 : 4;
+               }).status;
+  close(fd);
+  unlink(path);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no limit, 3: the write did not fail with EFBIG, 4: ignored in the child";
 }
 
 TEST(TerminalGuard, SuspendRestoresAndResumeEntersAgain) {

@@ -412,6 +412,25 @@ TEST(TerminalPlatform, ExitAndTerminateRestoreAndKeepTheMessage) {
   }
 }
 
+// An exception that ends the program is named after the terminal is back:
+// memory run out (ulimit -v) is no bare "Aborted".
+TEST(TerminalPlatform, AnExceptionThatEndsTheProgramIsNamed) {
+  TestPty pty;
+  int slave = pty.slave;
+  int status = endedBy(pty, [slave]() noexcept {
+    dup2(slave, STDERR_FILENO);
+    // Past noexcept, as past main: nothing catches it.
+    [] { throw std::bad_alloc(); }();
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
+  std::string bytes = pty.output();
+  size_t leave = bytes.rfind(kXtermLeave);
+  ASSERT_NE(leave, std::string::npos);
+  EXPECT_NE(bytes.find(std::string(program_invocation_short_name) + ": out of memory (ulimit -v)", leave), std::string::npos)
+      << bytes.substr(leave);
+}
+
 TEST(TerminalPlatform, CrashRestoresTheTerminal) {
   TestPty pty(false);
   termios before = pty.modes();

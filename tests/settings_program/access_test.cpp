@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 
 #include "settings_program/access_check.h"
@@ -92,6 +95,28 @@ TEST_F(TweakrTest, MissingSettingsFileEndsWithItsMessage) {
   EXPECT_EQ(console(), expected);
   EXPECT_EQ(platform.beeps(), 1);
   EXPECT_FALSE(drive.exists("CUSTOM.MLV"));
+}
+
+// A FIFO once made the start wait for a writer for good; a directory or a
+// device is no settings file either.
+TEST(TweakrSettingsFile, AFifoDirectoryOrDeviceIsOneThatCannotBeRead) {
+  for (const char* kind : {"FIFO", "directory", "device"}) {
+    SCOPED_TRACE(kind);
+    TestDrive drive;
+    drive.remove("CUSTOM.MLV");
+    std::string path = drive.root() + "/CUSTOM.MLV";
+    int made = std::string(kind) == "FIFO"        ? mkfifo(path.c_str(), 0666)
+               : std::string(kind) == "directory" ? mkdir(path.c_str(), 0777)
+                                                  : symlink("/dev/zero", path.c_str());
+    ASSERT_EQ(made, 0);
+    ScriptedPlatform platform(drive.root());
+    Exit exit = runSettingsProgram(platform, {});
+    EXPECT_NE(exit.status, 0);
+    std::string console;
+    for (const ConsoleText& piece : platform.screen().console()) console += piece.text + (piece.endsLine ? "\n" : "");
+    EXPECT_EQ(console.substr(0, console.find('\n')), missingSettingsLines(drive.root())[0]);
+    EXPECT_EQ(platform.beeps(), 1);
+  }
 }
 
 TEST_F(TweakrTest, MalformedSettingsFileEndsWithItsMessage) {

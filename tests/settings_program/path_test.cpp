@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -160,6 +161,18 @@ TEST_F(TweakrTest, FilesPathWithoutDfeIsRefused) {
   EXPECT_EQ(platform.beeps(), 1);
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 "));  // the same path, now saved
   EXPECT_EQ(settingsMode(), 0600u);
+}
+
+// Read, a FIFO would wait for a writer for good; no special file is a DFE.
+TEST_F(TweakrTest, FilesPathWithASpecialFileForDfeIsRefused) {
+  ASSERT_EQ(mkdir((drive.root() + "/SPECIAL").c_str(), 0777), 0);
+  ASSERT_EQ(mkfifo((drive.root() + "/SPECIAL/DFE").c_str(), 0666), 0);
+  platform.key("4");
+  platform.type("\\special\ry");  // CAPS LOCK: unshifted letters come in upper case
+  platform.type("\\catalog\\\ry\x1b");
+  ASSERT_TRUE(run().has_value());
+  EXPECT_EQ(platform.beeps(), 1);
+  EXPECT_EQ(settingsFile(), settingsBytes("", " 0 "));
 }
 
 TEST_F(TweakrTest, PathEntryTakesTwentyThreeCharacters) {
