@@ -22,7 +22,7 @@
 #include "browser/browser.h"
 #include "editor/editor.h"
 #include "reliability/catalog_view.h"
-#include "reliability/scripted_changes.h"
+#include "reliability/editor_changes.h"
 #include "support/test_drive.h"
 #include "tools/catalog_generator.h"
 
@@ -32,80 +32,8 @@ namespace melvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-enum Scan { F2 = 60, Home = 71, Right = 77, End = 79, Down = 80, Del = 83 };
 constexpr const char* kCaseVariable = "MELVO_KILL_CASE";
 constexpr const char* kRootVariable = "MELVO_KILL_ROOT";
-const CatalogShape kShape{20, 20, 6, 2, 3};
-
-struct ChangeCase {
-  const char* name;
-  bool albumEditor;
-  ChangeScript script;
-};
-
-// The first album of the first artist of A: the generator puts it in
-// several letter files.
-std::string firstAlbum(const std::string& catalogDir) {
-  std::string error;
-  std::string text = readCatalogView(catalogDir, error)->letters["A"][0].text;
-  text = text.substr(text.find("**AL%**\r\n") + 9);
-  return text.substr(0, text.find("\r\n"));
-}
-
-std::vector<ChangeCase> changeCases() {
-  std::vector<ChangeCase> cases;
-  auto add = [&](const char* name, bool albumEditor) -> ChangeScript& {
-    cases.push_back(ChangeCase{name, albumEditor, {}});
-    return cases.back().script;
-  };
-  ChangeScript& save = add("katlog save", false);
-  save.extended(Home);
-  save.extended(Right);
-  save.type("NEW SONG\r\x1bY");
-  ChangeScript& newLetter = add("katlog new letter", false);
-  newLetter.type("UNEW\rALBUM\rSONG\r\x1bY");
-  ChangeScript& moved = add("katlog rename into another letter", false);
-  moved.extended(Home);
-  moved.type("MMOVED");
-  moved.extended(F2);
-  moved.type("Y");
-  ChangeScript& deleted = add("katlog delete", false);
-  deleted.extended(Home);
-  deleted.extended(Down);
-  deleted.extended(Del);
-  deleted.type("YY");
-  ChangeScript& stored = add("varex store into a new letter", true);
-  stored.extended(End);
-  stored.type("STARTED\rVSTART\r");
-  ChangeScript& renamed = add("varex album rename", true);
-  renamed.extended(F2);
-  renamed.type("RENAMED\ry");
-  return cases;
-}
-
-void runQuietly(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const ScriptEnded&) {
-  }
-}
-
-// The case's program on the drive, its keys and then the end of the script.
-void runCase(const std::string& root, const ChangeCase& change) {
-  ChangePlatform platform(root, change.script, [](int) {});
-  if (change.albumEditor) {
-    std::string album = firstAlbum(root + "/CATALOG");
-    std::vector<std::string> words;
-    for (size_t at = 0, space; at <= album.size(); at = space + 1) {
-      space = album.find(' ', at);
-      if (space == std::string::npos) space = album.size();
-      words.push_back(album.substr(at, space - at));
-    }
-    runQuietly([&] { runAlbumEditor(platform, words); });
-  } else {
-    runQuietly([&] { runEditor(platform, {}); });
-  }
-}
 
 // Started with no keys: each program gets as far as its first screen.
 void startEachProgram(const std::string& root, int which) {
@@ -114,14 +42,6 @@ void startEachProgram(const std::string& root, int which) {
   if (which == 0) runQuietly([&] { runBrowser(platform, {}); });
   if (which == 1) runQuietly([&] { runEditor(platform, {}); });
   if (which == 2) runQuietly([&] { runAlbumEditor(platform, {"NO", "SUCH", "ALBUM"}); });
-}
-
-void freshCatalog(const TestDrive& drive, const ChangeCase& change) {
-  std::string dir = drive.root() + "/CATALOG";
-  for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
-  generateCatalog(dir, kShape);
-  // The editor then starts at its artist screen, as after the album editor.
-  if (!change.albumEditor) drive.write("RTFA.TMP", "");
 }
 
 // Runs the case under strace, killed at the `n`th call of `syscalls`;

@@ -1,0 +1,90 @@
+#include "reliability/editor_changes.h"
+
+#include <filesystem>
+
+#include "album_editor/album_editor.h"
+#include "editor/editor.h"
+#include "reliability/catalog_view.h"
+#include "tools/catalog_generator.h"
+
+namespace melvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+enum Scan { F2 = 60, Home = 71, Right = 77, End = 79, Down = 80, Del = 83 };
+const CatalogShape kShape{20, 20, 6, 2, 3};
+
+// The first album of the first artist of A: the generator puts it in
+// several letter files.
+std::string firstAlbum(const std::string& catalogDir) {
+  std::string error;
+  std::string text = readCatalogView(catalogDir, error)->letters["A"][0].text;
+  text = text.substr(text.find("**AL%**\r\n") + 9);
+  return text.substr(0, text.find("\r\n"));
+}
+
+}  // namespace
+
+std::vector<ChangeCase> changeCases() {
+  std::vector<ChangeCase> cases;
+  auto add = [&](const char* name, bool albumEditor) -> ChangeScript& {
+    cases.push_back(ChangeCase{name, albumEditor, {}});
+    return cases.back().script;
+  };
+  ChangeScript& save = add("katlog save", false);
+  save.extended(Home);
+  save.extended(Right);
+  save.type("NEW SONG\r\x1bY");
+  ChangeScript& newLetter = add("katlog new letter", false);
+  newLetter.type("UNEW\rALBUM\rSONG\r\x1bY");
+  ChangeScript& moved = add("katlog rename into another letter", false);
+  moved.extended(Home);
+  moved.type("MMOVED");
+  moved.extended(F2);
+  moved.type("Y");
+  ChangeScript& deleted = add("katlog delete", false);
+  deleted.extended(Home);
+  deleted.extended(Down);
+  deleted.extended(Del);
+  deleted.type("YY");
+  ChangeScript& stored = add("varex store into a new letter", true);
+  stored.extended(End);
+  stored.type("STARTED\rVSTART\r");
+  ChangeScript& renamed = add("varex album rename", true);
+  renamed.extended(F2);
+  renamed.type("RENAMED\ry");
+  return cases;
+}
+
+void runQuietly(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const ScriptEnded&) {
+  }
+}
+
+void runCase(const std::string& root, const ChangeCase& change) {
+  ChangePlatform platform(root, change.script, [](int) {});
+  if (change.albumEditor) {
+    std::string album = firstAlbum(root + "/CATALOG");
+    std::vector<std::string> words;
+    for (size_t at = 0, space; at <= album.size(); at = space + 1) {
+      space = album.find(' ', at);
+      if (space == std::string::npos) space = album.size();
+      words.push_back(album.substr(at, space - at));
+    }
+    runQuietly([&] { runAlbumEditor(platform, words); });
+  } else {
+    runQuietly([&] { runEditor(platform, {}); });
+  }
+}
+
+void freshCatalog(const TestDrive& drive, const ChangeCase& change) {
+  std::string dir = drive.root() + "/CATALOG";
+  for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+  generateCatalog(dir, kShape);
+  // The editor then starts at its artist screen, as after the album editor.
+  if (!change.albumEditor) drive.write("RTFA.TMP", "");
+}
+
+}  // namespace melvo::testing
