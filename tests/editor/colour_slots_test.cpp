@@ -1,0 +1,171 @@
+// Every editor screen drawn with colours that tell the slots apart: each
+// foreground slot its own colour, each background slot its own. A text or
+// cell drawn in the wrong slot then shows in the wrong colour.
+#include "editor_fixture.h"
+
+namespace melvo::testing {
+namespace {
+
+// Foreground slots 0, 1, 2, 4, 6, 7, 9, 11, 13, 15 and background slots 3,
+// 5, 8, 10, 12, 14, 16 (0 to 7) each have a colour of their own.
+constexpr int kSlotColour[17] = {14, 2, 11, 1, 10, 3, 8, 12, 4, 13, 5, 9, 6, 15, 2, 0, 7};
+constexpr int kBlack = -1;  // drawn on black whatever the slots say
+
+// A text (found on its row when `column` is 0) or a cell, and the slots
+// it is drawn in.
+struct Probe {
+  int row;
+  int column;
+  std::string text;
+  int foreground;
+  int background;
+};
+
+struct ColourCase {
+  const char* name;
+  std::string catalog;             // letter file S
+  std::function<void(EditorSession&)> keys;
+  std::vector<Probe> probes;
+};
+
+unsigned char slotAttribute(int foreground, int background) {
+  return makeAttribute(kSlotColour[foreground], background == kBlack ? 0 : kSlotColour[background]);
+}
+
+// The first screen that has the text on its row: the last one, then those
+// shown at each pause and file service (messages stand only that long).
+const ScreenBuffer* screenWith(EditorSession& s, const Probe& probe, int& column) {
+  std::vector<const ScreenBuffer*> screens = {&s.platform.screen()};
+  for (auto it = s.platform.atPause.rbegin(); it != s.platform.atPause.rend(); ++it) screens.push_back(&*it);
+  for (auto it = s.platform.fileWork.rbegin(); it != s.platform.fileWork.rend(); ++it) screens.push_back(&it->presented);
+  for (const ScreenBuffer* screen : screens) {
+    if (probe.column > 0) {
+      column = probe.column;
+      return screen;
+    }
+    size_t at = screen->rowText(probe.row).find(probe.text);
+    if (at != std::string::npos) {
+      column = static_cast<int>(at) + 1;
+      return screen;
+    }
+  }
+  return nullptr;
+}
+
+class EditorColours : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(EditorColours, EachTextInItsSlots) {
+  const ColourCase& c = GetParam();
+  EditorSession s;
+  std::string colours;
+  for (int slot = 0; slot < 17; ++slot) colours += (slot ? " , " : " ") + std::to_string(kSlotColour[slot]);
+  s.drive.writeSettings({"C:\\CATALOG", "C:\\MELVO", "", " 1 ", colours + " "});
+  s.drive.writeCatalog({{"S", c.catalog}});
+  s.fromAlbumEditor();
+  c.keys(s);
+  s.run();
+  for (const Probe& probe : c.probes) {
+    int column = 0;
+    const ScreenBuffer* screen = screenWith(s, probe, column);
+    ASSERT_NE(screen, nullptr) << "never shown on row " << probe.row << ": " << probe.text;
+    int last = column + std::max<int>(1, static_cast<int>(probe.text.size())) - 1;
+    for (int at : {column, last})
+      EXPECT_EQ(screen->at(probe.row, at).attr, slotAttribute(probe.foreground, probe.background))
+          << "row " << probe.row << ", column " << at << " " << probe.text;
+  }
+}
+
+const std::string kTwoArtists = crlf({"SONGS, ", "ALPHA,  0", "BETA,  1", "**AL%**", "ONE", "TWO", "",
+                                      "STRINGS, THE", "GAMMA,  0", "**AL%**", "THREE", ""});
+
+// The frame every editing screen draws: pattern, key bars, box.
+std::vector<Probe> frame(std::vector<Probe> probes) {
+  for (Probe p : std::vector<Probe>{{1, 1, "", 1, kBlack}, {5, 1, "", 2, 3}, {6, 80, "", 2, 3}, {25, 40, "", 2, 3}})
+    probes.push_back(p);
+  return probes;
+}
+
+std::vector<ColourCase> cases() {
+  return {
+      {"ArtistScreen", kTwoArtists, [](EditorSession&) {},
+       frame({{1, 0, "Enter artist name to edit.", 15, 16},
+              {2, 6, "", 11, 12},  // the up arrow
+              {2, 7, "", 9, 10},   // "/"
+              {2, 0, "F1", 11, 12},
+              {2, 0, " options menu", 9, 10},
+              {4, 0, "ESC", 11, 12},
+              {4, 0, "   quit", 9, 10},
+              {7, 0, "SONGS", 15, 16},
+              {8, 0, "STRINGS, THE", 4, 5},
+              {8, 54, "", 4, 5},
+              {6, 2, "", 4, 5}})},
+      {"SongList", kTwoArtists, [](EditorSession& s) { s.key(Right); },
+       frame({{1, 0, "Default album is ONE", 15, 16},
+              {2, 3, "", 11, 12},
+              {2, 4, "", 9, 10},
+              {4, 0, "ESC", 11, 12},
+              {4, 0, "< >", 11, 12},
+              {4, 0, "  move line", 9, 10},
+              {6, 0, "SONGS", 0, 3},
+              {7, 1, "", 2, 3},
+              {7, 40, "", 2, 3},
+              {8, 0, "ALPHA", 4, 5},
+              {9, 0, "TWO", 4, 5},
+              {10, 3, "", 15, 16}})},  // the entry line under the cursor
+      {"AlbumSelection", kTwoArtists, [](EditorSession& s) { s.key(Right); s.key(Home); s.key(Right); },
+       frame({{1, 0, "Select album.  Current song=ALPHA", 15, 16},
+              {3, 0, "Default album is ONE", 15, 16},
+              {2, 0, "INS", 11, 12},
+              {2, 0, "  add album", 9, 10},
+              {6, 0, "SONGS", 0, 3},
+              {8, 0, "ONE", 15, 16},
+              {9, 0, "TWO", 4, 5}})},
+      {"AlbumQuestion", kTwoArtists, [](EditorSession& s) { s.key(Right); s.key(Home); s.key(Right); s.key(Ins); },
+       {{1, 0, "What album are you adding?", 15, 16}}},
+      {"QuitMode", kTwoArtists, [](EditorSession& s) { s.key(Right); s.key(Left); s.type("N"); },
+       {{2, 0, "Quit mode", 15, 16},
+        {8, 0, "Artist in memory is:", 4, 5},
+        {9, 0, "SONGS", 4, 5},
+        {14, 0, "Are you sure? (Y/N) {Your work will be lost!}", 4, 5}}},
+      {"OptionsMenu", kTwoArtists, [](EditorSession& s) { s.key(F1); },
+       {{8, 30, "", 7, 8},
+        {9, 0, "    Select...     ", 7, 8},
+        {13, 0, " 3. Exit to MELVO ", 7, 8},
+        {9, 50, "", 6, kBlack},
+        {18, 32, "", 6, kBlack}}},
+      {"DeleteQuestion", kTwoArtists, [](EditorSession& s) { s.key(Down); s.key(Del); },
+       {{6, 0, "Delete an artist mode.", 15, 16},
+        {9, 0, "You have chosen to delete the following artist:", 4, 5},
+        {10, 0, "STRINGS, THE", 15, 16},
+        {12, 0, "Are you absolutely sure you want to do this (Y/N)?", 4, 5}}},
+      {"DeleteSecondQuestion", kTwoArtists, [](EditorSession& s) { s.key(Down); s.key(Del); s.type("Y"); },
+       {{12, 55, "", 4, 5},
+        {13, 0, "All songs and albums associated with this artist will be PERMANENTLY ERASED!", 4, 5}}},
+      {"Deleted", kTwoArtists, [](EditorSession& s) { s.key(Down); s.key(Del); s.type("YY"); },
+       {{8, 0, "Deleting STRINGS, THE's albums and songs.", 4, 5}}},
+      {"RenameQuestion", kTwoArtists, [](EditorSession& s) { s.type("SOUNDS"); s.key(F2); },
+       {{2, 0, "Rename artist mode.", 15, 16}, {8, 0, "Re-name SONGS,", 4, 5}, {9, 0, "To      SOUNDS", 4, 5}}},
+      {"Renamed", kTwoArtists, [](EditorSession& s) { s.type("SOUNDS"); s.key(F2); s.type("Y"); },
+       {{10, 54, "", 4, 5}, {12, 0, "Re-naming--please wait...", 4, 5}}},
+      {"AlbumEditPrompt", kTwoArtists, [](EditorSession& s) { s.key(F1); s.type("5"); },
+       {{4, 0, "ALBUM EDITOR", 7, 8},
+        {6, 0, "Enter the album you wish to add or edit.", 7, 8},
+        {9, 12, "", 6, kBlack},
+        {5, 69, "", 6, kBlack}}},
+      {"HandOffToTheAlbumEditor", kTwoArtists,
+       [](EditorSession& s) {
+         s.installProgram("varex");
+         s.key(F1);
+         s.type("5ONE\r");
+       },
+       {{12, 0, "   Please Wait...  ", 7, 8}, {10, 30, "", 7, 8}, {15, 32, "", 6, kBlack}, {12, 51, "", 6, kBlack}}},
+      {"LoadingTheBrowser", kTwoArtists, [](EditorSession& s) { s.installProgram("melvo"); s.key(F1); s.type("3"); },
+       {{13, 0, "Loading, please wait. ", 7, 8}}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EditorColours, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace melvo::testing
