@@ -2,85 +2,42 @@
 // foreground slot its own colour, each background slot its own. A text or
 // cell drawn in the wrong slot then shows in the wrong colour.
 #include "editor_fixture.h"
+#include "support/slot_probes.h"
 
 namespace melvo::testing {
 namespace {
 
-// Foreground slots 0, 1, 2, 4, 6, 7, 9, 11, 13, 15 and background slots 3,
-// 5, 8, 10, 12, 14, 16 (0 to 7) each have a colour of their own.
-constexpr int kSlotColour[17] = {14, 2, 11, 1, 10, 3, 8, 12, 4, 13, 5, 9, 6, 15, 2, 0, 7};
-constexpr int kBlack = -1;  // drawn on black whatever the slots say
-
-// A text (found on its row when `column` is 0) or a cell, and the slots
-// it is drawn in.
-struct Probe {
-  int row;
-  int column;
-  std::string text;
-  int foreground;
-  int background;
-};
-
 struct ColourCase {
   const char* name;
-  std::string catalog;             // letter file S
+  std::string catalog;  // letter file S
   std::function<void(EditorSession&)> keys;
-  std::vector<Probe> probes;
+  std::vector<SlotProbe> probes;
 };
-
-unsigned char slotAttribute(int foreground, int background) {
-  return makeAttribute(kSlotColour[foreground], background == kBlack ? 0 : kSlotColour[background]);
-}
-
-// The first screen that has the text on its row: the last one, then those
-// shown at each pause and file service (messages stand only that long).
-const ScreenBuffer* screenWith(EditorSession& s, const Probe& probe, int& column) {
-  std::vector<const ScreenBuffer*> screens = {&s.platform.screen()};
-  for (auto it = s.platform.atPause.rbegin(); it != s.platform.atPause.rend(); ++it) screens.push_back(&*it);
-  for (auto it = s.platform.fileWork.rbegin(); it != s.platform.fileWork.rend(); ++it) screens.push_back(&it->presented);
-  for (const ScreenBuffer* screen : screens) {
-    if (probe.column > 0) {
-      column = probe.column;
-      return screen;
-    }
-    size_t at = screen->rowText(probe.row).find(probe.text);
-    if (at != std::string::npos) {
-      column = static_cast<int>(at) + 1;
-      return screen;
-    }
-  }
-  return nullptr;
-}
 
 class EditorColours : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(EditorColours, EachTextInItsSlots) {
   const ColourCase& c = GetParam();
   EditorSession s;
-  std::string colours;
-  for (int slot = 0; slot < 17; ++slot) colours += (slot ? " , " : " ") + std::to_string(kSlotColour[slot]);
-  s.drive.writeSettings({"C:\\CATALOG", "C:\\MELVO", "", " 1 ", colours + " "});
+  s.drive.writeSettings({"C:\\CATALOG", "C:\\MELVO", "", " 1 ", distinctColourLine()});
   s.drive.writeCatalog({{"S", c.catalog}});
   s.fromAlbumEditor();
   c.keys(s);
   s.run();
-  for (const Probe& probe : c.probes) {
-    int column = 0;
-    const ScreenBuffer* screen = screenWith(s, probe, column);
-    ASSERT_NE(screen, nullptr) << "never shown on row " << probe.row << ": " << probe.text;
-    int last = column + std::max<int>(1, static_cast<int>(probe.text.size())) - 1;
-    for (int at : {column, last})
-      EXPECT_EQ(screen->at(probe.row, at).attr, slotAttribute(probe.foreground, probe.background))
-          << "row " << probe.row << ", column " << at << " " << probe.text;
-  }
+  // The last screen, then those shown at each pause and file service
+  // (messages stand only that long).
+  std::vector<const ScreenBuffer*> screens = {&s.platform.screen()};
+  for (auto it = s.platform.atPause.rbegin(); it != s.platform.atPause.rend(); ++it) screens.push_back(&*it);
+  for (auto it = s.platform.fileWork.rbegin(); it != s.platform.fileWork.rend(); ++it) screens.push_back(&it->presented);
+  expectSlots(screens, c.probes);
 }
 
 const std::string kTwoArtists = crlf({"SONGS, ", "ALPHA,  0", "BETA,  1", "**AL%**", "ONE", "TWO", "",
                                       "STRINGS, THE", "GAMMA,  0", "**AL%**", "THREE", ""});
 
 // The frame every editing screen draws: pattern, key bars, box.
-std::vector<Probe> frame(std::vector<Probe> probes) {
-  for (Probe p : std::vector<Probe>{{1, 1, "", 1, kBlack}, {5, 1, "", 2, 3}, {6, 80, "", 2, 3}, {25, 40, "", 2, 3}})
+std::vector<SlotProbe> frame(std::vector<SlotProbe> probes) {
+  for (SlotProbe p : std::vector<SlotProbe>{{1, 1, "", 1, kOnBlack}, {5, 1, "", 2, 3}, {6, 80, "", 2, 3}, {25, 40, "", 2, 3}})
     probes.push_back(p);
   return probes;
 }
@@ -131,8 +88,8 @@ std::vector<ColourCase> cases() {
        {{8, 30, "", 7, 8},
         {9, 0, "    Select...     ", 7, 8},
         {13, 0, " 3. Exit to MELVO ", 7, 8},
-        {9, 50, "", 6, kBlack},
-        {18, 32, "", 6, kBlack}}},
+        {9, 50, "", 6, kOnBlack},
+        {18, 32, "", 6, kOnBlack}}},
       {"DeleteQuestion", kTwoArtists, [](EditorSession& s) { s.key(Down); s.key(Del); },
        {{6, 0, "Delete an artist mode.", 15, 16},
         {9, 0, "You have chosen to delete the following artist:", 4, 5},
@@ -150,15 +107,15 @@ std::vector<ColourCase> cases() {
       {"AlbumEditPrompt", kTwoArtists, [](EditorSession& s) { s.key(F1); s.type("5"); },
        {{4, 0, "ALBUM EDITOR", 7, 8},
         {6, 0, "Enter the album you wish to add or edit.", 7, 8},
-        {9, 12, "", 6, kBlack},
-        {5, 69, "", 6, kBlack}}},
+        {9, 12, "", 6, kOnBlack},
+        {5, 69, "", 6, kOnBlack}}},
       {"HandOffToTheAlbumEditor", kTwoArtists,
        [](EditorSession& s) {
          s.installProgram("varex");
          s.key(F1);
          s.type("5ONE\r");
        },
-       {{12, 0, "   Please Wait...  ", 7, 8}, {10, 30, "", 7, 8}, {15, 32, "", 6, kBlack}, {12, 51, "", 6, kBlack}}},
+       {{12, 0, "   Please Wait...  ", 7, 8}, {10, 30, "", 7, 8}, {15, 32, "", 6, kOnBlack}, {12, 51, "", 6, kOnBlack}}},
       {"LoadingTheBrowser", kTwoArtists, [](EditorSession& s) { s.installProgram("melvo"); s.key(F1); s.type("3"); },
        {{13, 0, "Loading, please wait. ", 7, 8}}},
   };
