@@ -1,6 +1,7 @@
 // The line a refusal names is the line its row starts on, after quoted
 // CSV fields that hold line ends of every kind and after JSON strings
-// whose escapes stand for line ends, quotes and backslashes.
+// whose escapes stand for line ends, quotes and backslashes; and the line
+// check names in a letter file after a quoted title that holds one.
 #include "tool_harness.h"
 
 namespace melvo::testing {
@@ -59,6 +60,28 @@ TEST(CsvLines, AnOpenQuoteIsNamedWhereItsRowStarts) {
     TestDrive drive;
     ToolRun run = runTool(drive, {"import", "-"}, rows);
     EXPECT_NE(run.err.find("-:4: a double quote is not closed\n"), std::string::npos) << end.name << ": " << run.err;
+  }
+}
+
+// A letter file's quoted title that holds a line end: check names the
+// later findings on the lines the file shows.
+TEST(CheckLines, AFindingAfterAQuotedLineEndNamesItsOwnLine) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string lineEndFinding;
+  } cases[] = {{"CrLf", "\r\n", ""},
+               {"Lf", "\n", "A:2: LF-only line ends (from this line on)\n"},
+               {"LoneCr", "\r", "A:2: CR-only line ends (from this line on)\n"}};
+  for (const auto& c : cases) {
+    TestDrive drive;
+    drive.writeCatalog({{"A", "ABBA, \r\n\"TWO" + c.bytes + "LINES\",  0\r\nSOS,  0\r\n**AL%**\r\nARRIVAL\r\n\r\n" +
+                                  crlf({"ADAMS, ", "Run to you,  0", "**AL%**", ""})}});
+    ToolRun run = runTool(drive, {"check"});
+    std::string file = drive.root() + "/CATALOG/";
+    std::string expected = c.lineEndFinding.empty() ? "" : file + c.lineEndFinding;
+    expected += file + "A:9: lower-case text that no search can find: Run to you\n";
+    EXPECT_EQ(run.out, expected) << c.name;
   }
 }
 
