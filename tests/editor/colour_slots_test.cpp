@@ -116,6 +116,17 @@ std::vector<ColourCase> cases() {
          s.type("5ONE\r");
        },
        {{12, 0, "   Please Wait...  ", 7, 8}, {10, 30, "", 7, 8}, {15, 32, "", 6, kOnBlack}, {12, 51, "", 6, kOnBlack}}},
+      {"ArtistNotFound", kTwoArtists,
+       [](EditorSession& s) {
+         // Started from the browser: its list names an artist the letter
+         // file lacks.
+         s.drive.remove("RTFA.TMP");
+         s.drive.write("MELVO/ARTLSTMP.MLV", crlf({"SONGS, ", "SOUNDS, ", "STRINGS, THE", "**", "S,  3 "}));
+         s.type(" 4");
+         s.key(Down);
+         s.key(Right);
+       },
+       {{9, 0, "Selected artist was not found, re-loading list...", 4, 5}}},
       {"LoadingTheBrowser", kTwoArtists, [](EditorSession& s) { s.installProgram("melvo"); s.key(F1); s.type("3"); },
        {{13, 0, "Loading, please wait. ", 7, 8}}},
   };
