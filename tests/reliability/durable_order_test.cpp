@@ -45,7 +45,7 @@ struct OrderCheck {
   bool journalOpen = false;                  // written and not yet removed
 
   bool ours(const std::string& path) const { return path.rfind(root + "/", 0) == 0; }
-  std::string shown(const std::string& path) const { return path.substr(root.size() + 1); }
+  std::string shown(const std::string& path) const { return path.size() > root.size() ? path.substr(root.size() + 1) : "."; }
   static bool isJournal(const std::string& path) { return upper(path).ends_with("/UNDOTMP.MLV"); }
   static bool isCopy(const std::string& path) {
     std::string name = upper(path);
@@ -193,6 +193,22 @@ TEST(DurableOrder, AnImportOverThreeFilesFlushesBeforeItRenamesAndAfter) {
   ASSERT_EQ(after.size(), before.size() + 1);
   OrderCheck check = checkTrace(trace, drive.root());
   EXPECT_EQ(check.journaledRenames, 3);
+  EXPECT_TRUE(check.faults.empty()) << joined(check.faults);
+}
+
+// An export to a file is a backup: its bytes and its name are on disk
+// before the command says it is done.
+TEST(DurableOrder, AnExportToAFileFlushesBeforeItRenamesAndAfter) {
+  if (!haveStrace()) GTEST_SKIP() << "strace is not installed";
+  std::string tool = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "melvo-catalog").string();
+  TestDrive drive;
+  generateCatalog(drive.root() + "/CATALOG", CatalogShape{5, 4, 3, 2, 3});
+  std::string trace = drive.root() + "/../" + fs::path(drive.root()).filename().string() + ".trace";
+  ASSERT_EQ(traced({tool, "export", "-o", drive.root() + "/backup.csv"}, trace, {"MELVO_DRIVE=" + drive.root()}), 0);
+  ASSERT_TRUE(drive.exists("backup.csv"));
+  OrderCheck check = checkTrace(trace, drive.root());
+  fs::remove(trace);
+  EXPECT_EQ(check.renames, 1);
   EXPECT_TRUE(check.faults.empty()) << joined(check.faults);
 }
 
