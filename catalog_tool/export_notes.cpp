@@ -46,9 +46,10 @@ std::vector<std::string> exportNotes(const CatalogFiles& files, const StoredCata
                       count(letter.blocks.size(), "artist", "artists") + "; exported");
     } else if (letter.blocks.size() > static_cast<size_t>(kMaxArtistsPerLetter)) {
       const StoredBlock& first = letter.blocks[kMaxArtistsPerLetter];
+      size_t past = letter.blocks.size() - kMaxArtistsPerLetter;
       notes.push_back(where(letter) + ":" + std::to_string(lineAt(letter.bytes(), first.begin)) + ": the " +
-                      count(letter.blocks.size() - kMaxArtistsPerLetter, "artist", "artists") +
-                      " from here on are past the 150 of a letter file that the programs show; exported");
+                      count(past, "artist", "artists") + (past == 1 ? " from here on is" : " from here on are") +
+                      " past the 150 of a letter file that the programs show; exported");
     }
   }
   WholeBlock scratch;

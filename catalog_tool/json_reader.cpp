@@ -24,7 +24,8 @@ class Parser {
   void skipSpace() {
     while (pos_ < text_.size()) {
       char c = text_[pos_];
-      if (c == '\n') ++line_;
+      // CR LF, LF or CR alone ends a line, as in every file the suite reads.
+      if (c == '\n' || (c == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '\n'))) ++line_;
       if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return;
       ++pos_;
     }

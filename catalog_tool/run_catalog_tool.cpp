@@ -21,6 +21,7 @@
 #include "common/text_rules.h"
 #include "platform/folder_walk.h"
 #include "platform/named_input.h"
+#include "platform/named_output.h"
 #include "platform/platform.h"
 
 namespace melvo {
@@ -124,7 +125,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
     std::ofstream file(partial, std::ios::binary | std::ios::trunc);
     bool written = file && exportCatalog(catalog, format, file, progress, filter.album, &overFull);
     file.close();
-    if (!written || file.fail() || std::rename(partial.c_str(), output.c_str()) != 0) {
+    if (!written || file.fail() || !placeNamedOutput(partial, output)) {
       std::remove(partial.c_str());
       return fail(streams, "could not write " + output);
     }

@@ -286,12 +286,17 @@ bool Platform::writeFile(const std::string& dosPath, const std::string& bytes, W
   // Never waits for a FIFO's reader; only a regular file is written.
   int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
               (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
+  struct stat before {};
+  bool created = lstat(path.c_str(), &before) != 0 && errno == ENOENT;
   int fd = ::open(path.c_str(), flags, ownerOnly ? 0600 : 0666);
   if (fd < 0) return false;
   struct stat info {};
   bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!ownerOnly || fchmod(fd, 0600) == 0) &&
             writeAll(fd, bytes) && fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
+  // A file's flush does not hold its name: a new journal or old copy must
+  // be found after a crash.
+  if (ok && created) syncDirectory(directoryOf(path));
   return ok;
 }
 
@@ -329,7 +334,10 @@ bool Platform::linkFile(const std::string& existing, const std::string& newName)
   if (lstat(target.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || ::unlink(target.c_str()) != 0))
     return false;
   // A name that is a symbolic link stands for its target's bytes.
-  return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+  // The new name (an old copy a journal will list) must survive a crash.
+  syncDirectory(directoryOf(target));
+  return true;
 }
 
 bool Platform::removeFile(const std::string& dosPath) {

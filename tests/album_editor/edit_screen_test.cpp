@@ -339,7 +339,9 @@ TEST(EditScreenTest, WindowFollowsTheHighlightAtItsEdges) {
   downsThenUpsToTop.push_back(kUp);
   for (const Case& c : {Case{sixteenDowns, 23, "SONG 116"}, Case{{kPgDn}, 24, "SONG 117"},
                         Case{downsThenUps, 8, "SONG 101"}, Case{downsThenUpsToTop, 8, "SONG 100"},
-                        Case{{kUp}, 8, "SONG 100"}}) {
+                        Case{{kUp}, 8, "SONG 100"}, Case{{kEnd, kPgUp}, 8, "SONG 123"},
+                        Case{{kEnd, kPgUp, kPgUp}, 8, "SONG 106"}, Case{{kPgDn, kPgDn, kPgUp}, 8, "SONG 117"},
+                        Case{{kEnd, kDown}, 24, ""}, Case{{kEnd, kPgDn}, 24, ""}}) {
     AlbumRun run;
     run.drive.writeCatalog({{"A", letter}});
     run.key(kHome);

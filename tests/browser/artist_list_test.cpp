@@ -99,6 +99,35 @@ TEST(ArtistList, PageDownAbove1804JumpsToTheLastArtist) {
   }
 }
 
+// A full list of 3,900: Up and Down act only below the last index, so at
+// the 3,900th artist both do nothing; PgUp and the keys from there do.
+TEST(ArtistList, TheFullListOf3900StopsAtItsLastArtist) {
+  std::vector<int> upFromEnd = {79, 73};
+  for (int i = 0; i < 15; ++i) upFromEnd.push_back(80);
+  const MoveCase cases[] = {
+      {"end", 3900, {79}, 3900, 3885},
+      {"up at the last does nothing", 3900, {79, 72}, 3900, 3885},
+      {"down at the last does nothing", 3900, {79, 80}, 3900, 3885},
+      {"page down at the last", 3900, {79, 81}, 3900, 3885},
+      {"page up from the last", 3900, {79, 73}, 3885, 3885},
+      {"up below the last", 3900, {79, 73, 72}, 3884, 3884},
+      {"down to the last", 3900, upFromEnd, 3900, 3885},
+      {"home from the last", 3900, {79, 71}, 1, 1},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    BrowserRun melvo;
+    melvo.settings(2);
+    melvo.skipMarker();
+    writeLongArtistList(melvo.drive, c.count);
+    for (int scan : c.scans) melvo.platform.extended(scan);
+    melvo.run();
+    EXPECT_EQ(melvo.counter(), counterText(c.selected));
+    EXPECT_EQ(melvo.text(5, 5, 9), "N" + fourDigits(c.topEntry));
+    EXPECT_EQ(melvo.highlightedRow(), 5 + c.selected - c.topEntry);
+  }
+}
+
 TEST(ArtistList, MovingWithinTheWindowRestoresThePreviousRow) {
   ListRun melvo(5);
   melvo.platform.extended(scan::kDown);

@@ -222,5 +222,22 @@ TEST_F(Searching, KeywordIsComparedExactly) {
   EXPECT_EQ(0, count());
 }
 
+// The song and album searches read a file's 150th block and not its
+// 151st, and a block's 201st song.
+TEST_F(Searching, BySongAndByAlbumReachTheHundredFiftiethBlockAndTheTwoHundredFirstSong) {
+  std::string file;
+  for (int a = 1; a <= 149; ++a) file += block("X" + std::to_string(1000 + a) + ", ", {{"OTHER", 0}}, {"ELSE"});
+  std::vector<std::pair<std::string, int>> songs(200, {"FILLER", 1});
+  songs.push_back({"LAST", 0});
+  file += block("X1150, ", songs, {"LATE", "ELSE"});
+  file += block("X1151, ", {{"LAST", 0}}, {"LATE"});
+  catalog({{"X", file}});
+  EXPECT_EQ(SearchEnd::Done, bySong("LAST"));
+  EXPECT_EQ((Strings{"X1150"}), column(&SearchResult::mainName));
+  EXPECT_EQ(SearchEnd::Done, byAlbum("LATE"));
+  EXPECT_EQ((Strings{"LAST"}), column(&SearchResult::title));
+  EXPECT_EQ((Strings{"X1150"}), column(&SearchResult::mainName));
+}
+
 }  // namespace
 }  // namespace melvo::browser

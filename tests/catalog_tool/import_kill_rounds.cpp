@@ -1,8 +1,5 @@
 // The rounds of an import killed at every file-system step.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,35 +8,15 @@
 
 #include "common/open_catalog.h"
 #include "import_kill_rounds.h"
+#include "support/quiet_program.h"
 #include "tool_harness.h"
-
-extern char** environ;
 
 namespace melvo::testing {
 namespace {
 
 // Runs a program with MELVO_DRIVE set; its wait status.
 int runProgram(const std::vector<std::string>& args, const std::string& drive) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  const char* path = std::getenv("PATH");
-  // A leak check cannot run under ptrace: a sanitizer build's tool would
-  // end with 1 after its work.
-  std::vector<std::string> env{"MELVO_DRIVE=" + drive, std::string("PATH=") + (path ? path : "/usr/bin:/bin"),
-                               "ASAN_OPTIONS=detect_leaks=0"};
-  std::vector<char*> envp;
-  for (std::string& entry : env) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  return status;
+  return runQuietProgram(args, {"MELVO_DRIVE=" + drive});
 }
 
 // DFE and the letter files (what the programs read).

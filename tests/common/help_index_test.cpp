@@ -196,6 +196,21 @@ TEST(HelpIndex, TwentyFirstTopicIsChosenByKeyOnly) {
   EXPECT_EQ(windowHeader(s), "Help on TOPIC U");
 }
 
+// The index reads the first 201 names of the file and lists the first 21
+// of them in order: a 202nd that would sort first is not among them.
+TEST(HelpIndex, TwoHundredOneNamesAreReadAndTheFirstTwentyOneListed) {
+  std::vector<std::string> names;
+  for (int n = 202; n >= 1; --n) names.push_back("N" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n));
+  HelpScreen s;
+  s.melvoHelp(topicsFile(names));
+  EXPECT_FALSE(s.run([&] { chooseHelpTopic(s.kit, HelpFile::Melvo); }));
+  EXPECT_EQ(s.row(6, 20, 60), entryRow('A', "N002"));
+  EXPECT_EQ(s.row(25, 20, 60), entryRow('T', "N021"));
+  s.platform.type("U");
+  EXPECT_FALSE(s.run([&] { chooseHelpTopic(s.kit, HelpFile::Melvo); }));
+  EXPECT_EQ(windowHeader(s), "Help on N022");
+}
+
 TEST(HelpIndex, LongNamesAreCutToTheBox) {
   HelpScreen s;
   std::string name = std::string(35, 'N') + "TAIL";

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -23,9 +22,8 @@
 #include "browser/browser.h"
 #include "editor/editor.h"
 #include "reliability/catalog_view.h"
-#include "reliability/kill_cases.h"
+#include "reliability/editor_changes.h"
 #include "support/test_drive.h"
-#include "tools/catalog_generator.h"
 
 extern char** environ;
 
@@ -33,7 +31,6 @@ namespace melvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-const CatalogShape kShape{20, 20, 6, 2, 3};
 
 // Started with no keys: each program gets as far as its first screen.
 void startEachProgram(const std::string& root, int which) {
@@ -42,18 +39,6 @@ void startEachProgram(const std::string& root, int which) {
   if (which == 0) runQuietly([&] { runBrowser(platform, {}); });
   if (which == 1) runQuietly([&] { runEditor(platform, {}); });
   if (which == 2) runQuietly([&] { runAlbumEditor(platform, {"NO", "SUCH", "ALBUM"}); });
-}
-
-void freshCatalog(const TestDrive& drive, const ChangeCase& change) {
-  std::string dir = drive.root() + "/CATALOG";
-  for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
-  generateCatalog(dir, kShape);
-  // An artist with one song on the first album and no other album, last
-  // in the last letter file, so last on that album.
-  std::ofstream(dir + "/T", std::ios::binary | std::ios::app)
-      << "TONLY, \r\nLONE,  0\r\n**AL%**\r\n" << firstAlbum(dir) << "\r\n\r\n";
-  // The editor then starts at its artist screen, as after the album editor.
-  if (!change.albumEditor) drive.write("RTFA.TMP", "");
 }
 
 // Runs the case under strace, killed at the `n`th call of `syscalls`;

@@ -105,6 +105,26 @@ TEST_F(ColourEditorTest, StepsStopAtTheEndsOfTheListAndTheColours) {
   }
 }
 
+// The last colours are reached from the one before: Key Symbols from
+// Yellow to Bright White, the last item's background from Brown to White.
+TEST_F(ColourEditorTest, StepsReachTheLastColourOfEachColumn) {
+  platform.key("5");
+  downTimes(7);
+  platform.extended(kRight);
+  platform.extended(kDown);
+  platform.extended(kUp);
+  platform.extended(kLeft);
+  downTimes(2);
+  platform.extended(kRight);
+  platform.extended(kRight);
+  platform.extended(kDown);
+  platform.extended(kUp);
+  EXPECT_THROW(runSettingsProgram(platform, {}), ScriptEnded);
+  EXPECT_EQ(foregroundName(7), "Bright White");
+  EXPECT_EQ(backgroundName(9), "White");
+  EXPECT_EQ(cursor(), std::make_pair(9, 2));
+}
+
 // The wheel steps as Up and Down do: through the list, and in a colour
 // column through the colours.
 TEST_F(ColourEditorTest, TheWheelStepsAsUpAndDown) {

@@ -1,11 +1,11 @@
-// kill_steps_runner CASE DRIVE: runs one change of the kill test on the
+// kill_steps_runner CASE DRIVE: runs one change of the editors on the
 // drive, for strace to kill at a file-system step. Ends with status 0 when
 // the change ran to its end, 2 on a wrong command line.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "reliability/kill_cases.h"
+#include "reliability/editor_changes.h"
 
 int main(int argc, char** argv) {
   std::vector<melvo::testing::ChangeCase> cases = melvo::testing::changeCases();
