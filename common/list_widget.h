@@ -65,7 +65,7 @@ class ListWidget {
  private:
   void pageDown();
 
-  const ListRules& rules_;
+  ListRules rules_;
   int& selection_;
   int& top_;
   std::function<bool(int)> filled_;
