@@ -15,7 +15,7 @@ bool readArtistListFile(const CatalogFiles& catalog, const std::string& programP
   std::optional<std::string> bytes = platform.readFile(path);
   if (!bytes) return false;
   FieldReader reader(std::move(*bytes));
-  artists = ArtistList{};
+  artists.clear();
   letters = LetterTable{};
   if (albumTitle != nullptr) *albumTitle = reader.readField().value_or("");
   int i = 0;
