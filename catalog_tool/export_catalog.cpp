@@ -5,9 +5,14 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/progress_bar.h"
 #include "catalog_tool/text_rules.h"
+#include "common/cpu_features.h"
 
 namespace melvo {
 namespace {
@@ -21,7 +26,27 @@ constexpr std::array<bool, 256> kPlain = [] {
   return plain;
 }();
 
+#if defined(__x86_64__)
+#define MELVO_AVX512 __attribute__((target("avx512f,avx512bw")))
+
+// Whether a text of at most 64 bytes holds only bytes kPlain takes, in one
+// look read under a mask.
+MELVO_AVX512 bool shortPlainWithAvx512(std::string_view text) {
+  __mmask64 inText = text.size() == 64 ? ~0ull : (1ull << text.size()) - 1;
+  __m512i v = _mm512_maskz_loadu_epi8(inText, text.data());
+  __mmask64 odd = _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(0x20)) |
+                  _mm512_cmpge_epu8_mask(v, _mm512_set1_epi8(0x7F)) |
+                  _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(',')) | _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('"'));
+  return (odd & inText) == 0;
+}
+#endif
+
+const bool kWideCopies = cpuHasAvx512Bytes();
+
 bool plainAscii(std::string_view text) {
+#if defined(__x86_64__)
+  if (kWideCopies && text.size() <= 64) return shortPlainWithAvx512(text);
+#endif
   for (char c : text)
     if (!kPlain[static_cast<unsigned char>(c)]) return false;
   return true;
@@ -33,7 +58,8 @@ bool plainAscii(std::string_view text) {
 struct CsvArtist {
   std::string noAlbum;
   std::vector<std::string> albums;
-  std::string field;  // one title that is not plain ASCII
+  std::string field;       // one title that is not plain ASCII
+  std::vector<char> used;  // whether a row names the album
 };
 
 void appendCsvField(std::string& out, std::string_view cp437) {
@@ -55,11 +81,29 @@ void appendCsvField(std::string& out, std::string_view cp437) {
   out += '"';
 }
 
+// Room is made this much larger than asked: a copy may write a whole
+// vector past the bytes it puts there.
+constexpr size_t kSlack = 64;
+
+#if defined(__x86_64__)
+// Sixty-four bytes at a time, the last piece read under a mask (so that
+// nothing past the text is read) and stored whole into the slack.
+MELVO_AVX512 inline char* putWithAvx512(char* out, const char* from, size_t size) {
+  for (; size > 64; size -= 64, from += 64, out += 64) _mm512_storeu_si512(out, _mm512_loadu_si512(from));
+  __mmask64 inText = size == 64 ? ~0ull : (1ull << size) - 1;
+  _mm512_storeu_si512(out, _mm512_maskz_loadu_epi8(inText, from));
+  return out + size;
+}
+#endif
+
 // Copies a short text into room already made: sixteen bytes at a time,
 // the last sixteen (or eight, or four) overlapping what came before.
 char* put(char* out, std::string_view text) {
   const char* from = text.data();
   size_t size = text.size();
+#if defined(__x86_64__)
+  if (kWideCopies) return putWithAvx512(out, from, size);
+#endif
   if (size >= 16) {
     for (size_t i = 0; i + 16 < size; i += 16) std::memcpy(out + i, from + i, 16);
     std::memcpy(out + size - 16, from + size - 16, 16);
@@ -82,6 +126,7 @@ class Output {
   explicit Output(std::ostream& out) : out_(out) {}
   // Where `bytes` more go; done() takes the end of what was written there.
   char* room(size_t bytes) {
+    bytes += kSlack;
     if (size_ + bytes > capacity_) grow(bytes);
     return buffer_.get() + size_;
   }
@@ -127,6 +172,40 @@ char* putCsvRow(char* out, const CsvArtist& artist, int album, const SongView& s
   return out;
 }
 
+// One row per song with a title, in stored order; marks the albums used.
+char* songRows(char* end, CsvArtist& artist, const BlockView& view, bool& anySong) {
+  for (const SongView& song : view.songs) {
+    if (song.title.empty()) continue;
+    anySong = true;
+    int album = view.albums.empty() ? -1 : song.album;
+    if (album >= 0) artist.used[album] = true;
+    end = putCsvRow(end, artist, album, song, artist.field);
+  }
+  return end;
+}
+
+#if defined(__x86_64__)
+// The same with the copies of plain rows in line.
+MELVO_AVX512 char* songRowsWithAvx512(char* end, CsvArtist& artist, const BlockView& view, bool& anySong) {
+  for (const SongView& song : view.songs) {
+    if (song.title.empty()) continue;
+    anySong = true;
+    int album = view.albums.empty() ? -1 : song.album;
+    if (album >= 0) artist.used[album] = true;
+    if (!song.ascii) {
+      end = putCsvRow(end, artist, album, song, artist.field);
+      continue;
+    }
+    const std::string& start = album < 0 ? artist.noAlbum : artist.albums[album];
+    end = putWithAvx512(end, start.data(), start.size());
+    end = putWithAvx512(end, song.title.data(), song.title.size());
+    *end++ = '\r';
+    *end++ = '\n';
+  }
+  return end;
+}
+#endif
+
 void appendJsonString(std::string& out, std::string_view cp437) {
   std::string utf8;
   appendAsUtf8(utf8, cp437);
@@ -158,17 +237,19 @@ void appendCsvArtist(Output& out, const StoredBlock& block, const BlockView& vie
   size_t room = (view.songs.size() + view.albums.size() + 1) * (widest + 4);
   for (const SongView& song : view.songs) room += song.title.size() * (song.ascii ? 1 : 3);
   char* end = out.room(room);
-  std::vector<char> used(view.albums.size(), false);
+  artist.used.assign(view.albums.size(), false);
   bool anySong = false;
-  for (const SongView& song : view.songs) {
-    if (song.title.empty()) continue;
-    anySong = true;
-    int album = view.albums.empty() ? -1 : song.album;
-    if (album >= 0) used[album] = true;
-    end = putCsvRow(end, artist, album, song, artist.field);
+#if defined(__x86_64__)
+  if (kWideCopies) {
+    end = songRowsWithAvx512(end, artist, view, anySong);
+  } else {
+    end = songRows(end, artist, view, anySong);
   }
+#else
+  end = songRows(end, artist, view, anySong);
+#endif
   for (size_t j = 0; j < view.albums.size(); ++j)
-    if (!used[j]) end = putCsvRow(end, artist, static_cast<int>(j), SongView{"", 0, true}, artist.field);
+    if (!artist.used[j]) end = putCsvRow(end, artist, static_cast<int>(j), SongView{"", 0, true}, artist.field);
   if (!anySong && view.albums.empty()) end = putCsvRow(end, artist, -1, SongView{"", 0, true}, artist.field);
   out.done(end);
 }
