@@ -52,12 +52,13 @@ bool plainAscii(std::string_view text) {
   return true;
 }
 
-// The start of each of an artist's rows: its two fields and the album's
-// (none, or one of its albums), each followed by its comma, made once for
-// all the artist's rows.
+// What each of an artist's rows starts with, made once for all of them:
+// its two fields, each followed by its comma, and each album's field (the
+// title itself when it is plain, else the field made of it).
 struct CsvArtist {
-  std::string noAlbum;
-  std::vector<std::string> albums;
+  std::string names;
+  std::vector<std::string_view> albums;
+  std::vector<std::string> madeAlbums;
   std::string field;       // one title that is not plain ASCII
   std::vector<char> used;  // whether a row names the album
 };
@@ -158,8 +159,11 @@ class Output {
   bool ok_ = true;
 };
 
+// The album's field (none for -1), its comma, the song's.
 char* putCsvRow(char* out, const CsvArtist& artist, int album, const SongView& song, std::string& field) {
-  out = put(out, album < 0 ? artist.noAlbum : artist.albums[album]);
+  out = put(out, artist.names);
+  if (album >= 0) out = put(out, artist.albums[album]);
+  *out++ = ',';
   if (song.ascii) {  // a plain line holds no comma or quote either
     out = put(out, song.title);
   } else {
@@ -196,8 +200,9 @@ MELVO_AVX512 char* songRowsWithAvx512(char* end, CsvArtist& artist, const BlockV
       end = putCsvRow(end, artist, album, song, artist.field);
       continue;
     }
-    const std::string& start = album < 0 ? artist.noAlbum : artist.albums[album];
-    end = putWithAvx512(end, start.data(), start.size());
+    end = putWithAvx512(end, artist.names.data(), artist.names.size());
+    if (album >= 0) end = putWithAvx512(end, artist.albums[album].data(), artist.albums[album].size());
+    *end++ = ',';
     end = putWithAvx512(end, song.title.data(), song.title.size());
     *end++ = '\r';
     *end++ = '\n';
@@ -218,23 +223,27 @@ void appendJsonString(std::string& out, std::string_view cp437) {
 }
 
 void appendCsvArtist(Output& out, const StoredBlock& block, const BlockView& view, CsvArtist& artist) {
-  artist.noAlbum.clear();
-  appendCsvField(artist.noAlbum, block.header.mainName);
-  artist.noAlbum += ',';
-  appendCsvField(artist.noAlbum, block.header.secondPart);
-  artist.noAlbum += ',';
+  artist.names.clear();
+  appendCsvField(artist.names, block.header.mainName);
+  artist.names += ',';
+  appendCsvField(artist.names, block.header.secondPart);
+  artist.names += ',';
   artist.albums.resize(view.albums.size());
+  artist.madeAlbums.resize(view.albums.size());
+  size_t widest = 0;
   for (size_t j = 0; j < view.albums.size(); ++j) {
-    artist.albums[j].assign(artist.noAlbum);
-    appendCsvField(artist.albums[j], view.albums[j]);
-    artist.albums[j] += ',';
+    if (plainAscii(view.albums[j])) {
+      artist.albums[j] = view.albums[j];
+    } else {
+      artist.madeAlbums[j].clear();
+      appendCsvField(artist.madeAlbums[j], view.albums[j]);
+      artist.albums[j] = artist.madeAlbums[j];
+    }
+    widest = std::max(widest, artist.albums[j].size());
   }
-  artist.noAlbum += ',';
   // Room for all the artist's rows at once (a title grows at most to three
   // bytes a character in UTF-8, with quotes), then no check per row.
-  size_t widest = artist.noAlbum.size();
-  for (const std::string& album : artist.albums) widest = std::max(widest, album.size());
-  size_t room = (view.songs.size() + view.albums.size() + 1) * (widest + 4);
+  size_t room = (view.songs.size() + view.albums.size() + 1) * (artist.names.size() + widest + 5);
   for (const SongView& song : view.songs) room += song.title.size() * (song.ascii ? 1 : 3);
   char* end = out.room(room);
   artist.used.assign(view.albums.size(), false);
