@@ -36,7 +36,8 @@ MELVO_AVX512 bool shortPlainWithAvx512(std::string_view text) {
   __m512i v = _mm512_maskz_loadu_epi8(inText, text.data());
   __mmask64 odd = _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(0x20)) |
                   _mm512_cmpge_epu8_mask(v, _mm512_set1_epi8(0x7F)) |
-                  _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(',')) | _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('"'));
+                  _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(',')) |
+                  _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('"'));
   return (odd & inText) == 0;
 }
 #endif
@@ -159,7 +160,8 @@ class Output {
   bool ok_ = true;
 };
 
-// The album's field (none for -1), its comma, the song's.
+// A row: the artist's names, the album's field (none for -1) and its
+// comma, the song's field, CR LF.
 char* putCsvRow(char* out, const CsvArtist& artist, int album, const SongView& song, std::string& field) {
   out = put(out, artist.names);
   if (album >= 0) out = put(out, artist.albums[album]);

@@ -192,7 +192,8 @@ class MarkedLines {
   template <size_t N>
   static bool add(std::array<uint32_t, N>& into, size_t& count, uint64_t bits, size_t at) {
     if (count + static_cast<size_t>(std::popcount(bits)) > N) return false;
-    for (; bits != 0; bits &= bits - 1) into[count++] = static_cast<uint32_t>(at + static_cast<size_t>(std::countr_zero(bits)));
+    for (; bits != 0; bits &= bits - 1)
+      into[count++] = static_cast<uint32_t>(at + static_cast<size_t>(std::countr_zero(bits)));
     return true;
   }
 

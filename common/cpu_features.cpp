@@ -2,7 +2,14 @@
 
 #if defined(__x86_64__) && defined(__has_include)
 #if __has_include(<sys/platform/x86.h>)
+#if defined(__clang__)
+// The C library's header is written for C, whose _Bool is C++'s bool.
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
+#else
+#include <sys/platform/x86.h>
+#endif
 #define MELVO_LIBC_CPU_FEATURES 1
 #endif
 #endif
