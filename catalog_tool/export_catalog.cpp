@@ -234,7 +234,8 @@ void appendCsvArtist(Output& out, const StoredBlock& block, const BlockView& vie
   artist.madeAlbums.resize(view.albums.size());
   size_t widest = 0;
   for (size_t j = 0; j < view.albums.size(); ++j) {
-    if (plainAscii(view.albums[j])) {
+    // A plain line holds no comma or quote either.
+    if (view.asciiAlbums || plainAscii(view.albums[j])) {
       artist.albums[j] = view.albums[j];
     } else {
       artist.madeAlbums[j].clear();
@@ -244,9 +245,10 @@ void appendCsvArtist(Output& out, const StoredBlock& block, const BlockView& vie
     widest = std::max(widest, artist.albums[j].size());
   }
   // Room for all the artist's rows at once (a title grows at most to three
-  // bytes a character in UTF-8, with quotes), then no check per row.
-  size_t room = (view.songs.size() + view.albums.size() + 1) * (artist.names.size() + widest + 5);
-  for (const SongView& song : view.songs) room += song.title.size() * (song.ascii ? 1 : 3);
+  // bytes a character in UTF-8, with quotes; the titles are parts of the
+  // block's lines, or shorter than them), then no check per row.
+  size_t room = (view.songs.size() + view.albums.size() + 1) * (artist.names.size() + widest + 5) +
+                3 * (block.end - block.bodyBegin);
   char* end = out.room(room);
   artist.used.assign(view.albums.size(), false);
   bool anySong = false;

@@ -292,6 +292,7 @@ template <class Lines>
 bool readLines(Lines& lines, BlockView& view) {
   view.songs.clear();
   view.albums.clear();
+  view.asciiAlbums = false;
   PlainLine line;
   bool marker = false;
   while (!marker) {
@@ -313,12 +314,15 @@ bool readLines(Lines& lines, BlockView& view) {
       song.ascii = line.ascii;
     }
   }
+  bool ascii = true;
   while (view.albums.size() < kMaxAlbums) {
     if (!lines.next(line) || line.comma != std::string_view::npos) return false;
     std::string_view title = trimmed(line.text);
-    if (title.empty()) return true;
+    if (title.empty()) break;
     view.albums.push_back(title);
+    ascii = ascii && line.ascii;
   }
+  view.asciiAlbums = ascii;
   return true;
 }
 

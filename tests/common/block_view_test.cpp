@@ -34,7 +34,12 @@ void expectSameAsReaders(const std::string& text, int& plain) {
       }
     }
     ASSERT_EQ(static_cast<int>(view.albums.size()), record.lastAlbum + 1) << body;
-    for (int j = 0; j <= record.lastAlbum; ++j) EXPECT_EQ(view.albums[j], record.albums[j]) << body;
+    for (int j = 0; j <= record.lastAlbum; ++j) {
+      EXPECT_EQ(view.albums[j], record.albums[j]) << body;
+      if (view.asciiAlbums) {
+        for (char c : view.albums[j]) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << body;
+      }
+    }
   }
 }
 
