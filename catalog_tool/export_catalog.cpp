@@ -90,10 +90,11 @@ constexpr size_t kSlack = 64;
 #if defined(__x86_64__)
 // Sixty-four bytes at a time, the last piece read under a mask (so that
 // nothing past the text is read) and stored whole into the slack.
+inline uint64_t below64(size_t bit) { return bit >= 64 ? ~0ull : (1ull << bit) - 1; }
+
 MELVO_AVX512 inline char* putWithAvx512(char* out, const char* from, size_t size) {
   for (; size > 64; size -= 64, from += 64, out += 64) _mm512_storeu_si512(out, _mm512_loadu_si512(from));
-  __mmask64 inText = size == 64 ? ~0ull : (1ull << size) - 1;
-  _mm512_storeu_si512(out, _mm512_maskz_loadu_epi8(inText, from));
+  _mm512_storeu_si512(out, _mm512_maskz_loadu_epi8(below64(size), from));
   return out + size;
 }
 #endif
@@ -193,6 +194,10 @@ char* songRows(char* end, CsvArtist& artist, const BlockView& view, bool& anySon
 #if defined(__x86_64__)
 // The same with the copies of plain rows in line.
 MELVO_AVX512 char* songRowsWithAvx512(char* end, CsvArtist& artist, const BlockView& view, bool& anySong) {
+  // The names, the same at the start of every row, are read once.
+  const size_t namesSize = artist.names.size();
+  const bool shortNames = namesSize <= 64;
+  __m512i names = _mm512_maskz_loadu_epi8(shortNames ? below64(namesSize) : 0, artist.names.data());
   for (const SongView& song : view.songs) {
     if (song.title.empty()) continue;
     anySong = true;
@@ -202,7 +207,12 @@ MELVO_AVX512 char* songRowsWithAvx512(char* end, CsvArtist& artist, const BlockV
       end = putCsvRow(end, artist, album, song, artist.field);
       continue;
     }
-    end = putWithAvx512(end, artist.names.data(), artist.names.size());
+    if (shortNames) {
+      _mm512_storeu_si512(end, names);
+      end += namesSize;
+    } else {
+      end = putWithAvx512(end, artist.names.data(), namesSize);
+    }
     if (album >= 0) end = putWithAvx512(end, artist.albums[album].data(), artist.albums[album].size());
     *end++ = ',';
     end = putWithAvx512(end, song.title.data(), song.title.size());
