@@ -310,6 +310,19 @@ void appendJsonArtist(std::string& out, const StoredBlock& artist, const BlockVi
   out += "]}";
 }
 
+// Asks for the first kilobyte and the last line of an artist's block ahead
+// of its turn: the artists go in the artist list's order, which jumps from
+// block to block, so that no run of reads foretells where the next starts
+// (within the block the processor sees the run).
+void prefetchBlock(const StoredCatalog& catalog, const std::pair<int, int>& at) {
+  const StoredLetter& letter = catalog.letters[at.first];
+  const StoredBlock& block = letter.blocks[at.second];
+  const char* bytes = letter.bytes().data();
+  for (size_t line = block.begin; line < block.end && line < block.begin + 1024; line += 64)
+    __builtin_prefetch(bytes + line);
+  if (block.end > block.begin) __builtin_prefetch(bytes + block.end - 1);
+}
+
 }  // namespace
 
 bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostream& out,
@@ -323,6 +336,7 @@ bool exportCatalog(const StoredCatalog& catalog, ExportFormat format, std::ostre
   std::string json;
   size_t done = 0;
   for (auto [l, b] : catalog.order) {
+    if (done + 1 < catalog.order.size()) prefetchBlock(catalog, catalog.order[done + 1]);
     const StoredLetter& letter = catalog.letters[l];
     const StoredBlock& block = letter.blocks[b];
     readStoredArtist(letter, block, scratch, view);
