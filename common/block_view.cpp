@@ -72,9 +72,11 @@ Chunk chunkAt(std::string_view text, size_t at) {
   return Chunk{chunk.control & inText, chunk.quotes & inText, chunk.commas & inText, chunk.wide & inText};
 }
 
-// Sixty-four bytes at once, a bit per byte: what a plain line needs known.
+// Sixty-four bytes at once, a bit per byte: line ends, commas, bytes that
+// leave a body to PlainLines (a double quote, or any byte below 20h but
+// CR and LF), bytes outside printable ASCII.
 struct WideLook {
-  uint64_t lf = 0, cr = 0, commas = 0, notPlain = 0, wide = 0;  // notPlain: quote, NUL, tab
+  uint64_t lf = 0, cr = 0, commas = 0, notPlain = 0, wide = 0;
 };
 
 #if defined(__x86_64__)
@@ -87,10 +89,10 @@ MELVO_AVX512 inline uint64_t equal512(__m512i v, char c) {
 
 MELVO_AVX512 WideLook lookAt64WithAvx512(const char* bytes) {
   __m512i v = _mm512_loadu_si512(bytes);
+  uint64_t lf = equal512(v, '\n'), cr = equal512(v, '\r');
   uint64_t control = _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(0x20));
-  uint64_t high = _mm512_movepi8_mask(v);
-  return WideLook{equal512(v, '\n'), equal512(v, '\r'), equal512(v, ','),
-                  equal512(v, '"') | equal512(v, '\0') | equal512(v, '\t'), high | control | equal512(v, 0x7F)};
+  return WideLook{lf, cr, equal512(v, ','), equal512(v, '"') | (control & ~(lf | cr)),
+                  _mm512_movepi8_mask(v) | equal512(v, 0x7F)};
 }
 
 MELVO_AVX2 inline uint64_t where256(__m256i lo, __m256i hi) {
@@ -109,9 +111,9 @@ MELVO_AVX2 WideLook lookAt64WithAvx2(const char* bytes) {
   uint64_t high = where256(lo, hi);  // 80h and up, which read as negative below
   __m256i space = _mm256_set1_epi8(0x20);
   uint64_t control = where256(_mm256_cmpgt_epi8(space, lo), _mm256_cmpgt_epi8(space, hi)) & ~high;
-  return WideLook{equal256(lo, hi, '\n'), equal256(lo, hi, '\r'), equal256(lo, hi, ','),
-                  equal256(lo, hi, '"') | equal256(lo, hi, '\0') | equal256(lo, hi, '\t'),
-                  high | control | equal256(lo, hi, 0x7F)};
+  uint64_t lf = equal256(lo, hi, '\n'), cr = equal256(lo, hi, '\r');
+  return WideLook{lf, cr, equal256(lo, hi, ','), equal256(lo, hi, '"') | (control & ~(lf | cr)),
+                  high | equal256(lo, hi, 0x7F)};
 }
 #endif
 
@@ -182,8 +184,8 @@ class PlainLines {
 
 // A whole body's line ends and commas found in one pass, 64 bytes at a
 // time, then its lines given one by one as PlainLines gives them: for a
-// body that ends in a LF and holds no double quote, NUL, tab or CR
-// outside CR LF (any other is left to PlainLines). Lines of many lengths
+// body that ends in a LF and holds no double quote, no byte below 20h but
+// CR and LF, and no CR outside CR LF (any other is left to PlainLines). Lines of many lengths
 // then cost no branch that depends on each length.
 class MarkedLines {
  public:
@@ -215,7 +217,7 @@ class MarkedLines {
       }
       uint64_t lfNext = look.lf >> 1 | (at + 64 < size && body[at + 64] == '\n' ? 1ull << 63 : 0);
       if ((look.notPlain | (look.cr & ~lfNext)) & inBody) return false;
-      if (look.wide & ~(look.cr | look.lf) & inBody) wide_ = true;
+      if (look.wide & inBody) wide_ = true;
       if (!add(ends_, endCount_, look.lf & inBody, at) || !add(commas_, commaCount_, look.commas & inBody, at))
         return false;
     }
