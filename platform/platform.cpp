@@ -211,7 +211,9 @@ std::optional<MappedFile> Platform::mapFile(const std::string& dosPath) {
   int fd = openRegularFile(hostPath(dosPath), size);
   if (fd < 0) return std::nullopt;
   MappedFile file;
-  void* data = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+  // Pages come in as they are read (the kernel maps several around each
+  // fault): cheaper than populating the whole file up front.
+  void* data = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
   if (data != MAP_FAILED) {
     file.data_ = static_cast<const char*>(data);
     file.size_ = size;
