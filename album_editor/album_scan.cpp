@@ -49,7 +49,7 @@ int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTabl
   for (int k = 0; k <= letters.lastLetter && !letters.slots[k].name.empty(); ++k) {
     const std::string& letter = letters.slots[k].name;
     if (showLetter) showLetter(letter);
-    std::optional<MappedFile> file = platform.mapFile(filePath(filesPath, letter));
+    std::optional<MappedFile> file = platform.mapFile(filePath(filesPath, letter), Platform::MapPages::AsRead);
     if (!file || album.empty()) continue;
     BlockWalker walker(FieldReader::Borrowed{}, file->bytes());
     std::string_view text = walker.text();
