@@ -75,7 +75,7 @@ bool readLetterList(Kit& kit, const CatalogFiles& catalog, LetterTable& letters)
 // The scan under its box; returns how many songs the album has.
 int scanWithBox(AlbumEditor& editor) {
   Kit& kit = editor.kit;
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.drawBox(17, 25, 20, 56, BoxLines::Single);
   kit.putText(18, 26, "    Scanning the   file,      ");
   kit.putText(19, 26, "      Please wait . . .       ");
@@ -84,7 +84,7 @@ int scanWithBox(AlbumEditor& editor) {
   kit.platform.removeFile("\\DELSGTMP.MLV");
   return scanAlbum(kit.platform, kit.settings.filesPath, editor.letters, editor.album, editor.table,
                    [&](const std::string& letter) {
-                     kit.slots(7, 8);
+                     kit.slots(kSlotMenuText, kSlotMenuBack);
                      kit.putText(18, 43, letter);
                    });
 }

@@ -15,7 +15,7 @@ void drawPrompt(Kit& kit) {
   };
   kit.hidePointer();
   kit.desktop(1);
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int row = 2; row <= 6; ++row) kit.putChars(row, 10, ' ', 60);
   for (int i = 0; i < 5; ++i) kit.putText(2 + i, i == 0 ? 15 : 12, kLines[i]);
 }

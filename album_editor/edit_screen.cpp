@@ -18,8 +18,15 @@ constexpr int kListRows = 17;
 
 // Codes of the screen's own zones besides the keys they stand for.
 constexpr int kDividerLeft = 2, kDividerLine = 3, kDividerRight = 4;
-constexpr int kFieldRight = 28, kFieldLeft = 29, kListUp = 30, kListDown = 31;
-constexpr int kSongColumn = 2001, kArtistColumn = 2002;
+constexpr int kFieldRight = kCodeRightArrow, kFieldLeft = kCodeLeftArrow;
+constexpr int kSongColumn = kCodeEditorListClick, kArtistColumn = 2002;
+
+// The current line reaches the new line after the last song; Down keeps a
+// line below it shown. PgDn pages only from up to the 284th line and only
+// onto a line that holds a song.
+constexpr ListRules kRules{.firstRow = kFirstListRow, .rows = kListRows, .page = kListRows,
+                           .lastIndex = kLastAlbumLine, .pageDownFrom = kLastAlbumLine - kListRows,
+                           .pageDownLooksPast = 1, .downKeepsBelow = 1};
 
 // Its zones lie a pixel left of its columns.
 constexpr DividerPlace kDivider{kFirstListRow, kFirstListRow + kListRows - 1, 7, 25, 0, 48, 200, -1,
@@ -35,9 +42,9 @@ struct FixedZone {
   int xLeft, yTop, xRight, yBottom, code;
 };
 constexpr FixedZone kFixedZones[] = {
-    {80, 0, 87, 7, kListUp},         {96, 0, 103, 7, kListDown},     {248, 0, 376, 7, code::kF2},
-    {432, 0, 439, 7, kFieldLeft},    {448, 0, 455, 7, kFieldRight},  {16, 8, 71, 15, kFieldLeft},
-    {16, 16, 71, 23, kFieldRight},   {56, 24, 136, 31, code::kEscape}, {176, 24, 311, 31, code::kF3},
+    {80, 0, 87, 7, kCodeListUp},   {96, 0, 103, 7, kCodeListDown},   {248, 0, 376, 7, code::kF2},
+    {432, 0, 439, 7, kFieldLeft},  {448, 0, 455, 7, kFieldRight},    {16, 8, 71, 15, kFieldLeft},
+    {16, 16, 71, 23, kFieldRight}, {56, 24, 136, 31, code::kEscape}, {176, 24, 311, 31, code::kF3},
     {504, 24, 582, 31, code::kF5},
 };
 
@@ -47,7 +54,7 @@ EditScreen::EditScreen(AlbumEditor& editor)
     : editor_(editor), kit_(editor.kit), divider_(dividerAtStart(kDivider)) {
   int newLine = newLineIndex(editor_.table);
   if (newLine < kAlbumLines) current_ = newLine;
-  stay();
+  list().keepShown();
 }
 
 // --- drawing -----------------------------------------------------------------
@@ -71,7 +78,7 @@ void EditScreen::drawWhole() {
       .key(chars(glyph::kLeft)).label("/").key(chars(glyph::kRight))
       .label(" change fields").filler(9);
   for (int row = 2; row <= 3; ++row) {
-    kit_.slotOnBlack(1);
+    kit_.slotOnBlack(kSlotDesktop);
     kit_.putChars(row, 1, glyph::kShade, 2);
     kit_.putChars(row, 79, glyph::kShade, 2);
     kit_.colour(7, 0);
@@ -81,22 +88,22 @@ void EditScreen::drawWhole() {
       .filler(7).key("ESC").label("   Quit").filler(5).key("F3").label("   Shell to DOS").filler(6)
       .key("< >").label("  move line").filler(5).key("F5").label("   help").filler(7);
 
-  kit_.slots(2, 3);
+  kit_.slots(kSlotBorder, kSlotBorderBack);
   kit_.putText(5, 1, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 78, glyph::kDTopRight));
   kit_.putText(6, 1, chars(glyph::kDVertical));
   kit_.putText(6, 80, chars(glyph::kDVertical));
   kit_.putText(7, 1, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 78, glyph::kJoinRight));
   for (int row = kFirstListRow; row < kFirstListRow + kListRows; ++row) {
-    kit_.slots(2, 3);
+    kit_.slots(kSlotBorder, kSlotBorderBack);
     kit_.putText(row, 1, chars(glyph::kDVertical));
     kit_.putText(row, 80, chars(glyph::kDVertical));
-    kit_.slots(4, 5);
+    kit_.slots(kSlotText, kSlotTextBack);
     kit_.putChars(row, 2, ' ', 78);
   }
-  kit_.slots(2, 3);
+  kit_.slots(kSlotBorder, kSlotBorderBack);
   kit_.putText(25, 1, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 78, glyph::kDBottomRight));
 
-  kit_.slots(0, 3);
+  kit_.slots(kSlotHeaderText, kSlotBorderBack);
   kit_.putChars(6, 2, ' ', 78);
   std::string title = editor_.album.substr(0, 78);
   kit_.putText(6, std::max(2, centreColumn(static_cast<int>(title.size()))), title);
@@ -112,7 +119,7 @@ void EditScreen::drawListRow(int row, int lineIndex) {
     song = editor_.table.lines[lineIndex].song;
     artist = artistShown(editor_.table.lines[lineIndex]);
   }
-  kit_.slots(4, 5);
+  kit_.slots(kSlotText, kSlotTextBack);
   kit_.putText(row, 3, song.size() > d - 4 ? song.substr(0, d - 4) + " " : fitTo(song, d - 3));
   kit_.putText(row, divider_.column + 1, " " + fitTo(artist, 77 - d));
 }
@@ -122,10 +129,10 @@ void EditScreen::drawLabels() {
   if (artistField_) {
     kit_.colour(7, 0);
     kit_.putText(2, 3, "Song  =" + fieldValue(shown.song, 53));
-    kit_.slots(15, 16);
+    kit_.slots(kSlotHighlight, kSlotHighlightBack);
     kit_.putText(3, 3, "Artist=");
   } else {
-    kit_.slots(15, 16);
+    kit_.slots(kSlotHighlight, kSlotHighlightBack);
     kit_.putText(2, 3, "Song  =");
     kit_.colour(7, 0);
     kit_.putText(3, 3, "Artist=" + fieldValue(artistShown(shown), 69));
@@ -138,7 +145,7 @@ void EditScreen::drawList() {
   for (int i = 0; i < kListRows; ++i) drawListRow(kFirstListRow + i, first_ + i);
   size_t d = static_cast<size_t>(divider_.column);
   int row = current_ - first_ + kFirstListRow;
-  kit_.slots(15, 16);
+  kit_.slots(kSlotHighlight, kSlotHighlightBack);
   if (!artistField_) {
     kit_.putText(row, 3, line().hasSong() ? line().song.substr(0, d - 4) : std::string(20, ' '));
   } else {
@@ -164,54 +171,44 @@ void EditScreen::setCurrent(int lineIndex) {
   current_ = lineIndex;
 }
 
-void EditScreen::stay() {
-  if (current_ < first_) first_ = current_;
-  if (current_ - first_ > kListRows - 1) first_ = current_ - (kListRows - 1);
-}
-
 // After a jump: the artist field needs a line with an artist (or a song
 // waiting for one).
 void EditScreen::settle() {
-  stay();
+  list().keepShown();
   if (artistField_ && !line().hasArtist() && pending_.empty()) selectField(false);
   drawList();
 }
 
-void EditScreen::moveUp() {
-  if (current_ == 0) return;
-  setCurrent(current_ - 1);
-  if (current_ < first_) first_ = current_;
-  drawList();
+ListWidget EditScreen::list() {
+  const AlbumTable& table = editor_.table;
+  int newLine = newLineIndex(table);
+  auto filled = [&table](int index) {
+    return index == 0 || (index <= kAlbumLines && table.lines[index - 1].hasSong());
+  };
+  return ListWidget(kRules, current_, first_, filled, newLine < kAlbumLines ? newLine : -1);
 }
 
-void EditScreen::moveDown() {
-  if (current_ == kLastAlbumLine || !line().hasSong()) return;
-  if (artistField_ && !editor_.table.lines[current_ + 1].hasSong()) return;
-  setCurrent(current_ + 1);
-  if (current_ - first_ > kListRows - 2) first_ = current_ - (kListRows - 2);
-  drawList();
-}
-
-void EditScreen::toNewLine() {
-  int newLine = newLineIndex(editor_.table);
-  if (newLine < kAlbumLines) setCurrent(newLine);
-  settle();
-}
-
-void EditScreen::pageDown() {
-  if (current_ > kLastAlbumLine - kListRows) return;
-  if (!editor_.table.lines[current_ + kListRows].hasSong()) {
-    toNewLine();
+// Up and Down draw the list where they move; the jumps settle it.
+void EditScreen::moveList(ListMove move) {
+  // The artist field steps down only onto a line with a song.
+  if (move == ListMove::Down && artistField_ && current_ < kLastAlbumLine &&
+      !editor_.table.lines[current_ + 1].hasSong())
     return;
+  int before = current_;
+  ListWidget lines = list();
+  bool moved = lines.move(move);
+  if (current_ != before) pending_.clear();
+  if (move == ListMove::Up || move == ListMove::Down) {
+    if (!moved) return;
+    lines.keepShown();
+    drawList();
+  } else if (moved || move != ListMove::PageDown) {
+    settle();
   }
-  setCurrent(current_ + kListRows);
-  settle();
 }
 
-int EditScreen::clickedLine() const {
-  int row = kit_.lastClick.row();
-  if (row < kFirstListRow || row >= kFirstListRow + kListRows) return -1;
-  int lineIndex = first_ + row - kFirstListRow;
+int EditScreen::clickedLine() {
+  int lineIndex = list().indexAt(kit_.lastClick.row());
   return lineIndex <= kLastAlbumLine ? lineIndex : -1;
 }
 
@@ -353,7 +350,7 @@ void EditScreen::accept() {
   if (outcome.stored()) {
     line() = AlbumLine{pair.mainName, pair.secondPart, pair.song};
     selectField(false);
-    moveDown();
+    moveList(ListMove::Down);
     announce(outcome, pair);
   }
   if (outcome.status == StoreOutcome::Status::Stale) takeLineOff();
@@ -394,29 +391,11 @@ bool EditScreen::handle(int input, Exit& exit) {
     case DividerOutcome::Other:
       break;
   }
+  if (ListMove move = listMove(input); move != ListMove::None) {
+    moveList(move);
+    return false;
+  }
   switch (input) {
-    case code::kUp:
-    case kListUp:
-      moveUp();
-      break;
-    case code::kDown:
-    case kListDown:
-      moveDown();
-      break;
-    case code::kPgUp:
-      setCurrent(std::max(0, current_ - kListRows));
-      settle();
-      break;
-    case code::kPgDn:
-      pageDown();
-      break;
-    case code::kHome:
-      setCurrent(0);
-      settle();
-      break;
-    case code::kEnd:
-      toNewLine();
-      break;
     case code::kLeft:
     case kFieldLeft:
       selectField(false);
@@ -440,7 +419,7 @@ bool EditScreen::handle(int input, Exit& exit) {
         selectField(false);
         current_ = 0;
         first_ = 0;
-        toNewLine();
+        moveList(ListMove::End);
       }
       redraw();
       break;

@@ -8,6 +8,7 @@
 #include "album_editor/album_store.h"
 #include "album_editor/typed_text.h"
 #include "common/divider.h"
+#include "common/list_widget.h"
 
 namespace melvo {
 
@@ -28,16 +29,13 @@ class EditScreen {
   void drawLabels();
 
   // Movements of the current line and the window.
+  ListWidget list();
   void setCurrent(int lineIndex);
-  void stay();
   void settle();
-  void moveUp();
-  void moveDown();
-  void toNewLine();
-  void pageDown();
+  void moveList(ListMove move);
   void clickSongColumn();
   void clickArtistColumn();
-  int clickedLine() const;
+  int clickedLine();
 
   // Its line, its zones and the columns drawn where it now stands.
   void dividerMoved();

@@ -19,7 +19,7 @@ std::optional<Exit> leaveAlbumEditor(AlbumEditor& editor) {
   static const QuestionBox kReturn{10, 25, 14, 54, BoxLines::Single, 12, 26, "  Return to KATLOG? (Y/N)   ",
                                    yesNoSpotsOnRow(12, 47)};
   if (!askInBox(kit, kReturn)) return std::nullopt;
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putText(12, 28, "Loading, please wait...");
   std::string katlog = filePath(kit.settings.programPath, "katlog.exe");
   std::string program = kit.platform.programHostPath(katlog);

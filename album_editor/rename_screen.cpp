@@ -24,14 +24,14 @@ std::string upTo(const std::string& text, int column, int last) {
 void drawRenameScreen(AlbumEditor& editor) {
   Kit& kit = editor.kit;
   kit.hidePointer();
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   for (int row = 1; row <= 4; ++row) kit.putChars(row, 1, glyph::kShade, 80);
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int row = 8; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
   kit.clearZones();
   kit.setZonePixels(0, 160, 24, 247, 31, code::kEscape);
   kit.setZonePixels(1, 408, 24, 471, 31, code::kF5);
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   kit.putText(1, 31, "Rename album mode.");
   std::string prompt = "Enter the new name for " + editor.album;
   int column = std::max(1, centreColumn(static_cast<int>(prompt.size())));
@@ -70,7 +70,7 @@ NameEnd typeNewName(AlbumEditor& editor) {
 
 bool verified(AlbumEditor& editor) {
   Kit& kit = editor.kit;
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   kit.putText(9, 5, upTo("Rename " + editor.album, 5, 79));
   kit.putText(10, 5, "To     " + editor.newName);
   kit.putText(12, 4, "Verify--is that really what you want to do? (Y/N)");
@@ -84,11 +84,11 @@ bool renameInFiles(AlbumEditor& editor) {
   // A blank at the end would not come back from the letter files.
   editor.newName = trimmedEnd(editor.newName);
   kit.putText(13, 1, " y");
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   for (int row = 1; row <= 4; ++row) kit.putChars(row, 1, glyph::kShade, 80);
   int width = std::min(80, static_cast<int>(std::max(editor.album.size(), editor.newName.size())) + 10);
   int column = std::max(1, centreColumn(width));
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   for (int row = 1; row <= 4; ++row) kit.putChars(row, column, ' ', width);
   kit.putText(1, column, upTo("Renaming " + editor.album, column, 80));
   kit.putText(2, column, "To       " + editor.newName);
@@ -106,7 +106,7 @@ bool renameInFiles(AlbumEditor& editor) {
   std::vector<std::string> failed =
       renameAlbumInFiles(kit.platform, kit.settings.filesPath, editor.letters, editor.album,
                          editor.newName, [&](const std::string& letter) {
-                           kit.slots(15, 16);
+                           kit.slots(kSlotHighlight, kSlotHighlightBack);
                            kit.putText(4, 41, letter);
                          },
                          &toWasThere, &overFull);

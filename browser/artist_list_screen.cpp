@@ -1,6 +1,4 @@
 // The artist list (menu mode): pages through every artist of the catalog.
-#include <algorithm>
-
 #include "browser/list_frame.h"
 #include "browser/screens.h"
 #include "common/box_text.h"
@@ -9,8 +7,13 @@
 namespace melvo::browser {
 namespace {
 
-constexpr int kPage = 15;
-constexpr int kWindowLast = kListRows - 1;  // rows below the top
+// Pages of 15 that keep two rows below the selection; PgDn from past the
+// 1805th artist goes to the last. Up and Down act only below the list's
+// last possible index.
+constexpr ListRules kRules{.firstRow = kListTopRow, .rows = kListRows, .page = 15,
+                           .lastIndex = kMaxArtists - 1, .pageDownFrom = 1804,
+                           .pastPageLimit = PastPageLimit::ToLast, .pageDownKeepsBelow = 2,
+                           .endSetsTop = true, .upStopsAtLastIndex = true};
 
 class ArtistListScreen {
  public:
@@ -32,14 +35,16 @@ class ArtistListScreen {
 
  private:
   std::optional<Destination> handle(int input) {
-    int& selection = state_.artistSelection;
-    int& top = state_.artistTop;
-    int last = state_.artists.lastArtist;
+    if (ListMove move = listMove(input); move != ListMove::None) {
+      if (move == ListMove::Up || move == ListMove::Down) {
+        step(move);
+      } else if (list().move(move)) {
+        list().keepShown();
+        redrawWindow();
+      }
+      return std::nullopt;
+    }
     switch (input) {
-      case kCodeArrowUp:
-      case code::kUp: moveUp(); break;
-      case kCodeArrowDown:
-      case code::kDown: moveDown(); break;
       case kCodeBack:
       case code::kEscape:
       case code::kLeft: return Destination::to(Destination::Kind::CommandMode);
@@ -56,30 +61,6 @@ class ArtistListScreen {
         kit_.shellToDos(ShellMessage::WithoutFullStop);
         redrawAfterOverlay();
         break;
-      case code::kHome:
-        selection = 0;
-        top = 0;
-        redrawWindow();
-        break;
-      case code::kEnd:
-        if (empty()) break;
-        selection = last;
-        top = std::max(last - kPage, 0);
-        redrawWindow();
-        break;
-      case code::kPgUp:
-        selection = std::max(selection - kPage, 0);
-        if (selection < top) top = selection;
-        redrawWindow();
-        break;
-      case code::kPgDn:
-        if (selection > 1804 || !exists(selection + kPage))
-          selection = std::max(last, 0);
-        else
-          selection += kPage;
-        if (selection > top + kPage) top = selection - kPage;
-        redrawWindow();
-        break;
       default: break;
     }
     return std::nullopt;
@@ -94,10 +75,10 @@ class ArtistListScreen {
     const ArtistEntry& entry = state_.artists.entries[index];
     return listName(entry.mainName, entry.secondPart);
   }
-  bool onScreen(int index) const {
-    return index >= state_.artistTop && index <= state_.artistTop + kWindowLast;
+  ListWidget list() {
+    return ListWidget(kRules, state_.artistSelection, state_.artistTop,
+                      [this](int index) { return exists(index); }, state_.artists.lastArtist);
   }
-  int rowOf(int index) const { return kListTopRow + index - state_.artistTop; }
 
   void drawAll() {
     drawListFrame(state_, ScreenKind::ArtistList, state_.artists.lastArtist + 1);
@@ -116,57 +97,43 @@ class ArtistListScreen {
     kit_.pauseFor(0.25);
     if (!state_.artistFirstDrawn) {
       state_.artistFirstDrawn = true;
-      if (!onScreen(state_.artistSelection)) state_.artistSelection = state_.artistTop;
+      if (!list().shown(state_.artistSelection)) state_.artistSelection = state_.artistTop;
     }
-    kit_.slots(4, 5);
+    kit_.slots(kSlotText, kSlotTextBack);
     for (int i = 0; i < kListRows; ++i)
       putInFrame(kit_, kListTopRow + i, 5, padRight(entryText(state_.artistTop + i), 52));
     highlight();
   }
 
   void highlight() {
-    kit_.slots(15, 16);
-    putInFrame(kit_, rowOf(state_.artistSelection), 5, entryText(state_.artistSelection));
+    kit_.slots(kSlotHighlight, kSlotHighlightBack);
+    putInFrame(kit_, list().rowOf(state_.artistSelection), 5, entryText(state_.artistSelection));
     showPositionCounter(kit_, state_.artistSelection);
   }
 
   void plain(int index) {
-    if (!onScreen(index)) return;
-    kit_.slots(4, 5);
-    putInFrame(kit_, rowOf(index), 5, entryText(index));
+    if (!list().shown(index)) return;
+    kit_.slots(kSlotText, kSlotTextBack);
+    putInFrame(kit_, list().rowOf(index), 5, entryText(index));
   }
 
-  // Up and Down act only below the list's last possible index.
-  void moveUp() {
-    int& selection = state_.artistSelection;
-    if (selection >= kMaxArtists - 1 || selection <= 0) return;
-    --selection;
-    if (selection < state_.artistTop) {
-      state_.artistTop = selection;
-      redrawWindow();
-    }
+  // One step draws the window again only where its top moved.
+  void step(ListMove move) {
+    int old = state_.artistSelection;
+    int oldTop = state_.artistTop;
+    if (!list().move(move)) return;
+    list().keepShown();
+    if (state_.artistTop != oldTop) redrawWindow();
     highlight();
-    plain(selection + 1);
-  }
-
-  void moveDown() {
-    int& selection = state_.artistSelection;
-    if (selection >= kMaxArtists - 1 || !exists(selection + 1)) return;
-    ++selection;
-    if (selection > state_.artistTop + kWindowLast) {
-      ++state_.artistTop;
-      redrawWindow();
-    }
-    highlight();
-    plain(selection - 1);
+    plain(old);
   }
 
   std::optional<Destination> clickRow(int row) {
-    if (row == rowOf(state_.artistSelection)) {
+    int index = list().indexAt(row);
+    if (index == state_.artistSelection) {
       if (empty()) return std::nullopt;
       return Destination::to(Destination::Kind::OpenArtist);
     }
-    int index = state_.artistTop + row - kListTopRow;
     if (!exists(index)) return std::nullopt;
     int old = state_.artistSelection;
     state_.artistSelection = index;

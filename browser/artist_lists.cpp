@@ -4,18 +4,28 @@
 #include <algorithm>
 
 #include "browser/artist_opening.h"
+#include "browser/frame_input.h"
 #include "browser/list_frame.h"
 #include "browser/screens.h"
-#include "common/help_viewer.h"
+#include "common/list_widget.h"
 
 namespace melvo::browser {
 namespace {
 
 using Kind = Destination::Kind;
-constexpr int kPage = 17;
-constexpr int kWindowLast = kListRows - 1;
 
-class ArtistListView {
+// PgDn in the album list pages only from above the 44th album; the song
+// lists page to their last song from past the 174th.
+constexpr ListRules kAlbumRules{.firstRow = kListTopRow, .rows = kListRows, .page = 17,
+                                .lastIndex = kMaxAlbums - 1, .pageDownFrom = 42};
+constexpr ListRules kAlbumSongRules{.firstRow = kListTopRow, .rows = kListRows, .page = 17,
+                                    .lastIndex = kMaxSongs - 1, .pageDownFrom = 173,
+                                    .pastPageLimit = PastPageLimit::ToLast};
+constexpr ListRules kAllSongRules{.firstRow = kListTopRow, .rows = kListRows, .page = 17,
+                                  .lastIndex = kMaxSongs - 1, .pageDownFrom = 173,
+                                  .pastPageLimit = PastPageLimit::ToLast, .pageTest = PageTest::WithinLast};
+
+class ArtistListView final : public FrameList {
  public:
   ArtistListView(BrowserState& state, ScreenKind kind)
       : state_(state), kit_(state.kit), record_(state.record), kind_(kind), window_(windowOf(state, kind)) {}
@@ -36,6 +46,14 @@ class ArtistListView {
   }
 
   int capacity() const { return kind_ == ScreenKind::AlbumList ? kMaxAlbums : kMaxSongs; }
+
+  ListWidget list() {
+    const ListRules& rules = kind_ == ScreenKind::AlbumList         ? kAlbumRules
+                             : kind_ == ScreenKind::SongListByAlbum ? kAlbumSongRules
+                                                                    : kAllSongRules;
+    return ListWidget(rules, window_.selection, window_.top,
+                      [this](int index) { return !entry(index).empty(); }, std::max(lastEntry(), 0));
+  }
 
   std::string entry(int index) const {
     if (index < 0 || index >= capacity()) return "";
@@ -58,103 +76,41 @@ class ArtistListView {
     return count;
   }
 
-  const char* helpTopic() const {
+  const char* helpTopic() const override {
     if (kind_ == ScreenKind::AlbumList) return "ALBUM LIST";
     if (kind_ == ScreenKind::SongListByAlbum) return "SONG LIST BY ALBUM";
     return "LIST ALL SONGS";
   }
 
-  void drawAll() {
+  void drawAll() override {
     drawListFrame(state_, kind_, total());
     redraw();
   }
 
   void redraw() {
     kit_.hidePointer();
-    int& selection = window_.selection;
-    int& top = window_.top;
-    if (window_.step == OneStep::Up && selection > 0) --selection;
-    if (window_.step == OneStep::Down && selection + 1 < capacity() && !entry(selection + 1).empty())
-      ++selection;
-    window_.step = OneStep::None;
-    if (entry(selection).empty()) selection = 0;
-    if (selection > top + kWindowLast) top = selection - kWindowLast;
-    if (top > selection) top = selection;
+    if (entry(window_.selection).empty()) window_.selection = 0;
+    list().keepShown();
     drawListWindow(kit_, window_, [this](int index) { return entry(index); });
   }
 
-  void step(OneStep direction) {
-    window_.step = direction;
-    redraw();
-  }
-
-  void select(int index) {
+  void select(int index) override {
     window_.selection = index;
     redraw();
   }
 
-  void pageDown() {
-    int selection = window_.selection;
-    int last = std::max(lastEntry(), 0);
-    if (kind_ == ScreenKind::AlbumList) {
-      if (selection >= 43) return;
-      select(entry(selection + kPage).empty() ? last : selection + kPage);
-    } else if (kind_ == ScreenKind::SongListByAlbum) {
-      select(selection > 173 || entry(selection + kPage).empty() ? last : selection + kPage);
-    } else {
-      select(selection > 173 || selection + kPage > lastEntry() ? last : selection + kPage);
-    }
-  }
-
-  void pageUp() {
-    int selection = window_.selection;
-    bool toFirst = kind_ == ScreenKind::AlbumList ? selection <= kPage : selection < kPage;
-    select(toFirst ? 0 : selection - kPage);
-  }
-
   std::optional<Destination> handle(int input) {
-    switch (input) {
-      case code::kUp:
-      case kCodeArrowUp: step(OneStep::Up); break;
-      case code::kDown:
-      case kCodeArrowDown: step(OneStep::Down); break;
-      case code::kHome: select(0); break;
-      case code::kEnd: select(std::max(lastEntry(), 0)); break;
-      case code::kPgUp: pageUp(); break;
-      case code::kPgDn: pageDown(); break;
-      case code::kEscape: return Destination::to(Kind::CommandMode);
-      case code::kF1:
-        showHelpTopic(kit_, HelpFile::Melvo, helpTopic());
-        drawAll();
-        break;
-      case code::kF2:
-        kit_.shellToDos(ShellMessage::WithoutFullStop);
-        drawAll();
-        break;
-      case code::kRight:
-      case kCodeForward: return forward();
-      case code::kLeft:
-      case kCodeBack: return back();
-      case code::kEnter:
-        if (kind_ != ScreenKind::AlbumList) break;
-        return Destination::search(Kind::SongsByAlbum, entry(window_.selection));
-      case kCodeListClick: return click();
-      default: break;
+    if (ListMove move = listMove(input); move != ListMove::None) {
+      // PgDn past the album list's limit leaves the screen as it is.
+      if (list().move(move) || move != ListMove::PageDown) redraw();
+      return std::nullopt;
     }
-    return std::nullopt;
+    if (input == code::kEnter && kind_ == ScreenKind::AlbumList)
+      return Destination::search(Kind::SongsByAlbum, entry(window_.selection));
+    return answerFrameInput(*this, kit_, list(), input);
   }
 
-  // The highlighted row goes forward (left button) or back (right button);
-  // another row selects its entry.
-  std::optional<Destination> click() {
-    int row = kit_.lastClick.row();
-    if (row == kListTopRow + window_.selection - window_.top)
-      return kit_.lastClick.buttons == 2 ? back() : forward();
-    select(window_.top + row - kListTopRow);
-    return std::nullopt;
-  }
-
-  Destination forward() {
+  Destination forward() override {
     const std::string title = entry(window_.selection);
     switch (kind_) {
       case ScreenKind::AlbumList: return Destination::songListByAlbum();
@@ -163,7 +119,7 @@ class ArtistListView {
     }
   }
 
-  Destination back() {
+  Destination back() override {
     switch (kind_) {
       case ScreenKind::AlbumList: return Destination::artistList();
       case ScreenKind::SongListByAlbum: return Destination::to(Kind::AlbumList);
@@ -203,7 +159,7 @@ Destination runAlbumList(BrowserState& state) { return ArtistListView(state, Scr
 
 Destination runSongListByAlbum(BrowserState& state, int selection) {
   buildAlbumSongs(state);
-  state.albumSongList = ListWindow{std::max(selection, 0), 0, OneStep::None};
+  state.albumSongList = ListWindow{std::max(selection, 0), 0};
   return ArtistListView(state, ScreenKind::SongListByAlbum).run();
 }
 

@@ -27,14 +27,10 @@ enum class ScreenKind {
   KeywordSearch = 8,
 };
 
-// A move of one entry asked for by a key and made by the next window redraw.
-enum class OneStep { None, Up, Down };
-
 // Selection and window of one list; the window top is the entry on row 5.
 struct ListWindow {
   int selection = 0;
   int top = 0;
-  OneStep step = OneStep::None;
 };
 
 // The result store of the catalog-wide searches: index 0 to 500.

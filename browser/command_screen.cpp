@@ -10,34 +10,34 @@ constexpr int kBoxRight = 74;
 constexpr int kInner = kBoxRight - kBoxLeft - 1;
 
 void patternRow(Kit& kit, int row) {
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   kit.putChars(row, 1, glyph::kShade, kColumns);
 }
 
 // A row through a box standing on the desktop, with its right shadow.
 void interiorRow(Kit& kit, int row) {
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   kit.putChars(row, 1, glyph::kShade, 6);
-  kit.slots(2, 3);
+  kit.slots(kSlotBorder, kSlotBorderBack);
   kit.putChars(row, 7, ' ', 68);
-  kit.slotOnBlack(6);
+  kit.slotOnBlack(kSlotShadow);
   kit.putChars(row, 75, glyph::kShade, 2);
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   kit.putChars(row, 77, glyph::kShade, 4);
 }
 
 // The row under a box: its bottom shadow.
 void shadowRow(Kit& kit, int row) {
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   kit.putChars(row, 1, glyph::kShade, 8);
-  kit.slotOnBlack(6);
+  kit.slotOnBlack(kSlotShadow);
   kit.putChars(row, 9, glyph::kShade, 68);
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   kit.putChars(row, 77, glyph::kShade, 4);
 }
 
 void frame(Kit& kit, int top, int bottom) {
-  kit.slots(2, 3);
+  kit.slots(kSlotBorder, kSlotBorderBack);
   kit.drawBox(top, kBoxLeft, bottom, kBoxRight, BoxLines::Double);
 }
 
@@ -65,14 +65,14 @@ void drawCommandScreen(Kit& kit) {
   frame(kit, 15, 21);
   kit.putText(18, kBoxLeft, boxRow(glyph::kJoinLeft, glyph::kHorizontal, kInner, glyph::kJoinRight));
 
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   kit.putText(3, 11, "Enter your search objective in one of the following formats:");
   kit.putText(5, 11, "   *Album list by artist*           Type:    {ArtistName}   ");
   kit.putText(6, 11, "   *Artist list by song*            Type:    {SongName}/A   ");
   kit.putText(7, 11, "   *Song list by artist*            Type:  {ArtistName}/S   ");
   kit.putText(8, 11, "   *Artist/Song list by album*      Type:   {AlbumName}/L   ");
   kit.putText(9, 11, "   *Keyword Search*                 Type:     {KeyWord}/K   ");
-  kit.slots(0, 3);
+  kit.slots(kSlotHeaderText, kSlotBorderBack);
   kit.putText(16, 11, "F1  Artist List      F3  Options Menu    F5  Add/Edit artist");
   kit.putText(17, 11, "F2  Shell to DOS     F4  Help            ESC  Exit to DOS");
   fillZones(kit);

@@ -27,20 +27,20 @@ bool hasDivider(ScreenKind kind) {
 }
 
 void patternRow(Kit& kit, int row) {
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   kit.putChars(row, 1, glyph::kShade, kColumns);
 }
 
 void drawBox(Kit& kit) {
   for (int row = 2; row <= 23; ++row) {
-    kit.slotOnBlack(1);
+    kit.slotOnBlack(kSlotDesktop);
     kit.putChars(row, 1, glyph::kShade, 2);
     kit.putChars(row, 79, glyph::kShade, 2);
   }
-  kit.slots(2, 3);
+  kit.slots(kSlotBorder, kSlotBorderBack);
   kit.drawBox(2, 3, 23, 78, BoxLines::Double);
   kit.putText(4, 3, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 74, glyph::kJoinRight));
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int row = kListTopRow; row < kListTopRow + kListRows; ++row) kit.putChars(row, 4, ' ', 74);
 }
 
@@ -68,8 +68,8 @@ void fillZones(Kit& kit, ScreenKind kind) {
   kit.setZonePixels(zone++, 16, 192, 79, 200, code::kEscape);
   kit.setZonePixels(zone++, 104, 192, 159, 200, code::kF1);
   kit.setZonePixels(zone++, 183, 192, 231, 200, code::kF2);
-  kit.setZonePixels(zone++, 256, 192, 263, 200, kCodeArrowUp, ZoneMode::Repeat);
-  kit.setZonePixels(zone++, 272, 192, 279, 200, kCodeArrowDown, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 256, 192, 263, 200, kCodeListUp, ZoneMode::Repeat);
+  kit.setZonePixels(zone++, 272, 192, 279, 200, kCodeListDown, ZoneMode::Repeat);
   kit.setZonePixels(zone++, 384, 192, 495, 200, kCodeBack);
   kit.setZonePixels(zone++, 527, 192, 623, 200, kCodeForward);
   kit.setZonePixels(zone++, 32, 32, 183, 175, kCodeListClick);
@@ -109,7 +109,7 @@ void drawListFrame(BrowserState& state, ScreenKind kind, int total) {
     column = centreColumn(static_cast<int>(state.songName.size()) + 17);
   else if (kind != ScreenKind::ArtistList)
     column = centreColumn(static_cast<int>(title.size()));
-  kit.slots(0, 3);
+  kit.slots(kSlotHeaderText, kSlotBorderBack);
   putInFrame(kit, 3, column, title);
 
   if (kind == ScreenKind::SongListByAlbum) {
@@ -120,15 +120,15 @@ void drawListFrame(BrowserState& state, ScreenKind kind, int total) {
   if (kind == ScreenKind::AlbumList) MenuBar(kit, 24, 27).key("ENTER").label("-scan for more artists");
 
   bool wide = kind == ScreenKind::ArtistsBySong || hasDivider(kind);
-  kit.slots(0, 3);
+  kit.slots(kSlotHeaderText, kSlotBorderBack);
   kit.putText(24, 3, " Total= " + padRight(std::to_string(total), wide ? 6 : 5));
 }
 
 void drawListWindow(Kit& kit, const ListWindow& window, const std::function<std::string(int)>& entry) {
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   kit.pauseFor(0.25);
   for (int i = 0; i < kListRows; ++i) putInFrame(kit, kListTopRow + i, 5, padRight(entry(window.top + i), 55));
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   putInFrame(kit, kListTopRow + window.selection - window.top, 5, entry(window.selection));
   showPositionCounter(kit, window.selection);
 }
@@ -141,7 +141,7 @@ void putInFrame(Kit& kit, int row, int column, const std::string& text) {
 }
 
 void showPositionCounter(Kit& kit, int selection) {
-  kit.slots(0, 3);
+  kit.slots(kSlotHeaderText, kSlotBorderBack);
   kit.putText(24, 66, "Current=" + padRight(std::to_string(selection + 1), 5));
 }
 

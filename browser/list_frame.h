@@ -6,6 +6,7 @@
 #include <string>
 
 #include "browser/browser_state.h"
+#include "common/list_widget.h"
 
 namespace melvo::browser {
 
@@ -30,15 +31,11 @@ void drawListWindow(Kit& kit, const ListWindow& window, const std::function<std:
 // is cut. Only names and titles longer than the editors allow need it.
 void putInFrame(Kit& kit, int row, int column, const std::string& text);
 
-// Input codes of the frame's zones besides the keys they stand for.
+// Input codes of the frame's zones besides the keys they stand for; the
+// list arrows' and the divider's are shared (common/zone_codes.h).
 inline constexpr int kCodeListClick = 22;
-inline constexpr int kCodeForward = 28;  // right label
-inline constexpr int kCodeBack = 29;     // left label
-inline constexpr int kCodeArrowUp = 30;
-inline constexpr int kCodeArrowDown = 31;
-inline constexpr int kCodeLeftOfDivider = 2009;
-inline constexpr int kCodeDivider = 2010;
-inline constexpr int kCodeRightOfDivider = 2011;
+inline constexpr int kCodeForward = kCodeRightArrow;  // right label
+inline constexpr int kCodeBack = kCodeLeftArrow;      // left label
 
 // The list area's first and last rows.
 inline constexpr int kListTopRow = 5;

@@ -16,7 +16,7 @@ void drawMenu(Kit& kit) {
   for (int k = 0; k < 6; ++k) kit.setZonePixels(k, 224, 72 + 8 * k, 399, 79 + 8 * k, '1' + k);
   const char* choices[] = {" 1. Exit to DOS     ", " 2. Command Mode    ", " 3. Menu Mode       ",
                            " 4. Change Settings ", " 5. Add/Modify files", " 6. Help Index      "};
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   drawTitledBox(kit, 7, 29, 20, "    Options Menu    ", {choices, choices + 6});
 }
 

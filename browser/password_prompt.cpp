@@ -12,7 +12,7 @@ constexpr size_t kLongestPassword = 15;
 void drawPrompt(Kit& kit) {
   kit.hidePointer();
   kit.drawShadow(10, 30, 14, 49);
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   drawTitledBox(kit, 10, 30, 18, "  Enter password  ", {""});
 }
 

@@ -1,15 +1,19 @@
 // The artists found by a song search, one per matching song line.
+#include "browser/frame_input.h"
 #include "browser/list_frame.h"
 #include "browser/result_screens.h"
 #include "browser/search_forward.h"
-#include "common/help_viewer.h"
 
 namespace melvo::browser {
 namespace {
 
 using Kind = Destination::Kind;
 
-class ArtistsBySongScreen {
+// Up and Down only, over the artists the search counted.
+constexpr ListRules kRules{.firstRow = kListTopRow, .rows = kListRows, .page = kListRows - 1,
+                           .lastIndex = kResultCapacity - 1};
+
+class ArtistsBySongScreen final : public FrameList {
  public:
   explicit ArtistsBySongScreen(BrowserState& state)
       : state_(state), kit_(state.kit), results_(state.results), window_(state.resultWindow) {}
@@ -31,72 +35,45 @@ class ArtistsBySongScreen {
     return listName(results_.entries[index].mainName, results_.entries[index].secondPart);
   }
 
-  void drawAll() {
+  void drawAll() override {
     drawListFrame(state_, ScreenKind::ArtistsBySong, results_.last + 1);
     redraw();
   }
 
+  ListWidget list() {
+    return ListWidget(kRules, window_.selection, window_.top,
+                      [this](int index) { return index <= results_.last; }, results_.last);
+  }
+
   void redraw() {
     kit_.hidePointer();
-    int& selection = window_.selection;
-    int& top = window_.top;
-    if (window_.step == OneStep::Up && selection > 0) --selection;
-    if (window_.step == OneStep::Down && selection < results_.last) ++selection;
-    window_.step = OneStep::None;
-    if (!filled(selection)) selection = top = 0;
-    if (selection > top + kListRows - 1) top = selection - (kListRows - 1);
-    if (top > selection) top = selection;
+    if (!filled(window_.selection)) window_.selection = window_.top = 0;
+    list().keepShown();
     drawListWindow(kit_, window_, [this](int index) { return entryText(index); });
   }
 
-  void step(OneStep direction) {
-    window_.step = direction;
-    redraw();
-  }
-
   std::optional<Destination> handle(int input) {
-    switch (input) {
-      case code::kUp:
-      case kCodeArrowUp: step(OneStep::Up); break;
-      case code::kDown:
-      case kCodeArrowDown: step(OneStep::Down); break;
-      case code::kEscape: return Destination::to(Kind::CommandMode);
-      case code::kF1:
-        showHelpTopic(kit_, HelpFile::Melvo, "ARTIST LIST BY SONG");
-        drawAll();
-        break;
-      case code::kF2:
-        kit_.shellToDos(ShellMessage::WithoutFullStop);
-        drawAll();
-        break;
-      case code::kRight:
-      case kCodeForward: return forward();
-      case code::kLeft:
-      case kCodeBack: return back();
-      case kCodeListClick: return click();
-      default: break;
+    if (ListMove move = listMove(input, false); move != ListMove::None) {
+      list().move(move);
+      redraw();
+      return std::nullopt;
     }
-    return std::nullopt;
+    return answerFrameInput(*this, kit_, list(), input);
   }
 
-  std::optional<Destination> click() {
-    int row = kit_.lastClick.row();
-    if (row == kListTopRow + window_.selection - window_.top)
-      return kit_.lastClick.buttons == 2 ? back() : forward();
-    window_.selection = window_.top + row - kListTopRow;
+  const char* helpTopic() const override { return "ARTIST LIST BY SONG"; }
+
+  void select(int index) override {
+    window_.selection = index;
     redraw();
-    return std::nullopt;
   }
 
-  Destination forward() {
+  Destination forward() override {
     const SearchResult& entry = results_.entries[window_.selection];
     return openResultOnSong(state_, entry.mainName, entry.secondPart);
   }
 
-  Destination back() {
-    results_.clear();
-    return Destination::artistList();
-  }
+  Destination back() override { return backFromResults(results_); }
 
   BrowserState& state_;
   Kit& kit_;

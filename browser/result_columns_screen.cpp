@@ -2,24 +2,25 @@
 // song title or matched text on the left, the artist or the kind tag on
 // the right, and a divider between them that keys and the mouse move.
 #include <algorithm>
-#include <functional>
 
+#include "browser/frame_input.h"
 #include "browser/list_frame.h"
 #include "browser/result_screens.h"
 #include "browser/search_engine.h"
 #include "browser/search_forward.h"
 #include "common/box_text.h"
-#include "common/help_viewer.h"
+#include "common/list_widget.h"
 
 namespace melvo::browser {
 namespace {
 
 using Kind = Destination::Kind;
-enum class Move { None, Up, Down, Last };
 
-constexpr int kPage = 17;
+// PgDn pages only up to the 484th entry; End stops at the last counted one.
+constexpr ListRules kRules{.firstRow = kListTopRow, .rows = kListRows, .page = kListRows - 1,
+                           .lastIndex = kResultLimit, .pageDownFrom = kResultLimit - (kListRows - 1)};
 
-class ResultColumnsScreen {
+class ResultColumnsScreen final : public FrameList {
  public:
   ResultColumnsScreen(BrowserState& state, ScreenKind kind, const char* helpTopic)
       : state_(state), kit_(state.kit), results_(state.results), window_(state.resultWindow),
@@ -55,30 +56,40 @@ class ResultColumnsScreen {
   // The line, the columns and the divider's zones where it stands.
   void drawDivider() {
     melvo::drawDivider(kit_, kResultsDivider, divider_.column);
-    redraw(Move::None);
+    redraw(false);
     setDividerZones(kit_, kResultsDivider, divider_.column);
   }
 
-  void redraw(Move move) {
+  ListWidget list() {
+    return ListWidget(kRules, window_.selection, window_.top, [this](int index) { return filled(index); },
+                      lastFilled());
+  }
+
+  // Up, Down and a move to the last entry come after the list's pause;
+  // Up and Down take it even where they cannot move.
+  void moveList(ListMove move) {
+    int before = window_.selection;
+    if (list().move(move)) {
+      bool paged = move == ListMove::PageDown && window_.selection == before + kRules.page;
+      redraw(move == ListMove::Up || move == ListMove::Down || move == ListMove::End ||
+             (move == ListMove::PageDown && !paged));
+    } else if (move == ListMove::Up || move == ListMove::Down) {
+      kit_.hidePointer();
+      kit_.pauseFor(0.25);
+    }
+  }
+
+  void redraw(bool paused) {
     kit_.hidePointer();
-    if (move != Move::None) kit_.pauseFor(0.25);
+    if (paused) kit_.pauseFor(0.25);
     int& selection = window_.selection;
     int& top = window_.top;
-    if (move == Move::Up) {
-      if (selection <= 0) return;
-      --selection;
-    } else if (move == Move::Down) {
-      if (selection >= kResultLimit || !filled(selection + 1)) return;
-      ++selection;
-    }
-    if (!filled(selection)) move = Move::Last;
-    if (move == Move::Last) selection = lastFilled();
-    if (top > selection) top = selection;
-    if (selection > top + kPage) top = selection - kPage;
+    if (!filled(selection)) selection = lastFilled();
+    list().keepShown();
 
     int leftWidth = divider_.column - 5;
     int rightWidth = 76 - divider_.column;
-    kit_.slots(4, 5);
+    kit_.slots(kSlotText, kSlotTextBack);
     for (int i = 0; i < kListRows; ++i) {
       const std::string& left = leftText(top + i);
       std::string cell = static_cast<int>(left.size()) > leftWidth - 1 ? left.substr(0, leftWidth - 1) + " "
@@ -91,22 +102,23 @@ class ResultColumnsScreen {
       }
       kit_.putText(kListTopRow + i, divider_.column + 1, fitTo(right, rightWidth));
     }
-    kit_.slots(15, 16);
+    kit_.slots(kSlotHighlight, kSlotHighlightBack);
     kit_.putText(kListTopRow + selection - top, 5, leftText(selection).substr(0, leftWidth - 1));
     showPositionCounter(kit_, selection);
   }
 
-  void select(int index) {
+  void select(int index) override {
     window_.selection = index;
-    redraw(Move::None);
+    redraw(false);
   }
 
-  // Help or the shell over the screen; the divider and its zones stay.
-  void overlay(const std::function<void()>& show) {
-    show();
+  // After help or the shell; the divider and its zones stay.
+  void drawAll() override {
     drawListFrame(state_, kind_, results_.last + 1);
     drawDivider();
   }
+
+  const char* helpTopic() const override { return helpTopic_; }
 
   std::optional<Destination> handle(int input) {
     switch (dividerInput(kit_, kResultsDivider, divider_, input)) {
@@ -117,55 +129,21 @@ class ResultColumnsScreen {
       case DividerOutcome::Taken: return std::nullopt;
       case DividerOutcome::Other: break;
     }
-    int selection = window_.selection;
-    switch (input) {
-      case code::kUp:
-      case kCodeArrowUp: redraw(Move::Up); break;
-      case code::kDown:
-      case kCodeArrowDown: redraw(Move::Down); break;
-      case code::kPgUp: select(std::max(selection - kPage, 0)); break;
-      case code::kPgDn:
-        if (selection > kResultLimit - kPage) break;
-        if (filled(selection + kPage)) {
-          select(selection + kPage);
-        } else {
-          redraw(Move::Last);
-        }
-        break;
-      case code::kHome: select(0); break;
-      case code::kEnd: redraw(Move::Last); break;
-      case code::kEscape: return Destination::to(Kind::CommandMode);
-      case code::kF1: overlay([this] { showHelpTopic(kit_, HelpFile::Melvo, helpTopic_); }); break;
-      case code::kF2: overlay([this] { kit_.shellToDos(ShellMessage::WithoutFullStop); }); break;
-      case code::kRight:
-      case kCodeForward: return forward();
-      case code::kLeft:
-      case kCodeBack: return back();
-      case kCodeListClick: return click();
-      default: break;
+    if (ListMove move = listMove(input); move != ListMove::None) {
+      moveList(move);
+      return std::nullopt;
     }
-    return std::nullopt;
+    return answerFrameInput(*this, kit_, list(), input);
   }
 
-  std::optional<Destination> click() {
-    int row = kit_.lastClick.row();
-    if (row == kListTopRow + window_.selection - window_.top)
-      return kit_.lastClick.buttons == 2 ? back() : forward();
-    select(window_.top + row - kListTopRow);
-    return std::nullopt;
-  }
-
-  Destination forward() {
+  Destination forward() override {
     const SearchResult& entry = results_.entries[window_.selection];
     if (kind_ == ScreenKind::KeywordSearch) return forwardFromKeyword(state_, entry);
     state_.songName = entry.title;
     return openResultOnSong(state_, entry.mainName, entry.secondPart);
   }
 
-  Destination back() {
-    results_.clear();
-    return Destination::artistList();
-  }
+  Destination back() override { return backFromResults(results_); }
 
   BrowserState& state_;
   Kit& kit_;

@@ -29,13 +29,13 @@ void fallingTonesThenWait(Kit& kit) {
 void drawSearchBox(Kit& kit) {
   kit.hidePointer();
   kit.drawShadow(3, kBoxLeft, 6, kBoxLeft + 31);
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putText(3, kBoxLeft, boxRow(glyph::kTopLeft, glyph::kHorizontal, 30, glyph::kTopRight));
   kit.putText(4, kBoxLeft, boxRow(glyph::kVertical, " Searching, Please wait . . . ", glyph::kVertical));
   kit.putChars(5, kBoxLeft, glyph::kVertical, 1);
-  kit.colour(7, kit.slot(8));
+  kit.colour(7, kit.slot(kSlotMenuBack));
   kit.putText(5, kBoxLeft + 1, " " + std::string(kBarLength, static_cast<char>(glyph::kLowerHalf)) + " ");
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putChars(5, kBoxLeft + 31, glyph::kVertical, 1);
   kit.putText(6, kBoxLeft, boxRow(glyph::kBottomLeft, glyph::kHorizontal, 30, glyph::kBottomRight));
 }
@@ -43,7 +43,7 @@ void drawSearchBox(Kit& kit) {
 void showProgress(Kit& kit, int letter, int lastLetter) {
   int filled = lastLetter <= 0 ? kBarLength
                                : nearestWhole(static_cast<double>(letter) / lastLetter * kBarLength);
-  kit.colour(15, kit.slot(8));
+  kit.colour(15, kit.slot(kSlotMenuBack));
   kit.putChars(5, kBarColumn, glyph::kLowerHalf, filled);
 }
 
@@ -57,7 +57,7 @@ SearchHooks searchBoxHooks(BrowserState& state) {
 }
 
 void showNoMatches(Kit& kit) {
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putChars(4, 26, ' ', 30);
   kit.putChars(5, 26, ' ', 30);
   kit.putText(4, 33, "No matches found!");
@@ -65,7 +65,7 @@ void showNoMatches(Kit& kit) {
 }
 
 void showOverflow(Kit& kit) {
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putChars(4, 29, ' ', 21);
   kit.putChars(5, 31, ' ', 18);
   kit.putText(4, 31, "Overflow! (500 max)");

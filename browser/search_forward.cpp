@@ -51,4 +51,9 @@ Destination forwardFromKeyword(BrowserState& state, SearchResult entry) {
   }
 }
 
+Destination backFromResults(ResultStore& results) {
+  results.clear();
+  return Destination::artistList();
+}
+
 }  // namespace melvo::browser

@@ -15,4 +15,7 @@ Destination openResultOnSong(BrowserState& state, std::string mainName, std::str
 // song in its artist's all-songs list, or all songs of the album title.
 Destination forwardFromKeyword(BrowserState& state, SearchResult entry);
 
+// Back from a result screen: the results are dropped, the artist list comes.
+Destination backFromResults(ResultStore& results);
+
 }  // namespace melvo::browser

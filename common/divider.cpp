@@ -15,7 +15,7 @@ DividerOutcome step(const DividerPlace& place, Divider& divider, int by) {
 }  // namespace
 
 void drawDivider(Kit& kit, const DividerPlace& place, int column) {
-  kit.slots(2, 3);
+  kit.slots(kSlotBorder, kSlotBorderBack);
   for (int row = place.lineTop; row <= place.lineBottom; ++row) kit.putChars(row, column, glyph::kVertical, 1);
   kit.putText(place.topJoin, column - 1, boxRow(glyph::kHorizontal, chars(glyph::kTeeDown), glyph::kHorizontal));
   kit.putText(place.bottomJoin, column - 1,

@@ -54,12 +54,12 @@ std::optional<std::vector<std::string>> topicLines(const std::string& fileText, 
 int drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::string>& lines) {
   const std::string side = chars(glyph::kVertical);
 
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putChars(2, 3, ' ', kTextWidth);
   std::string header = " Help on " + topic.substr(0, kHeaderTopicWidth) + " ";
   kit.putText(2, centreColumn(static_cast<int>(header.size())), header);
 
-  kit.slots(13, 14);
+  kit.slots(kSlotHelpText, kSlotHelpBack);
   kit.putText(1, 2, boxRow(glyph::kTopLeft, glyph::kHorizontal, kTextWidth, glyph::kTopRight));
   kit.putText(2, 2, side);
   kit.putText(2, 79, side);
@@ -72,14 +72,14 @@ int drawTopicWindow(Kit& kit, const std::string& topic, const std::vector<std::s
   }
 
   kit.putText(row, 2, side);
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putChars(row, 3, ' ', kTextWidth);
-  kit.slots(13, 14);
+  kit.slots(kSlotHelpText, kSlotHelpBack);
   kit.putText(row, 79, side);
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putText(row, 25, "<<Press any key to continue>>");
 
-  kit.slots(13, 14);
+  kit.slots(kSlotHelpText, kSlotHelpBack);
   kit.putText(row + 1, 2, boxRow(glyph::kBottomLeft, glyph::kHorizontal, kTextWidth, glyph::kBottomRight));
 
   if (row + 1 < kRows) kit.drawShadow(1, 2, row + 1, 79);
@@ -102,7 +102,7 @@ int drawIndex(Kit& kit, const std::vector<std::string>& names) {
   const std::string side = chars(glyph::kDVertical);
   kit.hidePointer();
   kit.desktop(1);
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putText(3, 20, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 39, glyph::kDTopRight));
   kit.putText(4, 20, side + "   Select help topic    (ESC-cancel)   " + side);
   kit.putText(5, 20, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 39, glyph::kJoinRight));

@@ -4,7 +4,7 @@ namespace melvo {
 
 void drawNotice(Kit& kit, const Notice& notice) {
   kit.hidePointer();
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.drawBox(notice.top, notice.left, notice.bottom, notice.right, notice.lines);
   for (const NoticeLine& line : notice.texts) kit.putText(line.row, line.column, line.text);
   kit.drawShadow(notice.top, notice.left, notice.bottom, notice.right);

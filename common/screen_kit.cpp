@@ -13,11 +13,11 @@ Kit::Kit(Platform& p, ButtonRule buttonRule) : platform(p), buttonRule_(buttonRu
 
 void Kit::colour(int foreground, int background) { attr_ = makeAttribute(foreground, background); }
 
-void Kit::slots(int foregroundSlot, int backgroundSlot) {
+void Kit::slots(ColourSlot foregroundSlot, ColourSlot backgroundSlot) {
   colour(slot(foregroundSlot), slot(backgroundSlot));
 }
 
-void Kit::slotOnBlack(int foregroundSlot) { colour(slot(foregroundSlot), 0); }
+void Kit::slotOnBlack(ColourSlot foregroundSlot) { colour(slot(foregroundSlot), 0); }
 
 // --- text ------------------------------------------------------------------
 
@@ -50,7 +50,7 @@ void Kit::clearScreen() { platform.screen().clear(attr_); }
 // --- drawing ---------------------------------------------------------------
 
 void Kit::desktop(int fromRow) {
-  slotOnBlack(1);
+  slotOnBlack(kSlotDesktop);
   for (int row = fromRow; row <= kRows; ++row) putChars(row, 1, glyph::kShade, kColumns);
 }
 
@@ -68,7 +68,7 @@ void Kit::drawBox(int top, int left, int bottom, int right, BoxLines lines) {
 
 void Kit::drawShadow(int top, int left, int bottom, int right) {
   ScreenBuffer& screen = platform.screen();
-  unsigned char shadow = makeAttribute(slot(6), 0);
+  unsigned char shadow = makeAttribute(slot(kSlotShadow), 0);
   auto darken = [&](int row, int column) { screen.put(row, column, screen.charAt(row, column), shadow); };
   for (int row = top + 1; row <= bottom; ++row) {
     darken(row, right + 1);
@@ -78,7 +78,7 @@ void Kit::drawShadow(int top, int left, int bottom, int right) {
 }
 
 void Kit::drawPatternShadow(int top, int left, int bottom, int right) {
-  slotOnBlack(6);
+  slotOnBlack(kSlotShadow);
   for (int row = top + 1; row <= bottom; ++row) putChars(row, right + 1, glyph::kShade, 2);
   putChars(bottom + 1, left + 2, glyph::kShade, right - left + 1);
 }
@@ -211,7 +211,7 @@ int Kit::repeatCode(int index, bool pressedAnew, bool stillHeld) {
 int Kit::keyCode(const std::string& key) {
   if (key.empty()) return 0;
   if (key.size() == 1) return static_cast<unsigned char>(key[0]);
-  return 1000 + static_cast<unsigned char>(key.back());
+  return code::kExtended + static_cast<unsigned char>(key.back());
 }
 
 // Until now only the keyboard was read: what was pressed meanwhile is
@@ -363,21 +363,21 @@ void Kit::loadSettings(const SettingsStart& start) {
 // --- menu bars ---------------------------------------------------------------
 
 MenuBar& MenuBar::filler(int count) {
-  kit_.slotOnBlack(1);
+  kit_.slotOnBlack(kSlotDesktop);
   kit_.putChars(row_, column_, glyph::kShade, count);
   column_ += count;
   return *this;
 }
 
 MenuBar& MenuBar::key(const std::string& text) {
-  kit_.slots(11, 12);
+  kit_.slots(kSlotKeySymbol, kSlotKeySymbolBack);
   kit_.putText(row_, column_, text);
   column_ += static_cast<int>(text.size());
   return *this;
 }
 
 MenuBar& MenuBar::label(const std::string& text) {
-  kit_.slots(9, 10);
+  kit_.slots(kSlotKeyLabel, kSlotKeyLabelBack);
   kit_.putText(row_, column_, text);
   column_ += static_cast<int>(text.size());
   return *this;

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/colour_slots.h"
 #include "common/settings.h"
 #include "platform/platform.h"
+#include "platform/scan_codes.h"
 
 namespace melvo {
 
@@ -38,10 +40,15 @@ inline constexpr unsigned char kRuleLeft = 195, kRuleRight = 180;
 
 // Extended keys arrive as 1000 + scan code.
 namespace code {
+inline constexpr int kExtended = 1000;
 inline constexpr int kEnter = 13, kEscape = 27, kBackspace = 8;
-inline constexpr int kF1 = 1059, kF2 = 1060, kF3 = 1061, kF4 = 1062, kF5 = 1063;
-inline constexpr int kHome = 1071, kUp = 1072, kPgUp = 1073, kLeft = 1075, kRight = 1077, kEnd = 1079,
-                     kDown = 1080, kPgDn = 1081, kIns = 1082, kDel = 1083;
+inline constexpr int kF1 = kExtended + scan::kF1, kF2 = kExtended + scan::kF2, kF3 = kExtended + scan::kF3,
+                     kF4 = kExtended + scan::kF4, kF5 = kExtended + scan::kF5;
+inline constexpr int kHome = kExtended + scan::kHome, kUp = kExtended + scan::kUp,
+                     kPgUp = kExtended + scan::kPgUp, kLeft = kExtended + scan::kLeft,
+                     kRight = kExtended + scan::kRight, kEnd = kExtended + scan::kEnd,
+                     kDown = kExtended + scan::kDown, kPgDn = kExtended + scan::kPgDn,
+                     kIns = kExtended + scan::kIns, kDel = kExtended + scan::kDel;
 }  // namespace code
 
 // What a held button does on a zone. Click: the code counts once the
@@ -145,9 +152,9 @@ class Kit {
   // --- colours ------------------------------------------------------------
   void colour(int foreground, int background);
   // Foreground and background from two colour slots.
-  void slots(int foregroundSlot, int backgroundSlot);
+  void slots(ColourSlot foregroundSlot, ColourSlot backgroundSlot);
   // A slot on black (desktop pattern, shadows).
-  void slotOnBlack(int foregroundSlot);
+  void slotOnBlack(ColourSlot foregroundSlot);
   int slot(int index) const { return settings.colourSlot[index]; }
   unsigned char attribute() const { return attr_; }
 

@@ -20,7 +20,7 @@ int waitYesNo(Kit& kit, const YesNoSpots& spots) {
 
 bool askInBox(Kit& kit, const QuestionBox& box) {
   kit.hidePointer();
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.drawBox(box.top, box.left, box.bottom, box.right, box.lines);
   kit.putText(box.textRow, box.textColumn, box.text);
   kit.drawShadow(box.top, box.left, box.bottom, box.right);

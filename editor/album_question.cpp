@@ -15,16 +15,16 @@ void drawQuestion(EditorState& state, AlbumQuestion kind) {
   // The zones give the function keys' codes, so a click and the key agree.
   kit.setZone(0, 2, 21, 2, 32, code::kF4);
   kit.setZone(1, 2, 53, 2, 61, code::kF5);
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   kit.putChars(1, 1, glyph::kShade, kColumns);
   if (kind == AlbumQuestion::Rename) {
     putCentred(kit, 1, "Re-name " + open.record.albums[open.albumCursor] + " to what?");
   } else {
-    kit.slots(15, 16);
+    kit.slots(kSlotHighlight, kSlotHighlightBack);
     kit.putText(1, 27, "What album are you adding?");
   }
   MenuBar(kit, 2).filler(20).key("F4").label("   Cancel").filler(20).key("F5").label("   Help").filler(20);
-  kit.slotOnBlack(1);
+  kit.slotOnBlack(kSlotDesktop);
   kit.putChars(4, 1, glyph::kShade, kColumns);
 }
 

@@ -10,23 +10,31 @@ namespace {
 constexpr int kFirstRow = 8;
 constexpr int kRowsShown = 17;
 
-void keepAlbumShown(OpenArtist& open) {
-  if (open.albumCursor < open.albumTop) open.albumTop = open.albumCursor;
-  if (open.albumCursor > open.albumTop + 16) open.albumTop = open.albumCursor - 16;
+// Up and Down only.
+constexpr ListRules kRules{.firstRow = kFirstRow, .rows = kRowsShown, .page = kRowsShown - 2,
+                           .lastIndex = kMaxAlbums - 1};
+
+bool hasAlbum(const OpenArtist& open, int slot) {
+  return slot >= 0 && slot < kMaxAlbums && !open.record.albums[slot].empty();
+}
+
+ListWidget albumList(OpenArtist& open) {
+  return ListWidget(kRules, open.albumCursor, open.albumTop,
+                    [&open](int slot) { return hasAlbum(open, slot); }, albumCount(open.record) - 1);
 }
 
 void drawList(EditorState& state) {
   Kit& kit = state.kit;
   OpenArtist& open = state.open;
-  keepAlbumShown(open);
-  kit.slots(4, 5);
+  albumList(open).keepShown();
+  kit.slots(kSlotText, kSlotTextBack);
   for (int i = 0; i < kRowsShown; ++i) {
     int slot = open.albumTop + i;
     std::string title = slot < kMaxAlbums ? open.record.albums[slot] : "";
     title.resize(53, ' ');
     kit.putText(kFirstRow + i, 3, title);
   }
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   kit.putText(kFirstRow + open.albumCursor - open.albumTop, 3, open.record.albums[open.albumCursor]);
 }
 
@@ -54,21 +62,15 @@ Go albumSelection(EditorState& state) {
   drawAlbumSelection(state);
   for (;;) {
     int input = kit.waitInput();
+    if (ListMove move = listMove(input, false); move != ListMove::None) {
+      albumList(open).move(move);
+      drawList(state);
+      continue;
+    }
     switch (input) {
-      case code::kUp:
-      case kCodeArrowUp:
-        if (open.albumCursor > 0) --open.albumCursor;
-        drawList(state);
-        continue;
-      case code::kDown:
-      case kCodeArrowDown:
-        if (open.albumCursor + 1 < kMaxAlbums && !open.record.albums[open.albumCursor + 1].empty())
-          ++open.albumCursor;
-        drawList(state);
-        continue;
       case code::kEnter:
       case code::kLeft:
-      case 29:
+      case kCodeBack:
         fileSong(open);
         open.defaultAlbum = open.rememberedDefault;
         return Go::SongList;
@@ -104,11 +106,8 @@ Go albumSelection(EditorState& state) {
       case code::kEscape:
         return Go::QuitMode;
       case kCodeListClick: {
-        int row = kit.lastClick.row();
-        int slot = open.albumTop + row - kFirstRow;
-        if (row < kFirstRow || row >= kFirstRow + kRowsShown || slot >= kMaxAlbums ||
-            open.record.albums[slot].empty())
-          continue;
+        int slot = albumList(open).indexAt(kit.lastClick.row());
+        if (!hasAlbum(open, slot)) continue;
         if (slot != open.albumCursor) {
           open.albumCursor = slot;
           drawList(state);

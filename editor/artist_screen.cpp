@@ -12,6 +12,16 @@ constexpr int kFirstRow = 7;
 constexpr int kRowsShown = 18;
 constexpr int kNameWidth = 52;
 
+// Pages of 15 that keep two rows below the selection.
+constexpr ListRules kRules{.firstRow = kFirstRow, .rows = kRowsShown, .page = 15,
+                           .lastIndex = kMaxArtists - 1, .pageDownKeepsBelow = 2, .endSetsTop = true};
+
+ListWidget artistList(EditorState& state) {
+  int last = state.artists.lastArtist;
+  return ListWidget(kRules, state.current, state.listTop,
+                    [last](int index) { return index >= 0 && index <= last; }, last);
+}
+
 std::string entryName(const EditorState& state, int index) {
   const ArtistEntry& entry = state.artists.entries[index];
   return listName(entry.mainName, entry.secondPart);
@@ -23,10 +33,10 @@ void drawLine(EditorState& state, int index, bool highlighted) {
   if (row < kFirstRow || row >= kFirstRow + kRowsShown) return;
   std::string name = index <= state.artists.lastArtist ? entryName(state, index) : "";
   if (highlighted) {
-    kit.slots(15, 16);
+    kit.slots(kSlotHighlight, kSlotHighlightBack);
     kit.putText(row, 3, name.substr(0, kNameWidth));
   } else {
-    kit.slots(4, 5);
+    kit.slots(kSlotText, kSlotTextBack);
     name.resize(kNameWidth, ' ');
     kit.putText(row, 3, name);
   }
@@ -55,32 +65,20 @@ void drawScreen(EditorState& state) {
   drawTypedName(state);
 }
 
-// Moves the highlight; the whole list is drawn again when the top moved.
-void moveTo(EditorState& state, int index, int top) {
-  int oldTop = state.listTop;
+// A move of the list; the whole list is drawn again when the top moved.
+void moveList(EditorState& state, ListMove move) {
   int old = state.current;
-  state.current = index;
-  state.listTop = top;
-  if (top != oldTop) {
+  int oldTop = state.listTop;
+  ListWidget list = artistList(state);
+  if (!list.move(move)) return;
+  list.keepShown();
+  if (state.listTop != oldTop) {
     drawList(state);
-  } else if (index != old) {
+  } else if (state.current != old) {
     drawLine(state, old, false);
-    drawLine(state, index, true);
+    drawLine(state, state.current, true);
   }
   drawTypedName(state);
-}
-
-void stepUp(EditorState& state) {
-  int current = state.current;
-  int top = state.listTop;
-  if (current > 0) moveTo(state, current - 1, current - 1 < top ? current - 1 : top);
-}
-
-void stepDown(EditorState& state) {
-  int current = state.current;
-  int top = state.listTop;
-  if (current < state.artists.lastArtist)
-    moveTo(state, current + 1, current + 1 >= top + kRowsShown ? top + 1 : top);
 }
 
 }  // namespace
@@ -100,46 +98,23 @@ Go artistScreen(EditorState& state, bool anew) {
     int input = kit.waitInput();
     int last = state.artists.lastArtist;
     bool listed = last >= 0;
-    int current = state.current;
-    int top = state.listTop;
+    if (ListMove move = listMove(input); move != ListMove::None) {
+      // PgDn on an empty list is no move at all.
+      if (move != ListMove::PageDown || listed) moveList(state, move);
+      continue;
+    }
     switch (input) {
       case code::kEnter:
         if (!state.typed.text.empty()) return Go::OpenTyped;
         continue;
       case code::kRight:
-      case 28:
+      case kCodeForward:
         if (listed) return Go::OpenCurrent;
         continue;
-      case code::kUp:
-      case kCodeArrowUp:
-        stepUp(state);
-        continue;
-      case code::kDown:
-      case kCodeArrowDown:
-        stepDown(state);
-        continue;
-      case code::kHome:
-        moveTo(state, 0, 0);
-        continue;
-      case code::kEnd:
-        if (listed) moveTo(state, last, last - 15 > 0 ? last - 15 : 0);
-        continue;
-      case code::kPgUp: {
-        int index = current <= 15 ? 0 : current - 15;
-        moveTo(state, index, index < top ? index : top);
-        continue;
-      }
-      case code::kPgDn: {
-        if (!listed) continue;
-        int index = current + 15 <= last ? current + 15 : last;
-        moveTo(state, index, index - top > 15 ? index - 15 : top);
-        continue;
-      }
       case kCodeListClick: {
-        int row = kit.lastClick.row();
-        int index = top + row - kFirstRow;
-        if (row < kFirstRow || row >= kFirstRow + kRowsShown || index > last) continue;
-        if (index == current) return Go::OpenCurrent;
+        int index = artistList(state).indexAt(kit.lastClick.row());
+        if (index < 0 || index > last) continue;
+        if (index == state.current) return Go::OpenCurrent;
         state.current = index;
         drawList(state);
         drawTypedName(state);

@@ -9,6 +9,7 @@
 #include "common/divider.h"
 #include "common/open_catalog.h"
 #include "common/screen_kit.h"
+#include "common/zone_codes.h"
 #include "editor/typed_name.h"
 
 namespace melvo {
@@ -18,9 +19,6 @@ enum class ScreenKind { AlbumSelection, ArtistList, SongList };
 
 // Where the open artist's block goes when it is saved.
 enum class ArtistStatus { Existing, NewInExistingLetter, NewWithNewLetter };
-
-// Codes of the song list's divider zones.
-inline constexpr int kCodeLeftOfDivider = 2009, kCodeDivider = 2010, kCodeRightOfDivider = 2011;
 
 // The song list's divider: its zones come before the list's, which they
 // lie on.

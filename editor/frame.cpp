@@ -28,7 +28,7 @@ std::string defaultAlbumTitle(const OpenArtist& open) {
 
 void artistListMenus(EditorState& state) {
   Kit& kit = state.kit;
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   kit.putText(1, 27, "Enter artist name to edit.");
   MenuBar(kit, 2).filler(5).key(chars(glyph::kUp)).label("/").key(chars(glyph::kDown)).label(" move list")
       .filler(3).key("F1").label(" options menu").filler(3).key("F2").label(" rename artist")
@@ -37,8 +37,8 @@ void artistListMenus(EditorState& state) {
   kit.setZone(4, 2, 22, 2, 36, code::kF1);
   kit.setZone(5, 2, 40, 2, 55, code::kF2);
   kit.setZone(6, 2, 59, 2, 75, code::kDel);
-  kit.setZone(7, 2, 6, 2, 6, kCodeArrowUp, ZoneMode::Repeat);
-  kit.setZone(8, 2, 8, 2, 8, kCodeArrowDown, ZoneMode::Repeat);
+  kit.setZone(7, 2, 6, 2, 6, kCodeListUp, ZoneMode::Repeat);
+  kit.setZone(8, 2, 8, 2, 8, kCodeListDown, ZoneMode::Repeat);
   listZones(kit, 9);
 }
 
@@ -72,8 +72,8 @@ void songListMenus(EditorState& state) {
   kit.setZone(1, 4, 17, 4, 33, code::kF3);
   kit.setZone(2, 4, 54, 4, 63, code::kF4);
   kit.setZone(3, 4, 68, 4, 78, code::kF5);
-  kit.setZone(4, 2, 3, 2, 3, kCodeArrowUp, ZoneMode::Repeat);
-  kit.setZone(5, 2, 5, 2, 5, kCodeArrowDown, ZoneMode::Repeat);
+  kit.setZone(4, 2, 3, 2, 3, kCodeListUp, ZoneMode::Repeat);
+  kit.setZone(5, 2, 5, 2, 5, kCodeListDown, ZoneMode::Repeat);
   kit.setZone(6, 2, 15, 2, 45, code::kF1);
   kit.setZone(7, 2, 48, 2, 60, code::kF2);
   kit.setZone(8, 2, 63, 2, 77, code::kDel);
@@ -83,22 +83,22 @@ void songListMenus(EditorState& state) {
 
 void box(EditorState& state, ScreenKind kind) {
   Kit& kit = state.kit;
-  kit.slots(2, 3);
+  kit.slots(kSlotBorder, kSlotBorderBack);
   kit.putText(5, 1, boxRow(glyph::kDTopLeft, glyph::kDHorizontal, 78, glyph::kDTopRight));
   for (int row = 6; row <= 24; ++row) {
-    kit.slots(2, 3);
+    kit.slots(kSlotBorder, kSlotBorderBack);
     kit.putText(row, 1, chars(glyph::kDVertical));
     kit.putText(row, 80, chars(glyph::kDVertical));
   }
-  kit.slots(2, 3);
+  kit.slots(kSlotBorder, kSlotBorderBack);
   kit.putText(25, 1, boxRow(glyph::kDBottomLeft, glyph::kDHorizontal, 78, glyph::kDBottomRight));
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int row = 6; row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
   if (kind == ScreenKind::AlbumSelection || kind == ScreenKind::SongList) {
-    kit.slots(2, 3);
+    kit.slots(kSlotBorder, kSlotBorderBack);
     kit.putText(7, 1, boxRow(glyph::kJoinLeft, glyph::kHorizontal, 78, glyph::kJoinRight));
     std::string name = naturalName(state.open.record.mainName, state.open.record.secondPart);
-    kit.slots(0, 3);
+    kit.slots(kSlotHeaderText, kSlotBorderBack);
     kit.putText(6, centreColumn(static_cast<int>(name.size())), name);
   }
 }
@@ -109,14 +109,14 @@ int workAreaTop(ScreenKind kind) {
 }
 
 void blankWorkArea(Kit& kit, ScreenKind kind) {
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int row = workAreaTop(kind); row <= 24; ++row) kit.putChars(row, 2, ' ', 78);
 }
 
 }  // namespace
 
 void putCentred(Kit& kit, int row, const std::string& text) {
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   // A title row can reach 79 characters (a song of 51); it then starts
   // at the first column rather than before it.
   int column = centreColumn(static_cast<int>(text.size()));
@@ -132,7 +132,7 @@ void drawFrame(EditorState& state, ScreenKind kind, FrameDepth depth) {
   }
   if (depth != FrameDepth::PatternOnly) kit.clearZones();
   for (int row = 1; row <= 4; ++row) {
-    kit.slotOnBlack(1);
+    kit.slotOnBlack(kSlotDesktop);
     kit.putChars(row, 1, glyph::kShade, kColumns);
   }
   kit.locate(1, 1);

@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "common/list_widget.h"
 #include "common/yes_no_question.h"
 #include "editor/editor_state.h"
 
 namespace melvo {
 
-// Codes of the frame's zones besides the keys they stand for.
-inline constexpr int kCodeArrowUp = 30, kCodeArrowDown = 31;  // the list arrows, stepping as held keys
-inline constexpr int kCodeListClick = 2001;                   // a click on the list, either button
+// Codes of the frame's zones besides the keys they stand for, and the
+// arrows' codes the other frames give, taken as the arrow keys.
+inline constexpr int kCodeListClick = kCodeEditorListClick;
+inline constexpr int kCodeForward = kCodeRightArrow, kCodeBack = kCodeLeftArrow;
 
 enum class FrameDepth {
   Full,         // menus, zones, frame and a blank work area

@@ -23,7 +23,7 @@ std::optional<Exit> findProgram(EditorState& state, const std::string& name) {
 
 std::optional<Exit> handOffToBrowser(EditorState& state) {
   Kit& kit = state.kit;
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putText(13, 29, "Loading, please wait. ");
   std::optional<Exit> program = findProgram(state, "MELVO.EXE");
   if (!program) return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<Exit> handOffToBrowser(EditorState& state) {
 std::optional<Exit> handOffToAlbumEditor(EditorState& state, const std::string& albumTitle) {
   Kit& kit = state.kit;
   kit.desktop(3);
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.drawBox(10, 30, 14, 50, BoxLines::Single);
   kit.putText(12, 30, "\xB3   Please Wait...  \xB3");
   kit.drawPatternShadow(10, 30, 14, 50);

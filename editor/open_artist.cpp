@@ -51,7 +51,7 @@ Go openArtist(EditorState& state, bool picked) {
     // left in its letter file exactly as it is.
     drawFrame(state, ScreenKind::ArtistList, FrameDepth::PatternOnly);
     drawFrame(state, ScreenKind::ArtistList, FrameDepth::WorkArea);
-    kit.slots(4, 5);
+    kit.slots(kSlotText, kSlotTextBack);
     kit.putText(9, 3, "This artist is over the limits of 201 songs and 51 albums--");
     warn(kit, 10, 3, "it was not opened and stays in its letter file as it is.");
     return picked ? Go::ArtistScreen : Go::ArtistScreenKeepName;
@@ -67,7 +67,7 @@ Go openArtist(EditorState& state, bool picked) {
     // The list named an artist its letter file no longer holds.
     drawFrame(state, ScreenKind::ArtistList, FrameDepth::PatternOnly);
     drawFrame(state, ScreenKind::ArtistList, FrameDepth::WorkArea);
-    kit.slots(4, 5);
+    kit.slots(kSlotText, kSlotTextBack);
     warn(kit, 9, 3, "Selected artist was not found, re-loading list...");
     return Go::Rebuild;
   }

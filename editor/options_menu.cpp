@@ -14,7 +14,7 @@ void drawMenu(Kit& kit) {
   kit.hidePointer();
   kit.clearZones();
   for (int i = 0; i < 6; ++i) kit.setZone(i, 11 + i, 30, 11 + i, 49, '1' + i);
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.drawBox(8, 30, 17, 49, BoxLines::Single);
   kit.putText(9, 30, "\xB3    Select...     \xB3");
   kit.putText(10, 30, "\xC3" + std::string(18, '\xC4') + "\xB4");
@@ -33,7 +33,7 @@ void drawPrompt(Kit& kit) {
   kit.setZone(0, 4, 11, 4, 21, code::kEscape);
   kit.setZone(1, 4, 56, 4, 67, code::kF5);
   kit.desktop(1);
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putText(3, 10, "\xC9" + std::string(11, '\xCD') + "\xD1" + std::string(32, '\xCD') + "\xD1" +
                          std::string(12, '\xCD') + "\xBB");
   kit.putText(4, 10, "\xBA ESC-cancel\xB3           ALBUM EDITOR         \xB3  F5-Help   \xBA");

@@ -34,7 +34,7 @@ void tellTaken(Kit& kit, const OtherChanges& taken) {
 
 Go save(EditorState& state) {
   Kit& kit = state.kit;
-  kit.colour(23, kit.slot(5));
+  kit.colour(23, kit.slot(kSlotTextBack));
   kit.putText(15, 35, "**Saving**");
   kit.colour(7, 0);
   // An artist with albums and no songs is saved like any other.
@@ -84,9 +84,9 @@ Go quitMode(EditorState& state) {
   Kit& kit = state.kit;
   const ArtistRecord& record = state.open.record;
   drawFrame(state, ScreenKind::SongList, FrameDepth::Dialog);
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   kit.putText(2, 35, "Quit mode");
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   kit.putText(8, 3, "Artist in memory is:");
   kit.putText(9, 8, naturalName(record.mainName, record.secondPart));
   kit.putText(10, 3, "Memory contains" + formatNumber(entryLine(record)) + "songs associated with" +
@@ -95,7 +95,7 @@ Go quitMode(EditorState& state) {
   int answer = waitYesNo(kit, yesNoSpots(55, 88, 39));
   if (answer == code::kEscape) return Go::SongList;
   if (answer == 'N' || answer == 'n') {
-    kit.slots(4, 5);
+    kit.slots(kSlotText, kSlotTextBack);
     kit.putText(14, 3, "Are you sure? (Y/N) {Your work will be lost!}");
     if (askYesNo(kit, yesNoSpotsOnRow(14, 18))) return Go::ArtistScreen;
   }

@@ -60,14 +60,14 @@ Go renameArtist(EditorState& state) {
     return Go::ArtistScreenKeepName;
   }
   drawFrame(state, ScreenKind::ArtistList, FrameDepth::Dialog);
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   kit.putText(2, 30, "Rename artist mode.");
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   kit.putText(8, 3, "Re-name " + from.mainName + (from.secondPart.empty() ? "," : ", " + from.secondPart));
   kit.putText(9, 3, "To      " + state.typed.text);
   kit.putText(10, 3, "Verify--is that really what you want to do? (Y/N)");
   if (!askYesNo(kit, yesNoSpotsOnRow(10, 48))) return Go::ArtistScreen;
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   kit.putText(10, 54, "Y");
   kit.putText(12, 3, "Re-naming--please wait...");
 
@@ -105,7 +105,7 @@ Go renameArtist(EditorState& state) {
     case Moved::Done:
       break;
   }
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   kit.putText(14, 3, "Artist re-named, updating artist list...");
   if (moving) {
     if (startsLetter)

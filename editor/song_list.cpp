@@ -11,10 +11,19 @@ constexpr int kFirstRow = 8;
 constexpr int kRowsShown = 17;
 constexpr size_t kTitleLimit = 51;
 
-// The song cursor moved: the list top follows so that it stays shown.
-void keepCursorShown(OpenArtist& open) {
-  if (open.cursor < open.top) open.top = open.cursor;
-  if (open.cursor > open.top + 16) open.top = open.cursor - 16;
+// The cursor reaches the line after the last song, where a title is typed;
+// PgDn pages only from up to the 185th line.
+constexpr ListRules kRules{.firstRow = kFirstRow, .rows = kRowsShown, .page = 15, .lastIndex = kMaxSongs - 1,
+                           .pageDownFrom = 184};
+
+bool hasTitle(const OpenArtist& open, int slot) {
+  return slot >= 0 && slot < kMaxSongs && !open.record.songs[slot].title.empty();
+}
+
+ListWidget cursorList(OpenArtist& open) {
+  int entry = entryLine(open.record);
+  auto filled = [&open](int slot) { return slot == 0 || hasTitle(open, slot - 1); };
+  return ListWidget(kRules, open.cursor, open.top, filled, entry < kMaxSongs ? entry : -1);
 }
 
 bool titleCharacter(unsigned char c, bool empty) {
@@ -42,7 +51,7 @@ void drawList(EditorState& state) {
   OpenArtist& open = state.open;
   const ArtistRecord& record = open.record;
   int d = open.divider.column;
-  kit.slots(4, 5);
+  kit.slots(kSlotText, kSlotTextBack);
   for (int i = 0; i < kRowsShown; ++i) {
     int slot = open.top + i;
     int row = kFirstRow + i;
@@ -55,7 +64,7 @@ void drawList(EditorState& state) {
     kit.putText(row, 3, titleCell(record.songs[slot].title, d));
     kit.putText(row, d + 1, albumCell(record.albums[record.songs[slot].album], d));
   }
-  kit.slots(15, 16);
+  kit.slots(kSlotHighlight, kSlotHighlightBack);
   int row = kFirstRow + open.cursor - open.top;
   const std::string& title = record.songs[open.cursor].title;
   if (title.empty())
@@ -73,7 +82,7 @@ void drawPrompt(EditorState& state) {
 }
 
 void drawScreen(EditorState& state) {
-  keepCursorShown(state.open);
+  cursorList(state.open).keepShown();
   drawFrame(state, ScreenKind::SongList, FrameDepth::Full);
   drawDivider(state.kit, kSongListDivider, state.open.divider.column);
   drawList(state);
@@ -81,27 +90,9 @@ void drawScreen(EditorState& state) {
 }
 
 void redrawList(EditorState& state) {
-  keepCursorShown(state.open);
+  cursorList(state.open).keepShown();
   drawList(state);
   drawPrompt(state);
-}
-
-bool hasTitle(const OpenArtist& open, int slot) {
-  return slot >= 0 && slot < kMaxSongs && !open.record.songs[slot].title.empty();
-}
-
-void cursorDown(OpenArtist& open) {
-  if (hasTitle(open, open.cursor) && open.cursor < kMaxSongs - 1) ++open.cursor;
-}
-
-void cursorUp(EditorState& state) {
-  if (state.open.cursor > 0) --state.open.cursor;
-  redrawList(state);
-}
-
-void cursorDown(EditorState& state) {
-  cursorDown(state.open);
-  redrawList(state);
 }
 
 void enterTitle(OpenArtist& open) {
@@ -114,7 +105,7 @@ void enterTitle(OpenArtist& open) {
     if (record.songs[i].title == title) return;
   record.songs[open.cursor] = Song{title, static_cast<int16_t>(open.defaultAlbum)};
   record.songCount = entryLine(record);
-  cursorDown(open);
+  cursorList(open).move(ListMove::Down);
 }
 
 void deleteSong(OpenArtist& open) {
@@ -148,32 +139,12 @@ Go songList(EditorState& state) {
       case DividerOutcome::Other:
         break;
     }
+    if (ListMove move = listMove(input); move != ListMove::None) {
+      cursorList(open).move(move);
+      redrawList(state);
+      continue;
+    }
     switch (input) {
-      case code::kUp:
-      case kCodeArrowUp:
-        cursorUp(state);
-        continue;
-      case code::kDown:
-      case kCodeArrowDown:
-        cursorDown(state);
-        continue;
-      case code::kHome:
-        open.cursor = 0;
-        redrawList(state);
-        continue;
-      case code::kEnd:
-        if (entryLine(open.record) < kMaxSongs) open.cursor = entryLine(open.record);
-        redrawList(state);
-        continue;
-      case code::kPgUp:
-        open.cursor = open.cursor < 15 ? 0 : open.cursor - 15;
-        redrawList(state);
-        continue;
-      case code::kPgDn:
-        if (open.cursor <= 184)
-          open.cursor = hasTitle(open, open.cursor + 14) ? open.cursor + 15 : entryLine(open.record);
-        redrawList(state);
-        continue;
       case code::kF1:
         if (hasTitle(open, open.cursor))
           open.record.songs[open.cursor].album = static_cast<int16_t>(open.defaultAlbum);
@@ -188,7 +159,7 @@ Go songList(EditorState& state) {
         redrawList(state);
         continue;
       case code::kRight:
-      case 28:
+      case kCodeForward:
         return Go::AlbumSelection;
       case code::kLeft:
       case code::kEscape:
@@ -202,9 +173,8 @@ Go songList(EditorState& state) {
         drawScreen(state);
         continue;
       case kCodeListClick: {
-        int row = kit.lastClick.row();
-        int slot = open.top + row - kFirstRow;
-        if (row < kFirstRow || row >= kFirstRow + kRowsShown || !hasTitle(open, slot)) continue;
+        int slot = cursorList(open).indexAt(kit.lastClick.row());
+        if (!hasTitle(open, slot)) continue;
         if (slot != open.cursor) {
           open.cursor = slot;
         } else if (kit.lastClick.buttons & 1) {

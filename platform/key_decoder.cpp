@@ -1,6 +1,7 @@
 #include "platform/key_decoder.h"
 
 #include "platform/cp437.h"
+#include "platform/scan_codes.h"
 
 namespace melvo {
 namespace {
@@ -14,22 +15,22 @@ constexpr int kLargestNumber = 99999;
 struct ScanCodes {
   int plain, shift, ctrl, alt;
 };
-constexpr ScanCodes kUp{72, 72, 141, 152};
-constexpr ScanCodes kDown{80, 80, 145, 160};
-constexpr ScanCodes kRight{77, 77, 116, 157};
-constexpr ScanCodes kLeft{75, 75, 115, 155};
-constexpr ScanCodes kHome{71, 71, 119, 151};
-constexpr ScanCodes kEnd{79, 79, 117, 159};
-constexpr ScanCodes kPageUp{73, 73, 132, 153};
-constexpr ScanCodes kPageDown{81, 81, 118, 161};
-constexpr ScanCodes kInsert{82, 82, 146, 162};
-constexpr ScanCodes kDelete{83, 83, 147, 163};
-constexpr ScanCodes kF11{133, 135, 137, 139};
-constexpr ScanCodes kF12{134, 136, 138, 140};
+constexpr ScanCodes kUp{scan::kUp, scan::kUp, 141, 152};
+constexpr ScanCodes kDown{scan::kDown, scan::kDown, 145, 160};
+constexpr ScanCodes kRight{scan::kRight, scan::kRight, 116, 157};
+constexpr ScanCodes kLeft{scan::kLeft, scan::kLeft, 115, 155};
+constexpr ScanCodes kHome{scan::kHome, scan::kHome, 119, 151};
+constexpr ScanCodes kEnd{scan::kEnd, scan::kEnd, 117, 159};
+constexpr ScanCodes kPageUp{scan::kPgUp, scan::kPgUp, 132, 153};
+constexpr ScanCodes kPageDown{scan::kPgDn, scan::kPgDn, 118, 161};
+constexpr ScanCodes kInsert{scan::kIns, scan::kIns, 146, 162};
+constexpr ScanCodes kDelete{scan::kDel, scan::kDel, 147, 163};
+constexpr ScanCodes kF11{scan::kF11, 135, 137, 139};
+constexpr ScanCodes kF12{scan::kF12, 136, 138, 140};
 constexpr ScanCodes kNone{0, 0, 0, 0};
 
 constexpr ScanCodes functionKey(int n) {  // F1-F10
-  return ScanCodes{58 + n, 83 + n, 93 + n, 103 + n};
+  return ScanCodes{scan::functionKey(n), 83 + n, 93 + n, 103 + n};
 }
 
 // xterm's modifier parameter less one: Shift 1, Alt 2, Ctrl 4, Meta 8.

@@ -19,7 +19,7 @@ void drawChangeBoxShadow(Kit& kit) {
 
 void drawChangeBox(Kit& kit, const std::string& upper, const std::string& lower) {
   kit.hidePointer();
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putText(kTop, kLeft, boxEdge(glyph::kTopLeft, kInner, glyph::kTopRight));
   kit.putText(kTop + 1, kLeft, sidedRow(upper, kInner));
   kit.putText(kTop + 2, kLeft, sidedRow(lower, kInner));
@@ -49,7 +49,7 @@ std::optional<std::string> readEntry(Kit& kit, int row, int column, int width, s
 }
 
 bool confirmed(Kit& kit, const std::string& text) {
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.putChars(kTop + 1, kLeft + 1, ' ', kInner);
   kit.putChars(kTop + 2, kLeft + 1, ' ', kInner);
   kit.putText(kTop + 1, 22, text);

@@ -57,10 +57,10 @@ struct ColourEditor {
   }
 };
 
-bool isUp(int input) { return input == code::kUp || input == 30; }
-bool isDown(int input) { return input == code::kDown || input == 31; }
-bool isRight(int input) { return input == code::kRight || input == 28; }
-bool isLeft(int input) { return input == code::kLeft || input == 29; }
+bool isUp(int input) { return input == code::kUp || input == kCodeListUp; }
+bool isDown(int input) { return input == code::kDown || input == kCodeListDown; }
+bool isRight(int input) { return input == code::kRight || input == kCodeRightArrow; }
+bool isLeft(int input) { return input == code::kLeft || input == kCodeLeftArrow; }
 
 }  // namespace
 

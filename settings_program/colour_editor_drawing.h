@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/screen_kit.h"
+#include "common/zone_codes.h"
 #include "settings_program/colour_table.h"
 
 namespace melvo {
@@ -15,8 +16,9 @@ void drawColourList(Kit& kit, const WorkingTable& table, const ColourCursor& cur
 void drawColourSamples(Kit& kit, const WorkingTable& table);
 void setColourEditorZones(Kit& kit);
 
-// Input codes of clicks in the three list columns.
-inline constexpr int kClickItemName = 2001;
+// Input codes of clicks in the three list columns; the first is the
+// editors' list click.
+inline constexpr int kClickItemName = kCodeEditorListClick;
 inline constexpr int kClickForeground = 2002;
 inline constexpr int kClickBackground = 2003;
 

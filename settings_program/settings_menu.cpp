@@ -18,7 +18,7 @@ int settingsMenu(Kit& kit) {
   kit.clearZones();
   for (int i = 0; i < 6; ++i) kit.setZone(i, 6 + i, kLeft, 6 + i, kLeft + kInner + 1, '1' + i);
 
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   drawTitledBox(kit, kTop, kLeft, kInner, "Change what setting?", kChoices);
 
   kit.colour(7, 0);

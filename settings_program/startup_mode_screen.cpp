@@ -15,7 +15,7 @@ void drawStartupModeBox(Kit& kit) {
   kit.drawPatternShadow(kTop, kLeft, kTop + 7, kLeft + kInner + 1);
   kit.clearZones();
   for (int i = 0; i < 4; ++i) kit.setZone(i, 12 + i, kLeft, 12 + i, 61, '1' + i);
-  kit.slots(7, 8);
+  kit.slots(kSlotMenuText, kSlotMenuBack);
   drawTitledBox(kit, kTop, kLeft, kInner, " Select initial mode (screen you see on startup)", kModes);
   kit.colour(7, 0);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "album_editor/album_editor.h"
+#include "platform/scan_codes.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 
@@ -32,8 +33,8 @@ struct AlbumRun {
 };
 
 // Scan codes of the keys the screens use.
-inline constexpr int kF2 = 60, kF3 = 61, kF5 = 63, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75,
-                     kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81, kDel = 83;
+using scan::kF2, scan::kF3, scan::kF5, scan::kHome, scan::kUp, scan::kPgUp, scan::kLeft, scan::kRight,
+      scan::kEnd, scan::kDown, scan::kPgDn, scan::kDel;
 
 // Text from a row with its trailing blanks taken off.
 inline std::string trimmed(std::string text) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "album_editor/album_editor.h"
+#include "platform/scan_codes.h"
 #include "support/key_hook_platform.h"
 #include "support/test_drive.h"
 
@@ -56,7 +57,7 @@ TEST(StaleLine, AStoreThatFindsACutChangeUndoesItAndSaysSo) {
     drive.write("CATALOG/UNDOTMP.MLV", "K A\r\n");
   });
   platform.idleLimit = 1;
-  platform.extended(71);
+  platform.extended(scan::kHome);
   platform.type("mia\r\r");
   try {
     runAlbumEditor(platform, {"MIX"});

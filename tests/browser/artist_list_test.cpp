@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "browser_harness.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
+
+using scan::kF1, scan::kF2, scan::kHome, scan::kUp, scan::kPgUp, scan::kLeft, scan::kRight, scan::kEnd,
+      scan::kDown, scan::kPgDn;
 
 // A browser that opens on the artist list of `count` artists A0001, ...
 struct ListRun : BrowserRun {
@@ -60,20 +64,21 @@ struct MoveCase {
 
 TEST(ArtistList, KeysMoveTheSelectionAndTheWindowWithinTheirLimits) {
   const MoveCase cases[] = {
-      {"down stops at the last artist", 4, {80, 80, 80, 80, 80}, 4, 1},
-      {"up stops at the first", 4, {80, 72, 72}, 1, 1},
-      {"down past the window scrolls by one", 30, std::vector<int>(18, 80), 19, 2},
-      {"up above the window pulls it up", 30, {79, 72, 72, 72, 72, 72, 72, 72, 72, 72, 72, 72, 72, 72, 72, 72, 72},
-       14, 14},
-      {"end with fewer than 16 keeps the top", 10, {79}, 10, 1},
-      {"end shows the last on the 16th row", 40, {79}, 40, 25},
-      {"home", 40, {79, 71}, 1, 1},
-      {"page down by 15", 40, {81}, 16, 1},
-      {"page down twice moves the window", 40, {81, 81}, 31, 16},
-      {"page down near the end lands on the last", 40, {81, 81, 81}, 40, 25},
-      {"page up from 11 lands on 1", 40, {80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 73}, 1, 1},
-      {"page up by 15", 40, {79, 73}, 25, 25},
-      {"page up above the window top", 40, {79, 73, 73}, 10, 10},
+      {"down stops at the last artist", 4, {kDown, kDown, kDown, kDown, kDown}, 4, 1},
+      {"up stops at the first", 4, {kDown, kUp, kUp}, 1, 1},
+      {"down past the window scrolls by one", 30, std::vector<int>(18, kDown), 19, 2},
+      {"up above the window pulls it up", 30,
+       {kEnd, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp}, 14, 14},
+      {"end with fewer than 16 keeps the top", 10, {kEnd}, 10, 1},
+      {"end shows the last on the 16th row", 40, {kEnd}, 40, 25},
+      {"home", 40, {kEnd, kHome}, 1, 1},
+      {"page down by 15", 40, {kPgDn}, 16, 1},
+      {"page down twice moves the window", 40, {kPgDn, kPgDn}, 31, 16},
+      {"page down near the end lands on the last", 40, {kPgDn, kPgDn, kPgDn}, 40, 25},
+      {"page up from 11 lands on 1", 40,
+       {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kPgUp}, 1, 1},
+      {"page up by 15", 40, {kEnd, kPgUp}, 25, 25},
+      {"page up above the window top", 40, {kEnd, kPgUp, kPgUp}, 10, 10},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,7 +97,7 @@ TEST(ArtistList, PageDownAbove1804JumpsToTheLastArtist) {
     melvo.settings(2);
     melvo.skipMarker();
     writeLongArtistList(melvo.drive, 3000);
-    for (int i = 0; i < presses; ++i) melvo.platform.extended(81);
+    for (int i = 0; i < presses; ++i) melvo.platform.extended(kPgDn);
     melvo.run();
     EXPECT_EQ(melvo.text(24, 66, 78), counterText(presses == 121 ? 1816 : 3000));
   }
@@ -101,17 +106,17 @@ TEST(ArtistList, PageDownAbove1804JumpsToTheLastArtist) {
 // A full list of 3,900: Up and Down act only below the last index, so at
 // the 3,900th artist both do nothing; PgUp and the keys from there do.
 TEST(ArtistList, TheFullListOf3900StopsAtItsLastArtist) {
-  std::vector<int> upFromEnd = {79, 73};
+  std::vector<int> upFromEnd = {kEnd, kPgUp};
   for (int i = 0; i < 15; ++i) upFromEnd.push_back(80);
   const MoveCase cases[] = {
-      {"end", 3900, {79}, 3900, 3885},
-      {"up at the last does nothing", 3900, {79, 72}, 3900, 3885},
-      {"down at the last does nothing", 3900, {79, 80}, 3900, 3885},
-      {"page down at the last", 3900, {79, 81}, 3900, 3885},
-      {"page up from the last", 3900, {79, 73}, 3885, 3885},
-      {"up below the last", 3900, {79, 73, 72}, 3884, 3884},
+      {"end", 3900, {kEnd}, 3900, 3885},
+      {"up at the last does nothing", 3900, {kEnd, kUp}, 3900, 3885},
+      {"down at the last does nothing", 3900, {kEnd, kDown}, 3900, 3885},
+      {"page down at the last", 3900, {kEnd, kPgDn}, 3900, 3885},
+      {"page up from the last", 3900, {kEnd, kPgUp}, 3885, 3885},
+      {"up below the last", 3900, {kEnd, kPgUp, kUp}, 3884, 3884},
       {"down to the last", 3900, upFromEnd, 3900, 3885},
-      {"home from the last", 3900, {79, 71}, 1, 1},
+      {"home from the last", 3900, {kEnd, kHome}, 1, 1},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,9 +134,9 @@ TEST(ArtistList, TheFullListOf3900StopsAtItsLastArtist) {
 
 TEST(ArtistList, MovingWithinTheWindowRestoresThePreviousRow) {
   ListRun melvo(5);
-  melvo.platform.extended(80);
-  melvo.platform.extended(80);
-  melvo.platform.extended(72);
+  melvo.platform.extended(kDown);
+  melvo.platform.extended(kDown);
+  melvo.platform.extended(kUp);
   melvo.run();
   EXPECT_EQ(melvo.highlightedRow(), 6);
   EXPECT_EQ(melvo.attr(5, 5), makeAttribute(7, 0));
@@ -141,8 +146,8 @@ TEST(ArtistList, MovingWithinTheWindowRestoresThePreviousRow) {
 
 TEST(ArtistList, EachWindowDrawBeginsWithAQuarterSecondPause) {
   ListRun melvo(40);
-  melvo.platform.extended(80);  // within the window: no redraw
-  melvo.platform.extended(81);  // a redraw
+  melvo.platform.extended(kDown);  // within the window: no redraw
+  melvo.platform.extended(kPgDn);  // a redraw
   melvo.run();
   int pauses = 0;
   for (const Recorded& r : melvo.platform.record)
@@ -188,10 +193,10 @@ TEST(ArtistList, LegendZonesAndKeysLeadOn) {
   const Case cases[] = {
       {"ESC", [](ScriptedPlatform& p) { p.key("\x1b"); }, "Enter your search objective"},
       {"ESC zone", [](ScriptedPlatform& p) { p.click(25, 3); }, "Enter your search objective"},
-      {"Left", [](ScriptedPlatform& p) { p.extended(75); }, "Enter your search objective"},
+      {"Left", [](ScriptedPlatform& p) { p.extended(kLeft); }, "Enter your search objective"},
       {"left label zone", [](ScriptedPlatform& p) { p.click(25, 50); }, "Enter your search objective"},
       {"left arrow itself", [](ScriptedPlatform& p) { p.click(25, 49); }, "Enter your search objective"},
-      {"Right", [](ScriptedPlatform& p) { p.extended(77); }, "A0001-albums"},
+      {"Right", [](ScriptedPlatform& p) { p.extended(kRight); }, "A0001-albums"},
       {"right label zone", [](ScriptedPlatform& p) { p.click(25, 78); }, "A0001-albums"},
       {"the right arrow is no zone", [](ScriptedPlatform& p) { p.click(25, 66); }, "Artist List"},
       {"ENTER does nothing", [](ScriptedPlatform& p) { p.key("\r"); }, "Artist List"},
@@ -209,10 +214,10 @@ TEST(ArtistList, LegendZonesAndKeysLeadOn) {
 
 TEST(ArtistList, F1AndF2RedrawTheWholeScreenAfterwards) {
   ListRun melvo(5);
-  melvo.platform.extended(80);
-  melvo.platform.extended(59);
+  melvo.platform.extended(kDown);
+  melvo.platform.extended(kF1);
   melvo.platform.key(" ");
-  melvo.platform.extended(60);
+  melvo.platform.extended(kF2);
   melvo.run();
   EXPECT_EQ(melvo.platform.count(Recorded::Kind::Shell), 1);
   EXPECT_TRUE(melvo.shows("Artist List"));
@@ -252,8 +257,8 @@ TEST(ArtistList, AShortHoldOnTheDownArrowZoneMovesOneArtist) {
 
 TEST(ArtistList, AClickOnTheUpArrowZoneMovesOneStep) {
   ListRun melvo(30);
-  melvo.platform.extended(80);
-  melvo.platform.extended(80);
+  melvo.platform.extended(kDown);
+  melvo.platform.extended(kDown);
   melvo.platform.press(25, 33);
   melvo.platform.release();
   melvo.run();
@@ -265,7 +270,7 @@ TEST(ArtistList, ASelectionOutsideTheRememberedWindowMovesToItsTop) {
   melvo.settings(1);
   melvo.platform.type("A0030\r");  // the lookup selects artist 30; its album list opens
   melvo.platform.key("\x1b");
-  melvo.platform.extended(59);
+  melvo.platform.extended(kF1);
   melvo.run();
   EXPECT_TRUE(melvo.shows("Artist List"));
   EXPECT_EQ(melvo.counter(), counterText(1));
@@ -274,10 +279,10 @@ TEST(ArtistList, ASelectionOutsideTheRememberedWindowMovesToItsTop) {
 
 TEST(ArtistList, TheAlbumListsLeftComesBackToTheSameArtist) {
   ListRun melvo(40);
-  melvo.platform.extended(81);
-  melvo.platform.extended(81);  // artist 31, window top 16
-  melvo.platform.extended(77);
-  melvo.platform.extended(75);
+  melvo.platform.extended(kPgDn);
+  melvo.platform.extended(kPgDn);  // artist 31, window top 16
+  melvo.platform.extended(kRight);
+  melvo.platform.extended(kLeft);
   melvo.run();
   EXPECT_TRUE(melvo.shows("Artist List"));
   EXPECT_EQ(melvo.counter(), counterText(31));
@@ -289,8 +294,8 @@ TEST(ArtistList, AnEmptyListOpensNothing) {
   melvo.settings(2);
   melvo.skipMarker();
   melvo.platform.key(" ");  // the help on an empty catalog
-  melvo.platform.extended(77);
-  melvo.platform.extended(79);
+  melvo.platform.extended(kRight);
+  melvo.platform.extended(kEnd);
   melvo.platform.click(25, 78);
   melvo.platform.click(5, 5);
   melvo.run();

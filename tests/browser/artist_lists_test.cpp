@@ -5,9 +5,13 @@
 
 #include "browser_harness.h"
 #include "common/screen_kit.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
+
+using scan::kF1, scan::kF2, scan::kHome, scan::kUp, scan::kPgUp, scan::kLeft, scan::kRight, scan::kEnd,
+      scan::kDown, scan::kPgDn;
 
 // MANY: 51 albums ALB00-ALB50 and 60 songs S001-S060, song i on album
 // (i-1) % 3. EMPTYALBUM: an album without songs. ODD: album numbers
@@ -63,7 +67,7 @@ TEST(AlbumList, FrameTitleLegendEnterTextAndWindow) {
 
 TEST(SongListByAlbum, FrameShowsTheArtistAndTheCurrentAlbum) {
   ListsRun melvo("BACH\r");
-  melvo.platform.extended(77);
+  melvo.platform.extended(kRight);
   melvo.run();
   EXPECT_EQ(melvo.title(), centred("JOHANN SEBASTIAN BACH"));
   std::string album = "Current album is BRANDENBURG";
@@ -89,7 +93,7 @@ TEST(AllSongs, AnArtistWithoutAlbumsOpensOnItsSongsAndLeftGoesToTheArtistList) {
   melvo.run();
   EXPECT_EQ(melvo.title(), centred("ADAMS-all songs"));
   ListsRun left("ADAMS\r");
-  left.platform.extended(75);
+  left.platform.extended(kLeft);
   left.run();
   EXPECT_TRUE(left.shows("Artist List"));
   EXPECT_EQ(left.counter(), counterText(1));  // ADAMS is the first artist
@@ -105,24 +109,24 @@ struct MoveCase {
 
 TEST(ArtistLists, KeysLandExactlyOnTheirTargets) {
   const MoveCase cases[] = {
-      {"all: two downs", "MANY/S", {80, 80}, 3, 1},
-      {"all: end after downs", "MANY/S", {80, 80, 79}, 60, 43},
-      {"all: up after end", "MANY/S", {79, 72}, 59, 43},
-      {"all: home after up", "MANY/S", {79, 72, 71}, 1, 1},
-      {"all: down past the window", "MANY/S", std::vector<int>(18, 80), 19, 2},
-      {"all: page down", "MANY/S", {81}, 18, 1},
-      {"all: page down to the end", "MANY/S", {81, 81, 81, 81}, 60, 43},
-      {"all: page up", "MANY/S", {79, 73}, 43, 43},
-      {"all: page up near the start", "MANY/S", {80, 73}, 1, 1},
-      {"albums: page down", "MANY\r", {81}, 18, 1},
-      {"albums: page down past the table", "MANY\r", {81, 81, 81}, 51, 34},
+      {"all: two downs", "MANY/S", {kDown, kDown}, 3, 1},
+      {"all: end after downs", "MANY/S", {kDown, kDown, kEnd}, 60, 43},
+      {"all: up after end", "MANY/S", {kEnd, kUp}, 59, 43},
+      {"all: home after up", "MANY/S", {kEnd, kUp, kHome}, 1, 1},
+      {"all: down past the window", "MANY/S", std::vector<int>(18, kDown), 19, 2},
+      {"all: page down", "MANY/S", {kPgDn}, 18, 1},
+      {"all: page down to the end", "MANY/S", {kPgDn, kPgDn, kPgDn, kPgDn}, 60, 43},
+      {"all: page up", "MANY/S", {kEnd, kPgUp}, 43, 43},
+      {"all: page up near the start", "MANY/S", {kDown, kPgUp}, 1, 1},
+      {"albums: page down", "MANY\r", {kPgDn}, 18, 1},
+      {"albums: page down past the table", "MANY\r", {kPgDn, kPgDn, kPgDn}, 51, 34},
       {"albums: page down does nothing from 44 on", "MANY\r",
-       {79, 73, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 81}, 44, 34},
-      {"albums: page up at 18 goes to the first", "MANY\r", {81, 73}, 1, 1},
-      {"albums: down stops at the last", "BACH\r", {80, 80, 80}, 2, 1},
-      {"song list: end is the album's last song", "MANY\r", {77, 79}, 20, 3},
-      {"song list: page down", "MANY\r", {77, 81}, 18, 1},
-      {"song list: page down to the end", "MANY\r", {77, 81, 81}, 20, 3},
+       {kEnd, kPgUp, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kPgDn}, 44, 34},
+      {"albums: page up at 18 goes to the first", "MANY\r", {kPgDn, kPgUp}, 1, 1},
+      {"albums: down stops at the last", "BACH\r", {kDown, kDown, kDown}, 2, 1},
+      {"song list: end is the album's last song", "MANY\r", {kRight, kEnd}, 20, 3},
+      {"song list: page down", "MANY\r", {kRight, kPgDn}, 18, 1},
+      {"song list: page down to the end", "MANY\r", {kRight, kPgDn, kPgDn}, 20, 3},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,8 +140,8 @@ TEST(ArtistLists, KeysLandExactlyOnTheirTargets) {
 
 TEST(ArtistLists, TheSongListOfAnAlbumHoldsItsSongsInSongOrder) {
   ListsRun melvo("MANY\r");
-  melvo.platform.extended(80);
-  melvo.platform.extended(77);  // ALB01: S002, S005, ...
+  melvo.platform.extended(kDown);
+  melvo.platform.extended(kRight);  // ALB01: S002, S005, ...
   melvo.run();
   EXPECT_EQ(melvo.text(5, 5, 8), "S002");
   EXPECT_EQ(melvo.text(6, 5, 8), "S005");
@@ -147,17 +151,17 @@ TEST(ArtistLists, TheSongListOfAnAlbumHoldsItsSongsInSongOrder) {
 TEST(ArtistLists, ASongOnTwoAlbumsMovesToItsOwnAlbumAndBackToItsFirstTitle) {
   // All songs, AIR of SUITES (the second song): Left shows SUITES with AIR.
   ListsRun left("BACH/S");
-  left.platform.extended(80);
-  left.platform.extended(75);
+  left.platform.extended(kDown);
+  left.platform.extended(kLeft);
   left.run();
   EXPECT_TRUE(left.shows("Current album is SUITES"));
   EXPECT_EQ(left.counter(), counterText(1));
   EXPECT_EQ(left.text(5, 5, 7), "AIR");
   // Song list of SUITES, AIR: Right shows all songs on the first AIR.
   ListsRun right("BACH\r");
-  right.platform.extended(80);
-  right.platform.extended(77);
-  right.platform.extended(77);
+  right.platform.extended(kDown);
+  right.platform.extended(kRight);
+  right.platform.extended(kRight);
   right.run();
   EXPECT_TRUE(right.shows("JOHANN SEBASTIAN BACH-all songs"));
   EXPECT_EQ(right.counter(), counterText(1));
@@ -171,11 +175,12 @@ TEST(ArtistLists, TheMovesBetweenTheThreeLists) {
     int selected;
   };
   const Case cases[] = {
-      {"album list right: the selected album's songs", {80, 77}, "Current album is SUITES", 1},
-      {"song list right: its song in all songs", {80, 77, 80, 77}, "-all songs", 5},
-      {"song list left: the album list on that album", {80, 77, 75}, "-albums", 2},
-      {"all songs left: the album list by way of the song list", {80, 77, 80, 77, 75, 75}, "-albums", 2},
-      {"album list left: the artist list", {75}, "Artist List", 2},
+      {"album list right: the selected album's songs", {kDown, kRight}, "Current album is SUITES", 1},
+      {"song list right: its song in all songs", {kDown, kRight, kDown, kRight}, "-all songs", 5},
+      {"song list left: the album list on that album", {kDown, kRight, kLeft}, "-albums", 2},
+      {"all songs left: the album list by way of the song list", {kDown, kRight, kDown, kRight, kLeft, kLeft},
+       "-albums", 2},
+      {"album list left: the artist list", {kLeft}, "Artist List", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,12 +227,12 @@ TEST(ArtistLists, LegendZonesMoveAndLeave) {
   const Case cases[] = {
       {"album list: right label", "BACH\r", 0, 25, 70, "Current album is BRANDENBURG"},
       {"album list: left label", "BACH\r", 0, 25, 55, "Artist List"},
-      {"song list: right label", "BACH\r", 77, 25, 70, "BACH-all songs"},
-      {"song list: left label", "BACH\r", 77, 25, 55, "BACH-albums"},
+      {"song list: right label", "BACH\r", kRight, 25, 70, "BACH-all songs"},
+      {"song list: left label", "BACH\r", kRight, 25, 55, "BACH-albums"},
       {"all songs: left label", "BACH/S", 0, 25, 55, "Current album is BRANDENBURG"},
       {"album list: ESC zone", "BACH\r", 0, 25, 5, "Enter your search objective"},
       {"all songs: F1 zone", "BACH/S", 0, 25, 15, " Help on LIST ALL SONGS "},
-      {"song list: down arrow zone", "BACH\r", 77, 25, 35, "Current=2 "},
+      {"song list: down arrow zone", "BACH\r", kRight, 25, 35, "Current=2 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,22 +262,22 @@ TEST(ArtistLists, HelpAndShellKeepTheSelection) {
     const char* topic;
   };
   const Case cases[] = {
-      {"album list", {80}, " Help on ALBUM LIST "},
-      {"song list by album", {77, 80, 80}, " Help on SONG LIST BY ALBUM "},
+      {"album list", {kDown}, " Help on ALBUM LIST "},
+      {"song list by album", {kRight, kDown, kDown}, " Help on SONG LIST BY ALBUM "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ListsRun melvo("MANY\r");
     for (int scan : c.scans) melvo.platform.extended(scan);
-    melvo.platform.extended(59);
+    melvo.platform.extended(kF1);
     melvo.run();
     EXPECT_TRUE(melvo.shows(c.topic));
 
     ListsRun after("MANY\r");
     for (int scan : c.scans) after.platform.extended(scan);
-    after.platform.extended(59);
+    after.platform.extended(kF1);
     after.platform.key(" ");
-    after.platform.extended(60);
+    after.platform.extended(kF2);
     after.run();
     EXPECT_EQ(after.platform.count(Recorded::Kind::Shell), 1);
     EXPECT_FALSE(after.shows("Help on"));
@@ -282,31 +287,31 @@ TEST(ArtistLists, HelpAndShellKeepTheSelection) {
 
 TEST(ArtistLists, AnAlbumWithoutSongsShowsAnEmptyListThatStillMoves) {
   ListsRun melvo("EMPTYALBUM\r");
-  melvo.platform.extended(77);
+  melvo.platform.extended(kRight);
   melvo.run();
   EXPECT_TRUE(melvo.shows("Current album is NOTHING HERE"));
   EXPECT_EQ(melvo.text(24, 3, 15), " Total= 0    ");
   EXPECT_EQ(melvo.counter(), counterText(1));
 
   ListsRun forward("EMPTYALBUM\r");
-  forward.platform.extended(77);
-  forward.platform.extended(80);
-  forward.platform.extended(79);
-  forward.platform.extended(77);
+  forward.platform.extended(kRight);
+  forward.platform.extended(kDown);
+  forward.platform.extended(kEnd);
+  forward.platform.extended(kRight);
   forward.run();
   EXPECT_TRUE(forward.shows("EMPTYALBUM-all songs"));
 
   ListsRun back("EMPTYALBUM\r");
-  back.platform.extended(77);
-  back.platform.extended(75);
+  back.platform.extended(kRight);
+  back.platform.extended(kLeft);
   back.run();
   EXPECT_TRUE(back.shows("EMPTYALBUM-albums"));
 }
 
 TEST(ArtistLists, TheSongListOfAnAlbumCountsItsSongsUpToTheFirstEmptyTitle) {
   ListsRun melvo("GAP\r");
-  melvo.platform.extended(77);
-  melvo.platform.extended(79);
+  melvo.platform.extended(kRight);
+  melvo.platform.extended(kEnd);
   melvo.run();
   EXPECT_EQ(melvo.text(24, 3, 15), " Total= 1    ");
   EXPECT_EQ(melvo.counter(), counterText(3));  // End still reaches the last song
@@ -320,8 +325,8 @@ TEST(ArtistLists, TheSongListOfAnAlbumCountsItsSongsUpToTheFirstEmptyTitle) {
 TEST(ArtistLists, AlbumNumbersOutsideTheTableDoNotBreakTheMoveToTheSongList) {
   for (int downs : {0, 1}) {
     ListsRun melvo("ODD/S");
-    for (int i = 0; i < downs; ++i) melvo.platform.extended(80);
-    melvo.platform.extended(75);
+    for (int i = 0; i < downs; ++i) melvo.platform.extended(kDown);
+    melvo.platform.extended(kLeft);
     melvo.run();
     EXPECT_TRUE(melvo.shows("Current album is"));
   }
@@ -329,8 +334,8 @@ TEST(ArtistLists, AlbumNumbersOutsideTheTableDoNotBreakTheMoveToTheSongList) {
 
 TEST(ArtistLists, TheAllSongsSelectionSurvivesALaterVisit) {
   ListsRun melvo("BACH/S");
-  melvo.platform.extended(80);
-  melvo.platform.extended(80);
+  melvo.platform.extended(kDown);
+  melvo.platform.extended(kDown);
   melvo.platform.key("\x1b");
   melvo.platform.type("BACH/S");
   melvo.run();
@@ -339,7 +344,7 @@ TEST(ArtistLists, TheAllSongsSelectionSurvivesALaterVisit) {
 
 TEST(ArtistLists, AKeptSelectionBeyondAShorterListBecomesTheFirst) {
   ListsRun melvo("MANY/S");
-  melvo.platform.extended(79);
+  melvo.platform.extended(kEnd);
   melvo.platform.key("\x1b");
   melvo.platform.type("BACH/S");
   melvo.run();
@@ -349,8 +354,8 @@ TEST(ArtistLists, AKeptSelectionBeyondAShorterListBecomesTheFirst) {
 
 TEST(ArtistLists, EveryWindowRedrawPausesAQuarterSecond) {
   ListsRun melvo("BACH\r");
-  melvo.platform.extended(80);
-  melvo.platform.extended(80);  // a request that cannot move still redraws
+  melvo.platform.extended(kDown);
+  melvo.platform.extended(kDown);  // a request that cannot move still redraws
   melvo.run();
   int pauses = 0;
   for (const Recorded& r : melvo.platform.record)
@@ -368,8 +373,8 @@ TEST(ArtistLists, TheCatalogSearchesStartFromTheLists) {
   };
   const Case cases[] = {
       {"album list ENTER", "BACH\r\r", {}, false, "Album=BRANDENBURG"},
-      {"album list ENTER zone", "BACH\r", {80}, true, "Album=SUITES"},
-      {"all songs forward", "BACH/S", {80, 80, 77}, false, "Artists that sing BRANDENBURG 1"},
+      {"album list ENTER zone", "BACH\r", {kDown}, true, "Album=SUITES"},
+      {"all songs forward", "BACH/S", {kDown, kDown, kRight}, false, "Artists that sing BRANDENBURG 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "browser_harness.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
@@ -127,8 +128,8 @@ TEST(ColourSlots, ListWindows) {
   for (const WindowCase& c : cases) {
     SCOPED_TRACE(c.title);
     SlotRun melvo(2);
-    melvo.platform.extended(80);
-    for (int i = 0; i < c.rights; ++i) melvo.platform.extended(77);
+    melvo.platform.extended(scan::kDown);
+    for (int i = 0; i < c.rights; ++i) melvo.platform.extended(scan::kRight);
     melvo.run();
     ASSERT_TRUE(melvo.shows(c.title));
     int length = static_cast<int>(std::string(c.highlighted).size());

@@ -4,6 +4,7 @@
 
 #include "browser_harness.h"
 #include "common/screen_kit.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
@@ -207,7 +208,7 @@ TEST(CommandMode, EnterOnAnEmptyLineAndF4ShowTheHelpAndKeepTheLine) {
   CommandRun f4;
   f4.drive.write("MELVO/MELVO.HLP", crlf({"**COMMAND MODE**", "How to type"}));
   f4.platform.type("SAT");
-  f4.platform.extended(62);
+  f4.platform.extended(scan::kF4);
   f4.platform.key(" ");
   f4.run();
   EXPECT_FALSE(f4.shows("Help on"));
@@ -271,7 +272,7 @@ TEST(CommandMode, AClickLeavesThePointerShownAKeyHidesIt) {
 TEST(CommandMode, LeavingWithASlashPendingComesBackToAnEmptyLine) {
   CommandRun melvo;
   melvo.platform.type("SATIE/");
-  melvo.platform.extended(59);  // F1: the artist list
+  melvo.platform.extended(scan::kF1);  // F1: the artist list
   melvo.platform.key("\x1b");   // back to command mode
   melvo.platform.type("2");     // no slash state: ignored on an empty line
   melvo.platform.type("B");
@@ -284,7 +285,7 @@ TEST(CommandMode, AnEmptyCatalogShowsItsHelpOnEveryEntry) {
   melvo.settings(1);
   melvo.skipMarker();
   melvo.platform.key(" ");      // dismiss the help
-  melvo.platform.extended(59);  // F1: artist list, which shows it as well
+  melvo.platform.extended(scan::kF1);  // F1: artist list, which shows it as well
   melvo.platform.key(" ");
   melvo.platform.key("\x1b");   // command mode again
   melvo.run();
@@ -296,7 +297,7 @@ TEST(CommandMode, AWrongPasswordOnF5EntersCommandModeAnew) {
   CommandRun melvo;
   melvo.settings(1, "PW");
   melvo.platform.type("SAT");
-  melvo.platform.extended(63);
+  melvo.platform.extended(scan::kF5);
   melvo.platform.type("XX\r");
   melvo.run();
   EXPECT_EQ(melvo.inputLine(), shownInput(""));

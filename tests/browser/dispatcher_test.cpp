@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "browser_harness.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
@@ -42,15 +43,15 @@ TEST(Dispatcher, AHundredThousandMovesBetweenTheScreensKeepTheStackFlat) {
   // command mode: ten moves.
   const int cycles = 10000;
   for (int i = 0; i < cycles; ++i) {
-    platform.extended(59);                // F1
-    if (i == 0) platform.extended(80);    // BACH, JOHANN SEBASTIAN, kept from then on
-    platform.extended(77);  // open the selected artist
-    platform.extended(77);  // its first album's songs
-    platform.extended(77);  // all songs
-    platform.extended(75);  // back to the song list
-    platform.extended(75);  // the album list
+    platform.extended(scan::kF1);                // F1
+    if (i == 0) platform.extended(scan::kDown);    // BACH, JOHANN SEBASTIAN, kept from then on
+    platform.extended(scan::kRight);  // open the selected artist
+    platform.extended(scan::kRight);  // its first album's songs
+    platform.extended(scan::kRight);  // all songs
+    platform.extended(scan::kLeft);  // back to the song list
+    platform.extended(scan::kLeft);  // the album list
     platform.key("\x1b");   // command mode
-    platform.extended(61);  // F3
+    platform.extended(scan::kF3);  // F3
     platform.key("2");      // command mode
   }
   try {

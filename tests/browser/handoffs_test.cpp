@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "browser_harness.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
@@ -120,7 +121,7 @@ TEST(EditorHandOff, WritesTheListRestoresTheFlagsAndChainsToTheEditor) {
 TEST(EditorHandOff, FromCommandModeAfterThePassword) {
   HandOffRun melvo(1, "PW");
   melvo.program("KATLOG.EXE");
-  melvo.platform.extended(63);
+  melvo.platform.extended(scan::kF5);
   melvo.platform.type("pw\r");
   melvo.run();
   ASSERT_TRUE(melvo.exit);
@@ -265,7 +266,7 @@ TEST(SettingsHandOff, SettingsBrokenByTheChildEndTheProgram) {
 TEST(Shell, CommandModeF2ShowsTheMessageRunsTheShellAndRedraws) {
   HandOffRun melvo(1);
   melvo.platform.type("BA");
-  melvo.platform.extended(60);
+  melvo.platform.extended(scan::kF2);
   melvo.run();
   EXPECT_EQ(melvo.platform.count(Recorded::Kind::Shell), 1);
   EXPECT_TRUE(melvo.shows("Enter your search objective"));

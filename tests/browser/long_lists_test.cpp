@@ -3,12 +3,13 @@
 // a song search with more results than rows. Each case: the keys, the
 // entry selected, the entry on the window's first row, and the highlight
 // on the row between them.
+#include "platform/scan_codes.h"
 #include "search_fixture.h"
 
 namespace melvo::testing {
 namespace {
 
-enum Scan { Home = 71, Up = 72, PgUp = 73, Right = 77, End = 79, Down = 80, PgDn = 81 };
+using scan::kHome, scan::kUp, scan::kPgUp, scan::kRight, scan::kEnd, scan::kDown, scan::kPgDn;
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 std::string threeDigits(int n) { return (n < 100 ? "0" : "") + twoDigits(n); }
@@ -44,18 +45,18 @@ struct LongList : BrowserOnDrive {
 
 // Seventeen a page; PgDn from above the 174th entry goes to the last.
 const Move kSongMoves[] = {
-    {"DownPastTheWindow", times(18, Down), 19, 2},
-    {"PageDownFromTheFirst", {PgDn}, 18, 1},
-    {"PageDownFromThe174thMovesAPage", times(10, PgDn) + times(3, Down) + std::vector<int>{PgDn}, 191, 174},
-    {"PageDownFromThe175thGoesToTheLast", times(10, PgDn) + times(4, Down) + std::vector<int>{PgDn}, 201, 184},
-    {"End", {End}, 201, 184},
-    {"DownPastTheLast", {End, Down, Down}, 201, 184},
-    {"PageDownAtTheLast", {End, PgDn}, 201, 184},
-    {"PageUpFromTheLast", {End, PgUp}, 184, 184},
-    {"PageUpFromTheMiddle", {PgDn, PgDn, PgDn, PgUp}, 35, 35},
-    {"PageUpNearTheFirst", times(16, Down) + std::vector<int>{PgUp}, 1, 1},
-    {"UpAboveTheWindowTop", {End, PgUp, Up}, 183, 183},
-    {"HomeFromTheLast", {End, Home}, 1, 1},
+    {"DownPastTheWindow", times(18, kDown), 19, 2},
+    {"PageDownFromTheFirst", {kPgDn}, 18, 1},
+    {"PageDownFromThe174thMovesAPage", times(10, kPgDn) + times(3, kDown) + std::vector<int>{kPgDn}, 191, 174},
+    {"PageDownFromThe175thGoesToTheLast", times(10, kPgDn) + times(4, kDown) + std::vector<int>{kPgDn}, 201, 184},
+    {"End", {kEnd}, 201, 184},
+    {"DownPastTheLast", {kEnd, kDown, kDown}, 201, 184},
+    {"PageDownAtTheLast", {kEnd, kPgDn}, 201, 184},
+    {"PageUpFromTheLast", {kEnd, kPgUp}, 184, 184},
+    {"PageUpFromTheMiddle", {kPgDn, kPgDn, kPgDn, kPgUp}, 35, 35},
+    {"PageUpNearTheFirst", times(16, kDown) + std::vector<int>{kPgUp}, 1, 1},
+    {"UpAboveTheWindowTop", {kEnd, kPgUp, kUp}, 183, 183},
+    {"HomeFromTheLast", {kEnd, kHome}, 1, 1},
 };
 
 struct SongsCase {
@@ -81,7 +82,7 @@ TEST_P(TwoHundredOneSongs, KeysAtThePageEdges) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, TwoHundredOneSongs,
                          ::testing::Combine(::testing::Values(SongsCase{"AllSongs", "FULL/S\r", {}},
-                                                              SongsCase{"SongListOfTheAlbum", "FULL\r", {Right}}),
+                                                              SongsCase{"SongListOfTheAlbum", "FULL\r", {kRight}}),
                                             ::testing::ValuesIn(kSongMoves)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
@@ -90,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Lists, TwoHundredOneSongs,
 // Twenty-five artists sing TUNE: the result screen moves one row at a
 // time and its window follows.
 const Move kResultMoves[] = {
-    {"DownToTheLastRow", times(17, Down), 18, 1},
-    {"DownPastTheWindow", times(18, Down), 19, 2},
-    {"DownPastTheLast", times(30, Down), 25, 8},
-    {"UpAboveTheWindowTop", times(24, Down) + times(18, Up), 7, 7},
-    {"UpPastTheFirst", times(3, Down) + times(5, Up), 1, 1},
+    {"DownToTheLastRow", times(17, kDown), 18, 1},
+    {"DownPastTheWindow", times(18, kDown), 19, 2},
+    {"DownPastTheLast", times(30, kDown), 25, 8},
+    {"UpAboveTheWindowTop", times(24, kDown) + times(18, kUp), 7, 7},
+    {"UpPastTheFirst", times(3, kDown) + times(5, kUp), 1, 1},
 };
 
 class ManyArtistsBySong : public LongList, public ::testing::WithParamInterface<Move> {};

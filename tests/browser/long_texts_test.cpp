@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "browser_harness.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
@@ -49,7 +50,7 @@ TEST(LongTexts, EveryListScreenKeepsItsFrame) {
   for (int rights = 0; rights < 5; ++rights) {
     SCOPED_TRACE(steps[rights].screen);
     LongRun melvo;
-    for (int i = 0; i < rights; ++i) melvo.platform.extended(77);
+    for (int i = 0; i < rights; ++i) melvo.platform.extended(scan::kRight);
     melvo.run();
     melvo.expectWholeFrame();
     EXPECT_EQ(melvo.text(5, 5, 77), steps[rights].rowFive);
@@ -61,14 +62,14 @@ TEST(LongTexts, EveryListScreenKeepsItsFrame) {
 
 TEST(LongTexts, ALongTitleFillsTheTitleBarFromItsLeftEnd) {
   LongRun albums;
-  albums.platform.extended(77);
+  albums.platform.extended(scan::kRight);
   albums.run();
   std::string title = "S" + kLong + " L" + kLong + "-albums";
   EXPECT_EQ(albums.text(3, 4, 77), title.substr(0, 74));
 
   LongRun songs;
-  songs.platform.extended(77);
-  songs.platform.extended(77);
+  songs.platform.extended(scan::kRight);
+  songs.platform.extended(scan::kRight);
   songs.run();
   std::string album = "Current album is A" + kLong;
   EXPECT_EQ(songs.text(24, 16, 65), album.substr(12, 50));

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "browser_harness.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
@@ -195,7 +196,7 @@ TEST(PasswordPrompt, TheAlarmIsTwoSweepsUpAndDown) {
 TEST(PasswordPrompt, AnExtendedKeyCountsAsItsTwoCharacters) {
   MenuRun melvo("AB");
   melvo.platform.key("5");
-  melvo.platform.extended(72);
+  melvo.platform.extended(scan::kUp);
   melvo.run();
   EXPECT_EQ(melvo.text(13, 32, 34), "** ");
 }

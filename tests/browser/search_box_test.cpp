@@ -1,5 +1,6 @@
 #include "browser/search_box.h"
 
+#include "platform/scan_codes.h"
 #include "search_fixture.h"
 
 namespace melvo::testing {
@@ -145,7 +146,7 @@ TEST_F(SearchBoxOnScreen, ALetterFileThatCannotBeReadIsPassedOver) {
 TEST_F(SearchBoxOnScreen, OtherKeysDuringTheSearchAreDropped) {
   catalog({{"A", block("ADAMS, ", {{"ONE", 0}}, {})}, {"B", block("BROWN, ", {{"ONE", 0}}, {})}});
   platform.type("ONE/A");
-  platform.extended(80);  // Down, read by the check after the first file
+  platform.extended(scan::kDown);  // Down, read by the check after the first file
   run();
   EXPECT_EQ("Artists that sing ONE", titleRow());
   EXPECT_EQ("Current=1    ", row(24, 66, 78));

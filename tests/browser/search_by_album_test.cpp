@@ -1,5 +1,6 @@
 // All songs by album: the two-column screen, its divider, keys and exits.
 
+#include "platform/scan_codes.h"
 #include "search_fixture.h"
 
 namespace melvo::testing {
@@ -137,8 +138,8 @@ struct SongsByAlbumForward : SongsByAlbum, ::testing::WithParamInterface<Way> {}
 
 TEST_P(SongsByAlbumForward, OpensTheSongsArtistOnIt) {
   search("HITS/L");
-  platform.extended(80);
-  platform.extended(80);
+  platform.extended(scan::kDown);
+  platform.extended(scan::kDown);
   GetParam().press(platform);
   run();
   EXPECT_EQ("THE BAND-all songs", titleRow());
@@ -223,9 +224,9 @@ TEST_F(PagingSongs, PageHomeAndEndLandOnTheirEntries) {
 }
 
 TEST_F(PagingSongs, TheWindowFollowsTheSelectionAndStopsAtTheEnds) {
-  platform.extended(72);  // Up on the first entry
-  platform.extended(79);
-  platform.extended(80);  // Down on the last
+  platform.extended(scan::kUp);  // Up on the first entry
+  platform.extended(scan::kEnd);
+  platform.extended(scan::kDown);  // Down on the last
   run();
   EXPECT_EQ(padded("TRACK 23", 35), row(5, 5, 39));
   EXPECT_EQ("TRACK 40", row(22, 5, 12));
@@ -247,7 +248,7 @@ TEST_P(FiveHundredSongs, FillTheResultsAndAFurtherOneBeeps) {
   }
   catalog({{"F", file}, {"G", block("GONE, ", {{"LATE", 0}}, {"BIG"})}});
   search("BIG/L");
-  platform.extended(79);
+  platform.extended(scan::kEnd);
   run();
   bool overflow = GetParam() == 500;
   EXPECT_EQ(overflow ? 1 : 0, platform.beeps());

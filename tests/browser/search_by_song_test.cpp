@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "common/artist_list_file.h"
+#include "platform/scan_codes.h"
 #include "search_fixture.h"
 
 namespace melvo::testing {
@@ -38,9 +39,9 @@ TEST_F(ArtistsBySong, ListsEveryMatchingSongLineUnderItsTitle) {
 
 TEST_F(ArtistsBySong, UpAndDownMoveOneRowWithinTheResults) {
   search("HELLO/A");
-  platform.extended(72);  // Up at the first row stays
-  for (int i = 0; i < 5; ++i) platform.extended(80);
-  platform.extended(72);
+  platform.extended(scan::kUp);  // Up at the first row stays
+  for (int i = 0; i < 5; ++i) platform.extended(scan::kDown);
+  platform.extended(scan::kUp);
   run();
   EXPECT_EQ("Current=3    ", counter());
   EXPECT_EQ(slotAttribute(15, 16), attr(7, 5));
@@ -62,7 +63,7 @@ struct ArtistsBySongForward : ArtistsBySong, ::testing::WithParamInterface<Way> 
 
 TEST_P(ArtistsBySongForward, OpensTheArtistOnThatSong) {
   search("HELLO/A");
-  platform.extended(80);
+  platform.extended(scan::kDown);
   GetParam().press(platform);
   run();
   EXPECT_EQ("THE BAND-all songs", titleRow());
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ArtistsBySongBack, ::testing::ValuesIn(backWays()
 
 TEST_F(ArtistsBySong, EscapeReturnsToCommandMode) {
   search("HELLO/A");
-  platform.extended(80);
+  platform.extended(scan::kDown);
   platform.key("\x1b");
   run();
   EXPECT_NE(std::string::npos, row(3).find("Enter your search objective"));
@@ -94,10 +95,10 @@ TEST_F(ArtistsBySong, EscapeReturnsToCommandMode) {
 
 TEST_F(ArtistsBySong, HelpAndShellKeepTheSelection) {
   search("HELLO/A");
-  platform.extended(80);
-  platform.extended(59);
+  platform.extended(scan::kDown);
+  platform.extended(scan::kF1);
   platform.key(" ");  // closes the help window
-  platform.extended(60);
+  platform.extended(scan::kF2);
   run();
   platform.seen("Help on ARTIST LIST BY SONG");
   EXPECT_EQ(1, platform.count(Recorded::Kind::Shell));
@@ -108,9 +109,9 @@ TEST_F(ArtistsBySong, HelpAndShellKeepTheSelection) {
 
 TEST_F(ArtistsBySong, EscapeDuringASearchFromTheAllSongsListReturnsToIt) {
   platform.type("BAND/S");
-  platform.extended(80);
-  platform.extended(80);  // the second HELLO
-  platform.extended(77);  // -more artist: search for HELLO
+  platform.extended(scan::kDown);
+  platform.extended(scan::kDown);  // the second HELLO
+  platform.extended(scan::kRight);  // -more artist: search for HELLO
   platform.key("\x1b");
   run();
   EXPECT_EQ(1u, platform.barAtChecks.size());
@@ -130,8 +131,8 @@ TEST_F(ArtistsBySong, AResultNoLongerInTheArtistListRestartsTheBrowser) {
   letters.lastLetter = 1;
   drive.write("MELVO/ARTLSTMP.MLV", formatArtistListFile(*artists, letters));
   search("HELLO/A");
-  for (int i = 0; i < 3; ++i) platform.extended(80);
-  platform.extended(77);
+  for (int i = 0; i < 3; ++i) platform.extended(scan::kDown);
+  platform.extended(scan::kRight);
   platform.idleLimit = 10;  // past the loading wait of the new start
   run();
   EXPECT_EQ(1, platform.beeps());

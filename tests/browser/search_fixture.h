@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "browser/browser.h"
+#include "platform/scan_codes.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 
@@ -136,14 +137,14 @@ struct Way {
 };
 
 inline std::vector<Way> forwardWays(int highlightedRow) {
-  return {Way{"Right", [](ScriptedPlatform& p) { p.extended(77); }},
+  return {Way{"Right", [](ScriptedPlatform& p) { p.extended(scan::kRight); }},
           Way{"MoreSongsZone", [](ScriptedPlatform& p) { p.click(25, 70); }},
           Way{"LeftClickOnTheHighlight", [highlightedRow](ScriptedPlatform& p) { p.click(highlightedRow, 8); }}};
 }
 
 // With the first row highlighted.
 inline std::vector<Way> backWays() {
-  return {Way{"Left", [](ScriptedPlatform& p) { p.extended(75); }},
+  return {Way{"Left", [](ScriptedPlatform& p) { p.extended(scan::kLeft); }},
           Way{"MoreArtistsZone", [](ScriptedPlatform& p) { p.click(25, 55); }},
           Way{"RightClickOnTheHighlight", [](ScriptedPlatform& p) { p.click(5, 8, 2); }}};
 }

@@ -1,9 +1,12 @@
 // The keyword search: its results on the two-column screen, the overflow
 // message and the forward action of each kind.
+#include "platform/scan_codes.h"
 #include "search_fixture.h"
 
 namespace melvo::testing {
 namespace {
+
+using scan::kF1, scan::kHome, scan::kPgUp, scan::kRight, scan::kEnd, scan::kDown, scan::kPgDn;
 
 struct KeywordSearch : BrowserOnDrive {
   KeywordSearch() {
@@ -36,15 +39,15 @@ TEST_F(KeywordSearch, ListsMatchesWithTheirKindTags) {
 
 TEST_F(KeywordSearch, AnArtistResultOpensTheArtist) {
   search("JOHN/K");
-  platform.extended(77);
+  platform.extended(kRight);
   run();
   EXPECT_EQ("JOHN ADAMS-albums", titleRow());
 }
 
 TEST_F(KeywordSearch, ASongResultLandsOnTheSongInItsArtistsSongs) {
   search("JOHN/K");
-  for (int i = 0; i < 3; ++i) platform.extended(80);
-  platform.extended(77);
+  for (int i = 0; i < 3; ++i) platform.extended(kDown);
+  platform.extended(kRight);
   run();
   EXPECT_EQ("SMITH-all songs", titleRow());
   EXPECT_EQ("Current=2    ", counter());
@@ -53,9 +56,9 @@ TEST_F(KeywordSearch, ASongResultLandsOnTheSongInItsArtistsSongs) {
 
 TEST_F(KeywordSearch, AnAlbumResultShowsAllSongsOfThatTitle) {
   search("JOHN/K");
-  platform.extended(80);
-  platform.extended(80);
-  platform.extended(77);
+  platform.extended(kDown);
+  platform.extended(kDown);
+  platform.extended(kRight);
   run();
   EXPECT_EQ("Album=JOHN'S HITS", titleRow());
   EXPECT_EQ(" Total= 4     ", row(24, 3, 16));
@@ -64,9 +67,9 @@ TEST_F(KeywordSearch, AnAlbumResultShowsAllSongsOfThatTitle) {
 
 TEST_F(KeywordSearch, EscapeDuringTheAlbumSearchOfAResultReturnsToCommandMode) {
   search("JOHN/K");
-  platform.extended(80);
-  platform.extended(80);
-  platform.extended(77);
+  platform.extended(kDown);
+  platform.extended(kDown);
+  platform.extended(kRight);
   platform.key("\x1b");
   run();
   EXPECT_NE(std::string::npos, row(3).find("Enter your search objective"));
@@ -75,7 +78,7 @@ TEST_F(KeywordSearch, EscapeDuringTheAlbumSearchOfAResultReturnsToCommandMode) {
 TEST_F(KeywordSearch, AnArtistTheLookupCannotSplitBeepsAndGoesToCommandMode) {
   // "THE GREAT DE LA SOUL" splits neither at its first nor at its last blank.
   search("GREAT/K");
-  platform.extended(77);
+  platform.extended(kRight);
   run();
   EXPECT_EQ(1, platform.beeps());
   EXPECT_NE(std::string::npos, row(3).find("Enter your search objective"));
@@ -99,8 +102,8 @@ TEST_F(KeywordSearch, EscapeDuringTheSearchReturnsToCommandMode) {
 
 TEST_F(KeywordSearch, HelpKeepsTheResults) {
   search("JOHN/K");
-  platform.extended(80);
-  platform.extended(59);
+  platform.extended(kDown);
+  platform.extended(kF1);
   platform.key(" ");
   run();
   platform.seen("Help on KEY WORD SEARCH");
@@ -159,7 +162,7 @@ TEST_P(KeywordOverflow, EndStopsAtTheLastCountedMatch) {
   hits();
   search("HIT/K");
   platform.wait(3);  // past the overflow message
-  platform.extended(79);
+  platform.extended(kEnd);
   run();
   int last = std::min(GetParam(), 500);
   EXPECT_EQ("Current=" + padded(std::to_string(last), 5), row(24, 66, 78));
@@ -190,16 +193,17 @@ TEST_P(PageDownNearTheEnd, StopsMovingPastThe484thEntry) {
 }
 
 std::vector<int> homeThenPageDowns(int count) {
-  std::vector<int> scans{71};
+  std::vector<int> scans{kHome};
   scans.insert(scans.end(), count, 81);
   return scans;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PageDownNearTheEnd,
-                         ::testing::Values(PageDowns{"EndPgUpPgDn", {79, 73, 81}, 500},
-                                           PageDowns{"EndPgUpDownPgDn", {79, 73, 80, 81}, 500},
-                                           PageDowns{"EndPgUpTwoDownsPgDn", {79, 73, 80, 80, 81}, 485},
-                                           PageDowns{"EndDown", {79, 80}, 500},
+                         ::testing::Values(PageDowns{"EndPgUpPgDn", {kEnd, kPgUp, kPgDn}, 500},
+                                           PageDowns{"EndPgUpDownPgDn", {kEnd, kPgUp, kDown, kPgDn}, 500},
+                                           PageDowns{"EndPgUpTwoDownsPgDn", {kEnd, kPgUp, kDown, kDown, kPgDn},
+                                                     485},
+                                           PageDowns{"EndDown", {kEnd, kDown}, 500},
                                            PageDowns{"HomeThen29PgDn", homeThenPageDowns(29), 494},
                                            PageDowns{"HomeThen30PgDn", homeThenPageDowns(30), 494}),
                          [](const ::testing::TestParamInfo<PageDowns>& info) { return std::string(info.param.name); });

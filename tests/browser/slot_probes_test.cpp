@@ -1,6 +1,7 @@
 // Browser screens in the colours of the search fixture, where every
 // foreground slot and every background slot has a colour of its own even
 // as a background: a box drawn in a neighbouring slot shows.
+#include "platform/scan_codes.h"
 #include "search_fixture.h"
 #include "support/slot_probes.h"
 
@@ -24,7 +25,7 @@ TEST_F(SlotScreens, CommandModeBoxesAndTexts) {
 
 TEST_F(SlotScreens, PasswordPrompt) {
   drive.writeSettings({"C:\\CATALOG", "C:\\MELVO", "PW", " 1 ", distinctColourLine()});
-  platform.extended(63);  // F5: the editor, behind the password
+  platform.extended(scan::kF5);  // F5: the editor, behind the password
   platform.type("P");
   run();
   expectSlots({&platform.screen()}, {{10, 30, "", 7, 8},

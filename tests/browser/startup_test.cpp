@@ -5,6 +5,7 @@
 
 #include "browser_harness.h"
 #include "common/field_reader.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
@@ -268,7 +269,7 @@ TEST(BrowserStartup, AMissingLetterFileRestartsWithBeepFlagsForcedAgainAndTheSpl
   HandedOnRun melvo({"ZED, ", "**", "Z,  1 "});
   melvo.drive.write("MELVO/DATA.MLV", splashFile());
   melvo.platform.setShiftFlags(0x25);
-  melvo.platform.extended(77);  // Right: open ZED, whose letter file is not there
+  melvo.platform.extended(scan::kRight);  // Right: open ZED, whose letter file is not there
   melvo.run();
   EXPECT_EQ(melvo.platform.beeps(), 1);
   EXPECT_EQ(melvo.platform.count(Recorded::Kind::MouseReset), 2);
@@ -279,7 +280,7 @@ TEST(BrowserStartup, AMissingLetterFileRestartsWithBeepFlagsForcedAgainAndTheSpl
 
 TEST(BrowserStartup, AMissingBlockRestartsWithoutBeep) {
   HandedOnRun melvo({"BACH, NOBODY", "**", "B,  1 "});
-  melvo.platform.extended(77);
+  melvo.platform.extended(scan::kRight);
   melvo.run();
   EXPECT_EQ(melvo.platform.beeps(), 0);
   EXPECT_EQ(melvo.platform.count(Recorded::Kind::MouseReset), 2);
@@ -289,7 +290,7 @@ TEST(BrowserStartup, AMissingBlockRestartsWithoutBeep) {
 TEST(BrowserStartup, TheRestartWritesTheKeptFlagsBackBeforeItForcesThemAgain) {
   HandedOnRun melvo({"ZED, ", "**", "Z,  1 "});
   melvo.platform.setShiftFlags(0x25);
-  melvo.platform.extended(77);
+  melvo.platform.extended(scan::kRight);
   melvo.platform.wait(6);       // past the loading wait of the new start
   melvo.platform.key("\x1b");  // back in the artist list: ESC to command mode
   melvo.platform.key("\x1b");  // exit question

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "browser_harness.h"
+#include "platform/scan_codes.h"
 
 namespace melvo::testing {
 namespace {
+
+using scan::kRight;
 
 struct WheelCase {
   const char* name;
@@ -44,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, BrowserWheel,
     ::testing::Values(WheelCase{"ArtistList", 2, "", {}, "Artist List"},
                       WheelCase{"AlbumList", 1, "BACH\r", {}, "-albums"},
-                      WheelCase{"SongListByAlbum", 1, "BACH\r", {77}, "Current album is BRANDENBURG"},
+                      WheelCase{"SongListByAlbum", 1, "BACH\r", {kRight}, "Current album is BRANDENBURG"},
                       WheelCase{"AllSongs", 1, "BACH/S", {}, "-all songs"},
                       WheelCase{"ArtistsBySong", 1, "AIR/A", {}, "Artists that sing AIR"},
                       WheelCase{"SongsByAlbum", 1, "SUITES/L", {}, "Album=SUITES"},

@@ -1,6 +1,7 @@
 // The topic index: its box, order, letters, zones, choices and re-reading.
 #include <gtest/gtest.h>
 
+#include "platform/scan_codes.h"
 #include "support/help_screen.h"
 
 namespace melvo::testing {
@@ -99,8 +100,8 @@ TEST(HelpIndex, OtherKeysAreIgnoredSilently) {
   s.platform.setShiftFlags(0);
   s.melvoHelp(topicsFile({"ALPHA", "BRAVO", "CHARLIE"}));
   s.platform.type("Dd1 \r");
-  s.platform.extended(59);
-  s.platform.extended(80);
+  s.platform.extended(scan::kF1);
+  s.platform.extended(scan::kDown);
   EXPECT_FALSE(s.run([&] { chooseHelpTopic(s.kit, HelpFile::Melvo); }));
   EXPECT_TRUE(s.platform.scriptDone());
   EXPECT_EQ(s.platform.beeps(), 0);

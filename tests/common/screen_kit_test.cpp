@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scan_codes.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 
@@ -36,7 +37,7 @@ TEST_F(KitTest, KeysAndClicksGiveOneKindOfCode) {
   kit.setZone(0, 25, 3, 25, 10, code::kEscape);
   kit.setZone(1, 5, 1, 5, 80, code::kF1);
   platform.type("a");
-  platform.extended(72);
+  platform.extended(scan::kUp);
   platform.click(25, 5);
   platform.click(5, 80);
   EXPECT_EQ(next(), 'A');  // CAPS LOCK is on
@@ -137,7 +138,7 @@ TEST_F(KitTest, TextFieldRules) {
   secret.masked = true;
   secret.row = 2;
   platform.type("pw");
-  platform.extended(59);
+  platform.extended(scan::kF1);
   FieldOutcome f1 = kit.editField(secret);
   EXPECT_EQ(f1.end, FieldOutcome::End::Other);
   EXPECT_EQ(f1.code, code::kF1);

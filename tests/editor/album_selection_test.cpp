@@ -10,10 +10,10 @@ struct AlbumSelectionTest : EditorTest {
   void selectForBeta(const std::string& letterFile = kThreeAlbums) {
     drive.writeCatalog({{"S", letterFile}});
     fromAlbumEditor();
-    key(Right);
-    key(Home);
-    key(Down);
-    key(Right);
+    key(kRight);
+    key(kHome);
+    key(kDown);
+    key(kRight);
   }
   std::string albumOf(int songRow) { return row(songRow, 42, 46); }
 };
@@ -45,9 +45,9 @@ TEST_F(AlbumSelectionTest, ASongOfFiftyOneCharactersFillsTheTitleRowFromItsStart
 
 TEST_F(AlbumSelectionTest, EnterTiesTheSongAndKeepsTheDefault) {
   selectForBeta();
-  key(Down);
-  key(Down);
-  key(Down);  // no album below THREE
+  key(kDown);
+  key(kDown);
+  key(kDown);  // no album below THREE
   platform.key("\r");
   run();
   EXPECT_EQ(albumOf(9), "THREE");
@@ -56,20 +56,20 @@ TEST_F(AlbumSelectionTest, EnterTiesTheSongAndKeepsTheDefault) {
 
 TEST_F(AlbumSelectionTest, LeftActsAsEnter) {
   selectForBeta();
-  key(Up);  // the cursor starts on the default album, ONE, and stays
-  key(Down);
-  key(Down);
-  key(Left);
+  key(kUp);  // the cursor starts on the default album, ONE, and stays
+  key(kDown);
+  key(kDown);
+  key(kLeft);
   run();
   EXPECT_EQ(albumOf(9), "THREE");
 }
 
 TEST_F(AlbumSelectionTest, F1MakesTheDefaultAlbumThatNewSongsGet) {
   selectForBeta();
-  key(Down);
-  key(Down);
-  key(F1);
-  key(End);
+  key(kDown);
+  key(kDown);
+  key(kF1);
+  key(kEnd);
   enter("DELTA");
   run();
   EXPECT_EQ(albumOf(9), "THREE");
@@ -79,9 +79,9 @@ TEST_F(AlbumSelectionTest, F1MakesTheDefaultAlbumThatNewSongsGet) {
 
 TEST_F(AlbumSelectionTest, F4AfterMovingChangesNothing) {
   selectForBeta();
-  key(Down);
-  key(Down);
-  key(F4);
+  key(kDown);
+  key(kDown);
+  key(kF4);
   run();
   EXPECT_EQ(albumOf(9), "TWO  ");
   EXPECT_EQ(centred(1, "Default album is ONE"), "Default album is ONE");
@@ -99,7 +99,7 @@ TEST_F(AlbumSelectionTest, ClicksMoveTheCursorThenChoose) {
   EditorSession left;
   left.drive.writeCatalog({{"S", kThreeAlbums}});
   left.fromAlbumEditor();
-  for (int scan : {Right, Home, Right}) left.key(scan);
+  for (int scan : {kRight, kHome, kRight}) left.key(scan);
   left.platform.click(10, 20);
   left.platform.click(10, 20);  // a left click acts as Enter
   left.platform.click(11, 20);  // (on the song list now: nothing below)
@@ -122,12 +122,12 @@ TEST_F(AlbumSelectionTest, TheCursorStartsOnTheDefaultAndTheListFollowsIt) {
   lines.push_back("");
   drive.writeCatalog({{"S", crlf(lines)}});
   fromAlbumEditor();
-  key(Right);
-  key(Home);
-  key(Right);  // the cursor starts on A10, the default
-  for (int i = 0; i < 20; ++i) key(Down);
-  key(F1);     // A30 becomes the default
-  key(Right);
+  key(kRight);
+  key(kHome);
+  key(kRight);  // the cursor starts on A10, the default
+  for (int i = 0; i < 20; ++i) key(kDown);
+  key(kF1);     // A30 becomes the default
+  key(kRight);
   run();
   EXPECT_EQ(row(8, 3, 5), "A14");  // 16 rows above the cursor
   EXPECT_EQ(row(24, 3, 5), "A30");
@@ -144,9 +144,9 @@ TEST_F(AlbumSelectionTest, EscapeLeadsToQuitMode) {
 TEST_F(AlbumSelectionTest, HelpAndShellKeepTheCursor) {
   writeHelp();
   selectForBeta();
-  key(Down);
-  key(F3);
-  key(F5);
+  key(kDown);
+  key(kF3);
+  key(kF5);
   run();
   EXPECT_TRUE(screenHas(" Help on ALBUM EDIT "));
 
@@ -154,7 +154,7 @@ TEST_F(AlbumSelectionTest, HelpAndShellKeepTheCursor) {
   after.writeHelp();
   after.drive.writeCatalog({{"S", kThreeAlbums}});
   after.fromAlbumEditor();
-  for (int scan : {Right, Home, Down, Right, Down, F5}) after.key(scan);
+  for (int scan : {kRight, kHome, kDown, kRight, kDown, kF5}) after.key(scan);
   after.type(" ");
   after.run();
   EXPECT_EQ(after.attr(9, 3), kHighlight);

@@ -10,9 +10,9 @@ struct AlbumsTest : EditorTest {
   void select(const std::string& letterFile = kThreeAlbums) {
     drive.writeCatalog({{"S", letterFile}});
     fromAlbumEditor();
-    key(Right);
-    key(Home);
-    key(Right);
+    key(kRight);
+    key(kHome);
+    key(kRight);
   }
   void save() {
     esc();
@@ -25,8 +25,8 @@ TEST_F(AlbumsTest, AddingBThenAKeepsTheOrderUntilSaved) {
   enter("ZED");
   enter("B");        // the first album
   enter("ON B");     // a song on it
-  key(Right);
-  key(Ins);
+  key(kRight);
+  key(kIns);
   enter("A");
   run();
   EXPECT_EQ(row(8, 3, 4), "B ");
@@ -38,14 +38,14 @@ TEST_F(AlbumsTest, AddingBThenAKeepsTheOrderUntilSaved) {
   saved.enter("ZED");
   saved.enter("B");
   saved.enter("ON B");
-  saved.key(Right);
-  saved.key(Ins);
+  saved.key(kRight);
+  saved.key(kIns);
   saved.enter("A");
-  saved.key(F4);
+  saved.key(kF4);
   saved.enter("ON A");  // on the default album, B, at first
-  saved.key(Up);
-  saved.key(Right);
-  saved.key(Down);
+  saved.key(kUp);
+  saved.key(kRight);
+  saved.key(kDown);
   saved.platform.key("\r");  // ON A goes on A
   saved.esc();
   saved.type("Y");
@@ -55,7 +55,7 @@ TEST_F(AlbumsTest, AddingBThenAKeepsTheOrderUntilSaved) {
 
 TEST_F(AlbumsTest, TheAddQuestion) {
   select();
-  key(Ins);
+  key(kIns);
   run();
   EXPECT_EQ(textAt(1, 27, "What album are you adding?"), "What album are you adding?");
   EXPECT_EQ(row(8, 3, 5), "ONE");  // the list below stays
@@ -64,7 +64,7 @@ TEST_F(AlbumsTest, TheAddQuestion) {
 
 TEST_F(AlbumsTest, ATitleAlreadyThereIsRefusedAndAskedAgain) {
   select();
-  key(Ins);
+  key(kIns);
   enter("TWO");
   run();
   EXPECT_EQ(platform.beeps(), 1);
@@ -75,17 +75,17 @@ TEST_F(AlbumsTest, ATitleAlreadyThereIsRefusedAndAskedAgain) {
 
 TEST_F(AlbumsTest, RenamingKeepsTheSongsOnTheAlbum) {
   select();
-  key(Down);
-  key(F2);
+  key(kDown);
+  key(kF2);
   run();
   EXPECT_EQ(centred(1, "Re-name TWO to what?"), "Re-name TWO to what?");
 
   EditorSession renamed;
   renamed.drive.writeCatalog({{"S", kThreeAlbums}});
   renamed.fromAlbumEditor();
-  for (int scan : {Right, Home, Right, Down, F2}) renamed.key(scan);
+  for (int scan : {kRight, kHome, kRight, kDown, kF2}) renamed.key(scan);
   renamed.enter("DEUX");
-  renamed.key(F4);
+  renamed.key(kF4);
   renamed.esc();
   renamed.type("Y");
   renamed.run();
@@ -112,9 +112,9 @@ TEST(AlbumTitle, AFullTitleBeepsAtAnyCharacter) {
     EditorSession s;
     s.drive.writeCatalog({{"S", kThreeAlbums}});
     s.fromAlbumEditor();
-    for (int scan : {Right, Home, Right, Ins}) s.key(scan);
+    for (int scan : {kRight, kHome, kRight, kIns}) s.key(scan);
     s.enter(c.typed);
-    s.key(F4);  // back to the song list
+    s.key(kF4);  // back to the song list
     s.esc();
     s.type("Y");
     s.run();
@@ -127,7 +127,7 @@ TEST(AlbumTitle, AFullTitleBeepsAtAnyCharacter) {
 
 TEST_F(AlbumsTest, RenamingToItsOwnTitleIsRefused) {
   select();
-  key(F2);
+  key(kF2);
   enter("ONE");
   run();
   EXPECT_EQ(pausedRow(0, 3, 1, 30), "That album is alreadt entered!");
@@ -136,9 +136,9 @@ TEST_F(AlbumsTest, RenamingToItsOwnTitleIsRefused) {
 TEST_F(AlbumsTest, CancelAndHelpInTheQuestion) {
   writeHelp();
   select();
-  key(Ins);
+  key(kIns);
   type("NEW");
-  key(F5);
+  key(kF5);
   run();
   EXPECT_TRUE(screenHas(" Help on ALBUM ADD/RENAME "));
 
@@ -146,12 +146,12 @@ TEST_F(AlbumsTest, CancelAndHelpInTheQuestion) {
   again.writeHelp();
   again.drive.writeCatalog({{"S", kThreeAlbums}});
   again.fromAlbumEditor();
-  for (int scan : {Right, Home, Right, Ins}) again.key(scan);
+  for (int scan : {kRight, kHome, kRight, kIns}) again.key(scan);
   again.type("NEW");
-  again.key(F5);
+  again.key(kF5);
   again.type(" ");    // the help goes; the question comes again, empty
   again.esc();        // ignored by the question
-  again.key(F4);      // back to the selection, nothing added
+  again.key(kF4);      // back to the selection, nothing added
   again.run();
   EXPECT_EQ(again.row(11, 3, 5), "   ");
   EXPECT_EQ(again.centred(1, "Select album.  Current song=ALPHA"), "Select album.  Current song=ALPHA");
@@ -169,7 +169,7 @@ TEST(AlbumQuestionZones, CancelAndHelpOnRowTwo) {
     s.writeHelp();
     s.drive.writeCatalog({{"S", kThreeAlbums}});
     s.fromAlbumEditor();
-    for (int scan : {Right, Home, Right, Ins}) s.key(scan);
+    for (int scan : {kRight, kHome, kRight, kIns}) s.key(scan);
     s.type("NEW");
     s.platform.click(2, c.column, 2);
     s.run();
@@ -191,8 +191,8 @@ TEST(AlbumQuestionZones, CancelAndHelpOnRowTwo) {
 
 TEST_F(AlbumsTest, TheDeletionQuestion) {
   select();
-  key(Down);
-  key(Del);
+  key(kDown);
+  key(kDel);
   run();
   const std::string question = "Verify--delete 'TWO' (Y/N)?";
   EXPECT_EQ(centred(1, question), question);
@@ -213,16 +213,16 @@ TEST(AlbumDeletion, SongsAndTheDefaultFollow) {
       // GAMMA stays on THREE. (The save puts THREE before TWO.)
       {{}, "Y", crlf({"SONGS, ", "ALPHA,  1", "BETA,  1", "GAMMA,  0", "**AL%**", "THREE", "TWO", ""})},
       // The last: GAMMA goes to the first album.
-      {{Down, Down}, "y", crlf({"SONGS, ", "ALPHA,  0", "BETA,  1", "GAMMA,  0", "**AL%**", "ONE", "TWO", ""})},
-      {{Down}, "N", crlf({"SONGS, ", "ALPHA,  0", "BETA,  2", "GAMMA,  1", "**AL%**", "ONE", "THREE", "TWO", ""})},
+      {{kDown, kDown}, "y", crlf({"SONGS, ", "ALPHA,  0", "BETA,  1", "GAMMA,  0", "**AL%**", "ONE", "TWO", ""})},
+      {{kDown}, "N", crlf({"SONGS, ", "ALPHA,  0", "BETA,  2", "GAMMA,  1", "**AL%**", "ONE", "THREE", "TWO", ""})},
   };
   for (const Case& c : cases) {
     EditorSession s;
     s.drive.writeCatalog({{"S", kThreeAlbums}});
     s.fromAlbumEditor();
-    for (int scan : {Right, Home, Right}) s.key(scan);
+    for (int scan : {kRight, kHome, kRight}) s.key(scan);
     for (int scan : c.beforeDel) s.key(scan);
-    s.key(Del);
+    s.key(kDel);
     s.type(c.answer);
     s.esc();
     s.type("Y");
@@ -233,9 +233,9 @@ TEST(AlbumDeletion, SongsAndTheDefaultFollow) {
 
 TEST_F(AlbumsTest, DeletingTheLastAlbumMovesTheCursorUp) {
   select();
-  key(Down);
-  key(Down);
-  key(Del);
+  key(kDown);
+  key(kDown);
+  key(kDel);
   type("Y");
   run();
   EXPECT_EQ(attr(9, 3), kHighlight);
@@ -245,10 +245,10 @@ TEST_F(AlbumsTest, DeletingTheLastAlbumMovesTheCursorUp) {
 
 TEST_F(AlbumsTest, DeletingTheDefaultAlbumMakesTheFirstTheDefault) {
   select();
-  key(Down);
-  key(F1);      // TWO is the default now
-  key(Right);   // the cursor starts on TWO
-  key(Del);
+  key(kDown);
+  key(kF1);      // TWO is the default now
+  key(kRight);   // the cursor starts on TWO
+  key(kDel);
   type("Y");
   run();
   EXPECT_EQ(centred(3, "Default album is ONE"), "Default album is ONE");
@@ -256,7 +256,7 @@ TEST_F(AlbumsTest, DeletingTheDefaultAlbumMakesTheFirstTheDefault) {
   EditorSession later;
   later.drive.writeCatalog({{"S", kThreeAlbums}});
   later.fromAlbumEditor();
-  for (int scan : {Right, Home, Right, Down, Down, F1, Right, Up, Up, Del}) later.key(scan);
+  for (int scan : {kRight, kHome, kRight, kDown, kDown, kF1, kRight, kUp, kUp, kDel}) later.key(scan);
   later.type("Y");  // ONE goes; the default stays THREE
   later.run();
   EXPECT_EQ(later.centred(3, "Default album is THREE"), "Default album is THREE");
@@ -264,8 +264,8 @@ TEST_F(AlbumsTest, DeletingTheDefaultAlbumMakesTheFirstTheDefault) {
 
 TEST_F(AlbumsTest, TheDeletionByMouse) {
   select();
-  key(Down);
-  key(Del);
+  key(kDown);
+  key(kDel);
   const std::string question = "Verify--delete 'TWO' (Y/N)?";
   platform.click(1, centreColumn(static_cast<int>(question.size())) + 22);
   run();
@@ -278,7 +278,7 @@ TEST_F(AlbumsTest, TheDeletionByMouse) {
     EditorSession s;
     s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ALPHA,  0", "**AL%**", "ONE", "A MUCH LONGER TITLE", ""})}});
     s.fromAlbumEditor();
-    for (int scan : {Right, Home, Right, Down, Del}) s.key(scan);
+    for (int scan : {kRight, kHome, kRight, kDown, kDel}) s.key(scan);
     s.platform.click(1, start + offset);
     s.run();
     bool asked = offset != 38 && offset != 40;
@@ -297,12 +297,12 @@ std::string albums(int count) {
 TEST_F(AlbumsTest, DeletingFromAFullListLeavesFifty) {
   drive.writeCatalog({{"M", albums(51)}});
   fromAlbumEditor();
-  key(Right);
-  key(Home);
-  key(Right);
-  key(End);    // no such key here: ignored
-  key(Ins);    // 51 albums: ignored
-  key(Del);
+  key(kRight);
+  key(kHome);
+  key(kRight);
+  key(kEnd);    // no such key here: ignored
+  key(kIns);    // 51 albums: ignored
+  key(kDel);
   type("Y");
   save();
   run();
@@ -315,10 +315,10 @@ TEST_F(AlbumsTest, DeletingFromAFullListLeavesFifty) {
 TEST_F(AlbumsTest, DelWithOneAlbumIsIgnored) {
   drive.writeCatalog({{"M", albums(1)}});
   fromAlbumEditor();
-  key(Right);
-  key(Home);
-  key(Right);
-  key(Del);
+  key(kRight);
+  key(kHome);
+  key(kRight);
+  key(kDel);
   run();
   EXPECT_EQ(row(8, 3, 10), "ALBUM 10");
   EXPECT_EQ(centred(1, "Select album.  Current song=SONG"), "Select album.  Current song=SONG");

@@ -21,7 +21,7 @@ struct ChangesTest : EditorTest {
   // Leaves for the browser, which writes the artist-list file.
   void handOff() {
     installProgram("MELVO.EXE");
-    key(F1);
+    key(kF1);
     type("3");
   }
   std::string handedList() { return drive.read("MELVO/ARTLSTMP.MLV"); }
@@ -38,8 +38,8 @@ Files catalogFiles(const TestDrive& drive) {
 
 TEST_F(ChangesTest, TheDeletionQuestions) {
   catalog();
-  key(Down);
-  key(Del);
+  key(kDown);
+  key(kDel);
   run();
   EXPECT_EQ(textAt(6, 30, "Delete an artist mode."), "Delete an artist mode.");
   EXPECT_EQ(attr(6, 30), makeAttribute(0, 7));
@@ -54,7 +54,7 @@ TEST_F(ChangesTest, TheDeletionQuestions) {
   EditorSession second;
   second.drive.writeCatalog({{"A", kAbba}});
   second.fromAlbumEditor();
-  second.key(Del);
+  second.key(kDel);
   second.type("Y");
   second.run();
   EXPECT_EQ(second.row(12, 55, 55), "Y");
@@ -65,8 +65,8 @@ TEST_F(ChangesTest, TheDeletionQuestions) {
 
 TEST_F(ChangesTest, DeletingTakesTheBlockOut) {
   catalog();
-  key(Down);
-  key(Del);
+  key(kDown);
+  key(kDel);
   yes();
   yes();
   handOff();
@@ -81,7 +81,7 @@ TEST_F(ChangesTest, NoToEitherQuestionKeepsTheArtist) {
     EditorSession s;
     s.drive.writeCatalog({{"A", kAbba + kAdams}});
     s.fromAlbumEditor();
-    s.key(Del);
+    s.key(kDel);
     s.type(answers);
     s.type("N");  // the second case is asked the first question again
     s.run();
@@ -92,7 +92,7 @@ TEST_F(ChangesTest, NoToEitherQuestionKeepsTheArtist) {
 
 TEST_F(ChangesTest, NoToTheSecondQuestionThenYesYesDeletes) {
   catalog();
-  key(Del);
+  key(kDel);
   type("YNYY");
   handOff();
   run();
@@ -105,7 +105,7 @@ TEST_F(ChangesTest, NoToTheSecondQuestionThenYesYesDeletes) {
 // click on the first question's Y does nothing, its own Y asks again.
 TEST_F(ChangesTest, AfterANoTheZonesStayOnTheSecondQuestion) {
   catalog();
-  key(Del);
+  key(kDel);
   type("YN");
   platform.click(12, 48);  // no zone there now
   type("Y");               // the first question's yes: the second is asked
@@ -117,7 +117,7 @@ TEST_F(ChangesTest, AfterANoTheZonesStayOnTheSecondQuestion) {
   EditorSession s;
   s.drive.writeCatalog({{"A", kAbba + kAdams + kAha}, {"B", kBowie}});
   s.fromAlbumEditor();
-  s.key(Del);
+  s.key(kDel);
   s.type("YN");
   s.platform.click(14, 17);  // the first question's yes
   s.platform.click(14, 17);  // the second's
@@ -127,7 +127,7 @@ TEST_F(ChangesTest, AfterANoTheZonesStayOnTheSecondQuestion) {
 
 TEST_F(ChangesTest, TheQuestionsByMouse) {
   catalog();
-  key(Del);
+  key(kDel);
   platform.click(12, 48);
   platform.click(14, 17);
   run();
@@ -136,8 +136,8 @@ TEST_F(ChangesTest, TheQuestionsByMouse) {
 
 TEST_F(ChangesTest, DeletingTheOnlyArtistOfALetterLeavesAnEmptyFile) {
   catalog();
-  key(End);  // BOWIE
-  key(Del);
+  key(kEnd);  // BOWIE
+  key(kDel);
   type("YY");
   handOff();
   run();
@@ -150,11 +150,11 @@ TEST_F(ChangesTest, DeletingTheOnlyArtistOfALetterLeavesAnEmptyFile) {
 
 TEST_F(ChangesTest, DeletingTheLastThenTheFirstKeepsTheListSorted) {
   catalog();
-  key(End);
-  key(Del);
+  key(kEnd);
+  key(kDel);
   type("YY");
-  key(Home);
-  key(Del);
+  key(kHome);
+  key(kDel);
   type("YY");
   run();
   EXPECT_EQ(row(7, 3, 14), "ADAMS, BRYAN");
@@ -167,8 +167,8 @@ TEST_F(ChangesTest, DeletingAnArtistNoLongerInItsFileRebuildsTheList) {
   drive.writeCatalog({{"A", kAbba}});
   drive.write("MELVO/ARTLSTMP.MLV", crlf({"ABBA, ", "ACDC, ", "**", "A,  2 "}));
   type(" 4");
-  key(Down);
-  key(Del);
+  key(kDown);
+  key(kDel);
   type("YY");
   run();
   EXPECT_EQ(platform.beeps(), 1);
@@ -183,7 +183,7 @@ TEST_F(ChangesTest, DeletingAnArtistNoLongerInItsFileRebuildsTheList) {
 TEST_F(ChangesTest, TheRenameQuestion) {
   catalog();
   type("ABBA,THE");
-  key(F2);
+  key(kF2);
   run();
   EXPECT_EQ(textAt(2, 30, "Rename artist mode."), "Rename artist mode.");
   EXPECT_EQ(textAt(8, 3, "Re-name ABBA, "), "Re-name ABBA, ");  // a comma alone after it
@@ -201,9 +201,9 @@ TEST(ChangesInProgress, TheWorkingRows) {
     std::vector<std::pair<int, std::string>> rows;  // row, text from column 3
   };
   const std::vector<Case> cases = {
-      {"", Del, "yY",
+      {"", kDel, "yY",
        {{8, "Deleting ABBA's albums and songs."}, {9, std::string(60, ' ')}, {12, std::string(60, ' ')}}},
-      {"ABBA,THE", F2, "y",
+      {"ABBA,THE", kF2, "y",
        {{8, "Re-name ABBA,"}, {9, "To      ABBA, THE"},
         {10, "Verify--is that really what you want to do? (Y/N)  Y"}, {12, "Re-naming--please wait..."},
         {13, std::string(40, ' ')}}},
@@ -230,9 +230,9 @@ TEST(ChangesInProgress, TheWorkingRows) {
 
 TEST_F(ChangesTest, RenamingWithinALetterChangesOnlyTheHeader) {
   catalog();
-  key(Down);  // ADAMS, BRYAN
+  key(kDown);  // ADAMS, BRYAN
   type("ADAMS,B");
-  key(F2);
+  key(kF2);
   yes();
   handOff();
   run();
@@ -247,9 +247,9 @@ TEST_F(ChangesTest, RenamingWithinALetterChangesOnlyTheHeader) {
 
 TEST_F(ChangesTest, RenamingIntoAnExistingLetterMovesTheBlockToItsEnd) {
   catalog();
-  key(Down);
+  key(kDown);
   type("BADAMS,BRYAN");
-  key(F2);
+  key(kF2);
   yes();
   handOff();
   run();
@@ -264,7 +264,7 @@ TEST_F(ChangesTest, RenamingIntoAnExistingLetterMovesTheBlockToItsEnd) {
 TEST_F(ChangesTest, RenamingIntoALetterWithoutAFileStartsIt) {
   catalog();
   type("ABBA  ZED");  // natural order: filed under the surname ZED
-  key(F2);
+  key(kF2);
   yes();
   handOff();
   run();
@@ -288,7 +288,7 @@ TEST_F(ChangesTest, RenamingIntoALetterWhoseFileIsMissing) {
   drive.write("MELVO/ARTLSTMP.MLV", crlf({"ABBA, ", "BOWIE, DAVID", "**", "A,  1 ", "B,  1 "}));
   type(" 4");
   type("BABBA");
-  key(F2);
+  key(kF2);
   yes();
   handOff();
   run();
@@ -310,8 +310,8 @@ TEST(ChangesOnScreen, TheHighlightStaysOnTheRenamedArtist) {
   };
   const std::vector<Case> cases = {
       {{}, "ZAPPA,FRANK", 10, "ZAPPA, FRANK"},     // ABBA to the end of the list
-      {{Down, Down}, "AARDVARK", 7, "AARDVARK"},   // AHA to the top
-      {{Down}, "BOWIEZ", 10, "BOWIEZ"},            // ADAMS past BOWIE
+      {{kDown, kDown}, "AARDVARK", 7, "AARDVARK"},   // AHA to the top
+      {{kDown}, "BOWIEZ", 10, "BOWIEZ"},            // ADAMS past BOWIE
   };
   for (const Case& c : cases) {
     EditorSession s;
@@ -319,7 +319,7 @@ TEST(ChangesOnScreen, TheHighlightStaysOnTheRenamedArtist) {
     s.fromAlbumEditor();
     for (int scan : c.moves) s.key(scan);
     s.type(c.typed);
-    s.key(F2);
+    s.key(kF2);
     s.type("Y");
     s.run();
     EXPECT_EQ(s.row(c.row, 3, 2 + static_cast<int>(c.shown.size())), c.shown) << c.typed;
@@ -337,9 +337,9 @@ TEST(ChangesOnScreen, TheHighlightFollowsPastTheWindow) {
   s.drive.writeCatalog({{"M", numberedArtists('M', 30)}});
   s.fromAlbumEditor();
   s.type("ZED");
-  s.key(F2);
+  s.key(kF2);
   s.type("Y");
-  s.key(Up);  // the neighbour above is the last M
+  s.key(kUp);  // the neighbour above is the last M
   s.run();
   int highlighted = 0;
   for (int r = 7; r <= 24; ++r)
@@ -351,9 +351,9 @@ TEST(ChangesOnScreen, TheHighlightFollowsPastTheWindow) {
 
 TEST_F(ChangesTest, RenamingToItsOwnNameIsRefused) {
   catalog();
-  key(Down);
+  key(kDown);
   type("ADAMS,BRYAN");
-  key(F2);
+  key(kF2);
   yes();
   run();
   EXPECT_EQ(platform.beeps(), 1);
@@ -367,7 +367,7 @@ TEST_F(ChangesTest, RenamingToItsOwnNameIsRefused) {
 TEST_F(ChangesTest, RenamingToAnotherArtistsNameIsRefused) {
   catalog();
   type("BOWIE,DAVID");
-  key(F2);
+  key(kF2);
   yes();
   run();
   EXPECT_EQ(pausedRow(0, 13, 3, 30), "BOWIE, DAVID already exists!");
@@ -378,7 +378,7 @@ TEST_F(ChangesTest, RenamingToAnotherArtistsNameIsRefused) {
 TEST_F(ChangesTest, NoToTheRenameChangesNothing) {
   catalog();
   type("ABBA,THE");
-  key(F2);
+  key(kF2);
   type("N");
   run();
   EXPECT_EQ(drive.read("CATALOG/A"), kAbba + kAdams + kAha);
@@ -391,7 +391,7 @@ TEST_F(ChangesTest, AFullLetterTakesNoRenamedArtist) {
   drive.write("MELVO/ARTLSTMP.MLV", crlf({"ABBA, ", "BOWIE, DAVID", "**", "A,  1 ", "B,  150 "}));
   type(" 4");
   type("BABBA");
-  key(F2);
+  key(kF2);
   yes();
   run();
   const std::string told = "There are too many B artists! (150 max)--rename aborted";
@@ -409,7 +409,7 @@ TEST_F(ChangesTest, AFullLetterStillRenamesWithinItself) {
   drive.write("MELVO/ARTLSTMP.MLV", crlf({"BOWIE, DAVID", "**", "B,  150 "}));
   type(" 4");
   type("BOWIE,D");
-  key(F2);
+  key(kF2);
   yes();
   handOff();
   run();
@@ -423,9 +423,9 @@ TEST(ChangesOnDisk, RenamingAnArtistNoLongerInItsFileRebuildsTheList) {
     s.drive.writeCatalog({{"A", kAbba}});
     s.drive.write("MELVO/ARTLSTMP.MLV", crlf({"ABBA, ", "ACDC, ", "**", "A,  2 "}));
     s.type(" 4");
-    s.key(Down);
+    s.key(kDown);
     s.type(name);
-    s.key(F2);
+    s.key(kF2);
     s.type("Y");
     s.run();
     EXPECT_EQ(s.pausedRow(0, 11, 3, 40), "Artist not found on disk, reloading...") << name;
@@ -442,8 +442,8 @@ TEST(ChangesOnDisk, RenamingAnArtistNoLongerInItsFileRebuildsTheList) {
 TEST_F(ChangesTest, F2WithoutAnArtistDoesNothing) {
   fromAlbumEditor();
   type("ABBA");
-  key(F2);
-  key(Del);
+  key(kF2);
+  key(kDel);
   run();
   EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");
   EXPECT_EQ(drive.read("CATALOG/DFE"), "");

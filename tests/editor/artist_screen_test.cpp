@@ -44,19 +44,19 @@ TEST(ArtistScreenMoves, HighlightAndListTop) {
     const char* current;
     const char* top;
   } cases[] = {
-      {{Down}, "A01", "A00"},
-      {std::vector<int>(17, Down), "A17", "A00"},
-      {std::vector<int>(18, Down), "A18", "A01"},
-      {{End}, "A39", "A24"},
-      {{End, Up}, "A38", "A24"},
-      {{End, Home}, "A00", "A00"},
-      {{Up}, "A00", "A00"},
-      {{PgDn}, "A15", "A00"},
-      {{PgDn, PgDn}, "A30", "A15"},
-      {{PgDn, PgDn, PgUp}, "A15", "A15"},
-      {{PgDn, PgDn, PgUp, PgUp}, "A00", "A00"},
-      {{PgDn, PgDn, PgDn}, "A39", "A24"},
-      {{End, PgDn}, "A39", "A24"},
+      {{kDown}, "A01", "A00"},
+      {std::vector<int>(17, kDown), "A17", "A00"},
+      {std::vector<int>(18, kDown), "A18", "A01"},
+      {{kEnd}, "A39", "A24"},
+      {{kEnd, kUp}, "A38", "A24"},
+      {{kEnd, kHome}, "A00", "A00"},
+      {{kUp}, "A00", "A00"},
+      {{kPgDn}, "A15", "A00"},
+      {{kPgDn, kPgDn}, "A30", "A15"},
+      {{kPgDn, kPgDn, kPgUp}, "A15", "A15"},
+      {{kPgDn, kPgDn, kPgUp, kPgUp}, "A00", "A00"},
+      {{kPgDn, kPgDn, kPgDn}, "A39", "A24"},
+      {{kEnd, kPgDn}, "A39", "A24"},
   };
   for (const Case& c : cases) {
     EditorSession s;
@@ -79,7 +79,7 @@ TEST(ArtistScreenMoves, HighlightAndListTop) {
 TEST_F(EditorTest, EndWithFiveArtistsShowsTheListFromItsStart) {
   drive.writeCatalog({{"A", numberedArtists('A', 5)}});
   fromAlbumEditor();
-  key(End);
+  key(kEnd);
   run();
   EXPECT_EQ(row(7, 3, 5), "A00");
   EXPECT_EQ(attr(11, 3), kHighlight);
@@ -112,7 +112,7 @@ TEST(ArtistScreenArrows, AHeldArrowStepsLikeAHeldKey) {
     EditorSession s;
     s.drive.writeCatalog({{"A", numberedArtists('A', 40)}});
     s.fromAlbumEditor();
-    for (int i = 0; i < c.downsFirst; ++i) s.key(Down);
+    for (int i = 0; i < c.downsFirst; ++i) s.key(kDown);
     s.platform.press(2, c.column);
     s.platform.wait(c.held);
     s.platform.release();
@@ -168,7 +168,7 @@ TEST_F(EditorTest, F2WithoutANewNameShowsTheRenameHelp) {
   drive.writeCatalog({{"A", numberedArtists('A', 2)}});
   fromAlbumEditor();
   type("X");
-  key(F2);
+  key(kF2);
   run();
   EXPECT_TRUE(screenHas(" Help on RENAME ARTIST "));
 }
@@ -178,7 +178,7 @@ TEST_F(EditorTest, F5ShowsTheArtistListHelpThenTheScreenAgain) {
   drive.writeCatalog({{"A", numberedArtists('A', 2)}});
   fromAlbumEditor();
   type("AB");
-  key(F5);
+  key(kF5);
   run();
   EXPECT_TRUE(screenHas(" Help on ARTIST LIST "));
 
@@ -186,7 +186,7 @@ TEST_F(EditorTest, F5ShowsTheArtistListHelpThenTheScreenAgain) {
   after.writeHelp();
   after.fromAlbumEditor();
   after.type("AB");
-  after.key(F5);
+  after.key(kF5);
   after.type(" ");
   after.run();
   EXPECT_EQ(after.row(1, 27, 52), "Enter artist name to edit.");
@@ -196,7 +196,7 @@ TEST_F(EditorTest, F5ShowsTheArtistListHelpThenTheScreenAgain) {
 TEST_F(EditorTest, F3ShellsAndRedrawsTheScreen) {
   drive.writeCatalog({{"A", numberedArtists('A', 2)}});
   fromAlbumEditor();
-  key(F3);
+  key(kF3);
   run();
   EXPECT_EQ(platform.count(Recorded::Kind::Shell), 1);
   EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");
@@ -205,8 +205,8 @@ TEST_F(EditorTest, F3ShellsAndRedrawsTheScreen) {
 
 TEST_F(EditorTest, AnEmptyListOpensNothingFromTheList) {
   fromAlbumEditor();
-  key(Right);
-  key(End);
+  key(kRight);
+  key(kEnd);
   platform.click(7, 5);
   run();
   EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");

@@ -56,7 +56,7 @@ std::vector<ColourCase> cases() {
               {8, 0, "STRINGS, THE", 4, 5},
               {8, 54, "", 4, 5},
               {6, 2, "", 4, 5}})},
-      {"SongList", kTwoArtists, [](EditorSession& s) { s.key(Right); },
+      {"SongList", kTwoArtists, [](EditorSession& s) { s.key(kRight); },
        frame({{1, 0, "Default album is ONE", 15, 16},
               {2, 3, "", 11, 12},
               {2, 4, "", 9, 10},
@@ -69,7 +69,7 @@ std::vector<ColourCase> cases() {
               {8, 0, "ALPHA", 4, 5},
               {9, 0, "TWO", 4, 5},
               {10, 3, "", 15, 16}})},  // the entry line under the cursor
-      {"AlbumSelection", kTwoArtists, [](EditorSession& s) { s.key(Right); s.key(Home); s.key(Right); },
+      {"AlbumSelection", kTwoArtists, [](EditorSession& s) { s.key(kRight); s.key(kHome); s.key(kRight); },
        frame({{1, 0, "Select album.  Current song=ALPHA", 15, 16},
               {3, 0, "Default album is ONE", 15, 16},
               {2, 0, "INS", 11, 12},
@@ -77,34 +77,34 @@ std::vector<ColourCase> cases() {
               {6, 0, "SONGS", 0, 3},
               {8, 0, "ONE", 15, 16},
               {9, 0, "TWO", 4, 5}})},
-      {"AlbumQuestion", kTwoArtists, [](EditorSession& s) { s.key(Right); s.key(Home); s.key(Right); s.key(Ins); },
+      {"AlbumQuestion", kTwoArtists, [](EditorSession& s) { s.key(kRight); s.key(kHome); s.key(kRight); s.key(kIns); },
        {{1, 0, "What album are you adding?", 15, 16}}},
-      {"QuitMode", kTwoArtists, [](EditorSession& s) { s.key(Right); s.key(Left); s.type("N"); },
+      {"QuitMode", kTwoArtists, [](EditorSession& s) { s.key(kRight); s.key(kLeft); s.type("N"); },
        {{2, 0, "Quit mode", 15, 16},
         {8, 0, "Artist in memory is:", 4, 5},
         {9, 0, "SONGS", 4, 5},
         {14, 0, "Are you sure? (Y/N) {Your work will be lost!}", 4, 5}}},
-      {"OptionsMenu", kTwoArtists, [](EditorSession& s) { s.key(F1); },
+      {"OptionsMenu", kTwoArtists, [](EditorSession& s) { s.key(kF1); },
        {{8, 30, "", 7, 8},
         {9, 0, "    Select...     ", 7, 8},
         {13, 0, " 3. Exit to MELVO ", 7, 8},
         {9, 50, "", 6, kOnBlack},
         {18, 32, "", 6, kOnBlack}}},
-      {"DeleteQuestion", kTwoArtists, [](EditorSession& s) { s.key(Down); s.key(Del); },
+      {"DeleteQuestion", kTwoArtists, [](EditorSession& s) { s.key(kDown); s.key(kDel); },
        {{6, 0, "Delete an artist mode.", 15, 16},
         {9, 0, "You have chosen to delete the following artist:", 4, 5},
         {10, 0, "STRINGS, THE", 15, 16},
         {12, 0, "Are you absolutely sure you want to do this (Y/N)?", 4, 5}}},
-      {"DeleteSecondQuestion", kTwoArtists, [](EditorSession& s) { s.key(Down); s.key(Del); s.type("Y"); },
+      {"DeleteSecondQuestion", kTwoArtists, [](EditorSession& s) { s.key(kDown); s.key(kDel); s.type("Y"); },
        {{12, 55, "", 4, 5},
         {13, 0, "All songs and albums associated with this artist will be PERMANENTLY ERASED!", 4, 5}}},
-      {"Deleted", kTwoArtists, [](EditorSession& s) { s.key(Down); s.key(Del); s.type("YY"); },
+      {"Deleted", kTwoArtists, [](EditorSession& s) { s.key(kDown); s.key(kDel); s.type("YY"); },
        {{8, 0, "Deleting STRINGS, THE's albums and songs.", 4, 5}}},
-      {"RenameQuestion", kTwoArtists, [](EditorSession& s) { s.type("SOUNDS"); s.key(F2); },
+      {"RenameQuestion", kTwoArtists, [](EditorSession& s) { s.type("SOUNDS"); s.key(kF2); },
        {{2, 0, "Rename artist mode.", 15, 16}, {8, 0, "Re-name SONGS,", 4, 5}, {9, 0, "To      SOUNDS", 4, 5}}},
-      {"Renamed", kTwoArtists, [](EditorSession& s) { s.type("SOUNDS"); s.key(F2); s.type("Y"); },
+      {"Renamed", kTwoArtists, [](EditorSession& s) { s.type("SOUNDS"); s.key(kF2); s.type("Y"); },
        {{10, 54, "", 4, 5}, {12, 0, "Re-naming--please wait...", 4, 5}}},
-      {"AlbumEditPrompt", kTwoArtists, [](EditorSession& s) { s.key(F1); s.type("5"); },
+      {"AlbumEditPrompt", kTwoArtists, [](EditorSession& s) { s.key(kF1); s.type("5"); },
        {{4, 0, "ALBUM EDITOR", 7, 8},
         {6, 0, "Enter the album you wish to add or edit.", 7, 8},
         {9, 12, "", 6, kOnBlack},
@@ -112,7 +112,7 @@ std::vector<ColourCase> cases() {
       {"HandOffToTheAlbumEditor", kTwoArtists,
        [](EditorSession& s) {
          s.installProgram("varex");
-         s.key(F1);
+         s.key(kF1);
          s.type("5ONE\r");
        },
        {{12, 0, "   Please Wait...  ", 7, 8}, {10, 30, "", 7, 8}, {15, 32, "", 6, kOnBlack}, {12, 51, "", 6, kOnBlack}}},
@@ -123,11 +123,11 @@ std::vector<ColourCase> cases() {
          s.drive.remove("RTFA.TMP");
          s.drive.write("MELVO/ARTLSTMP.MLV", crlf({"SONGS, ", "SOUNDS, ", "STRINGS, THE", "**", "S,  3 "}));
          s.type(" 4");
-         s.key(Down);
-         s.key(Right);
+         s.key(kDown);
+         s.key(kRight);
        },
        {{9, 0, "Selected artist was not found, re-loading list...", 4, 5}}},
-      {"LoadingTheBrowser", kTwoArtists, [](EditorSession& s) { s.installProgram("melvo"); s.key(F1); s.type("3"); },
+      {"LoadingTheBrowser", kTwoArtists, [](EditorSession& s) { s.installProgram("melvo"); s.key(kF1); s.type("3"); },
        {{13, 0, "Loading, please wait. ", 7, 8}}},
   };
 }

@@ -12,14 +12,15 @@
 
 #include "common/screen_kit.h"
 #include "editor/editor.h"
+#include "platform/scan_codes.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 
 namespace melvo::testing {
 
 // Scan codes of the keys the editor knows.
-enum Scan { F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, Home = 71, Up = 72, PgUp = 73, Left = 75,
-            Right = 77, End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83 };
+using scan::kF1, scan::kF2, scan::kF3, scan::kF4, scan::kF5, scan::kHome, scan::kUp, scan::kPgUp,
+      scan::kLeft, scan::kRight, scan::kEnd, scan::kDown, scan::kPgDn, scan::kIns, scan::kDel;
 
 // The scripted platform with a hook for what the user does in the shell,
 // and the screen as it stood at each pause (messages stay that long).

@@ -30,9 +30,9 @@ TEST_F(LetterLimitsTest, AnArtistRenamedAwayMeanwhileIsNotAppendedToAFullLetter)
   // 150 artists; another editor renames the open one within S.
   drive.writeCatalog({{"S", kStrauss + fillers(149)}});
   fromAlbumEditor();
-  key(Right);  // STRAUSS, FRIDA, first in the list
+  key(kRight);  // STRAUSS, FRIDA, first in the list
   platform.inShell = [this] { drive.write("CATALOG/S", kRenamed + fillers(149)); };
-  key(F3);
+  key(kF3);
   enter("WIEGENLIED");
   esc();
   type("Y");
@@ -53,7 +53,7 @@ TEST_F(LetterLimitsTest, ANewArtistIsNotAppendedToALetterFilledMeanwhile) {
   enter("SCHUMANN, CLARA");
   enter("ROMANZEN");
   platform.inShell = [this] { drive.write("CATALOG/S", kStrauss + fillers(149)); };
-  key(F3);
+  key(kF3);
   enter("LIEBST DU UM SCHOENHEIT");
   esc();
   type("Y");
@@ -69,9 +69,9 @@ TEST_F(LetterLimitsTest, ARenameIntoALetterFilledMeanwhileIsRefused) {
   fromAlbumEditor();
   // Before the rename, another program adds the 150th artist of S.
   platform.inShell = [this] { drive.write("CATALOG/S", fillers(150)); };
-  key(F3);
+  key(kF3);
   type("SARNE");
-  key(F2);
+  key(kF2);
   type("Y");
   run();
   EXPECT_EQ(drive.read("CATALOG/S"), fillers(150));

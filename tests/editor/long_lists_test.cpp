@@ -40,20 +40,20 @@ void expectWindow(EditorSession& s, const std::string& current, const std::strin
 // slot, End nothing when no entry line is left.
 const Move kSongMoves[] = {
     {"OpensOnTheLast", {}, 200, 184},
-    {"EndOnAFullList", {End}, 200, 184},
-    {"DownAtTheLast", {Down, Down}, 200, 184},
-    {"Home", {Home}, 0, 0},
-    {"DownToTheLastRow", std::vector<int>{Home} + times(16, Down), 16, 0},
-    {"DownPastTheWindow", std::vector<int>{Home} + times(17, Down), 17, 1},
-    {"PageDownFromTheFirst", {Home, PgDn}, 15, 0},
-    {"PageDownFromSlot184", std::vector<int>{Home} + times(12, PgDn) + times(4, Down) + std::vector<int>{PgDn}, 199,
+    {"EndOnAFullList", {kEnd}, 200, 184},
+    {"DownAtTheLast", {kDown, kDown}, 200, 184},
+    {"Home", {kHome}, 0, 0},
+    {"DownToTheLastRow", std::vector<int>{kHome} + times(16, kDown), 16, 0},
+    {"DownPastTheWindow", std::vector<int>{kHome} + times(17, kDown), 17, 1},
+    {"PageDownFromTheFirst", {kHome, kPgDn}, 15, 0},
+    {"PageDownFromSlot184", std::vector<int>{kHome} + times(12, kPgDn) + times(4, kDown) + std::vector<int>{kPgDn}, 199,
      183},
-    {"PageDownFromSlot185", std::vector<int>{Home} + times(12, PgDn) + times(5, Down) + std::vector<int>{PgDn}, 185,
+    {"PageDownFromSlot185", std::vector<int>{kHome} + times(12, kPgDn) + times(5, kDown) + std::vector<int>{kPgDn}, 185,
      169},
-    {"PageUpFromTheLast", {PgUp}, 185, 184},
-    {"PageUpAboveTheTop", {PgUp, PgUp}, 170, 170},
-    {"PageUpNearTheFirst", {Home, PgDn, Down, PgUp}, 1, 0},
-    {"UpAtTheFirst", {Home, Up}, 0, 0},
+    {"PageUpFromTheLast", {kPgUp}, 185, 184},
+    {"PageUpAboveTheTop", {kPgUp, kPgUp}, 170, 170},
+    {"PageUpNearTheFirst", {kHome, kPgDn, kDown, kPgUp}, 1, 0},
+    {"UpAtTheFirst", {kHome, kUp}, 0, 0},
 };
 
 class FullSongList : public ::testing::TestWithParam<Move> {};
@@ -65,7 +65,7 @@ TEST_P(FullSongList, KeysAtThePageEdges) {
   EditorSession s;
   s.drive.writeCatalog({{"S", crlf(lines)}});
   s.fromAlbumEditor();
-  s.key(Right);
+  s.key(kRight);
   for (int scan : GetParam().scans) s.key(scan);
   s.run();
   expectWindow(s, "S" + threeDigits(GetParam().current), "S" + threeDigits(GetParam().top));
@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Moves, FullSongList, ::testing::ValuesIn(kSongMoves),
 // The album selection moves one album a step, to the 51st and no further.
 const Move kAlbumMoves[] = {
     {"Opens", {}, 0, 0},
-    {"DownToTheLastRow", times(16, Down), 16, 0},
-    {"DownPastTheWindow", times(17, Down), 17, 1},
-    {"DownPastTheLast", times(60, Down), 50, 34},
-    {"UpToTheTop", times(60, Down) + times(16, Up), 34, 34},
-    {"UpAboveTheTop", times(60, Down) + times(17, Up), 33, 33},
-    {"UpAtTheFirst", times(2, Down) + times(3, Up), 0, 0},
+    {"DownToTheLastRow", times(16, kDown), 16, 0},
+    {"DownPastTheWindow", times(17, kDown), 17, 1},
+    {"DownPastTheLast", times(60, kDown), 50, 34},
+    {"UpToTheTop", times(60, kDown) + times(16, kUp), 34, 34},
+    {"UpAboveTheTop", times(60, kDown) + times(17, kUp), 33, 33},
+    {"UpAtTheFirst", times(2, kDown) + times(3, kUp), 0, 0},
 };
 
 class FiftyOneAlbums : public ::testing::TestWithParam<Move> {};
@@ -94,9 +94,9 @@ TEST_P(FiftyOneAlbums, KeysAtTheWindowEdges) {
   EditorSession s;
   s.drive.writeCatalog({{"S", crlf(lines)}});
   s.fromAlbumEditor();
-  s.key(Right);
-  s.key(Home);
-  s.key(Right);
+  s.key(kRight);
+  s.key(kHome);
+  s.key(kRight);
   for (int scan : GetParam().scans) s.key(scan);
   s.run();
   expectWindow(s, "A" + twoDigits(GetParam().current), "A" + twoDigits(GetParam().top));

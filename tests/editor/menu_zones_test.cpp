@@ -18,10 +18,10 @@ void clickOn(EditorSession& s, const Case& c) {
   s.writeHelp();
   s.drive.writeCatalog({{"S", crlf({"SONGS, ", "ZETA,  0", "ALPHA,  1", "**AL%**", "ZULU", "ECHO", ""})}});
   s.fromAlbumEditor();
-  if (c.screen != Screen::Artists) s.key(Right);
+  if (c.screen != Screen::Artists) s.key(kRight);
   if (c.screen == Screen::Albums) {
-    s.key(Home);
-    s.key(Right);
+    s.key(kHome);
+    s.key(kRight);
   }
   s.platform.click(c.row, c.column);
   s.run();
@@ -94,8 +94,8 @@ TEST(MenuZones, F1InTheSongListAndTheAlbumSelection) {
     EditorSession s;
     s.drive.writeCatalog({{"S", kThreeAlbums}});
     s.fromAlbumEditor();
-    s.key(Right);
-    s.key(Up);                  // GAMMA, on THREE; the default is ONE
+    s.key(kRight);
+    s.key(kUp);                  // GAMMA, on THREE; the default is ONE
     s.platform.click(2, column);
     s.run();
     EXPECT_EQ(s.row(10, 42, 46), "ONE  ") << column;
@@ -104,10 +104,10 @@ TEST(MenuZones, F1InTheSongListAndTheAlbumSelection) {
     EditorSession s;
     s.drive.writeCatalog({{"S", kThreeAlbums}});
     s.fromAlbumEditor();
-    s.key(Right);
-    s.key(Up);
-    s.key(Right);
-    s.key(Down);                // TWO
+    s.key(kRight);
+    s.key(kUp);
+    s.key(kRight);
+    s.key(kDown);                // TWO
     s.platform.click(2, column);
     s.run();
     EXPECT_EQ(s.centred(1, "Default album is TWO"), "Default album is TWO") << column;

@@ -12,8 +12,8 @@ const std::string kLetterA = crlf({"ABBA, ", "WATERLOO,  0", "SOS,  1", "**AL%**
 TEST_F(EditorTest, OpeningThePickedArtistShowsItsSongList) {
   drive.writeCatalog({{"A", kLetterA}});
   fromAlbumEditor();
-  key(Down);
-  key(Right);
+  key(kDown);
+  key(kRight);
   run();
   EXPECT_EQ(row(6), "\xBA" + std::string(32, ' ') + "BRYAN ADAMS" + std::string(35, ' ') + "\xBA");
   EXPECT_EQ(attr(6, 34), makeAttribute(0, 7));  // slot 0 on slot 3
@@ -65,7 +65,7 @@ TEST_F(EditorTest, CancellingTheFirstAlbumAbandonsTheArtist) {
   fromAlbumEditor();
   enter("ZAPPA,FRANK");
   type("APOSTROPHE");
-  key(F4);
+  key(kF4);
   run();
   EXPECT_EQ(row(1, 27, 52), "Enter artist name to edit.");
   EXPECT_EQ(row(3, 3, 10), "        ");  // shown anew: the typed name is gone
@@ -95,7 +95,7 @@ TEST_F(EditorTest, AnAlbumTitleTakesFiftyTwoCharacters) {
 TEST_F(EditorTest, AnArtistWithoutAlbumsIsAskedForOne) {
   drive.writeCatalog({{"A", crlf({"ALONE, ", "ONE SONG,  3", "**AL%**", ""})}});
   fromAlbumEditor();
-  key(Right);
+  key(kRight);
   enter("FIRST");
   run();
   EXPECT_EQ(row(8, 3, 10), "ONE SONG");
@@ -105,7 +105,7 @@ TEST_F(EditorTest, AnArtistWithoutAlbumsIsAskedForOne) {
 TEST_F(EditorTest, AlbumNumbersBeyondTheAlbumsShowTheLastAlbum) {
   drive.writeCatalog({{"A", crlf({"ALPHA, ", "ONE,  0", "TWO,  7", "THREE, -2", "**AL%**", "FIRST", "SECOND", ""})}});
   fromAlbumEditor();
-  key(Right);
+  key(kRight);
   run();
   EXPECT_EQ(row(8, 42, 47), "FIRST ");
   EXPECT_EQ(row(9, 42, 47), "SECOND");
@@ -139,8 +139,8 @@ TEST_F(EditorTest, APickedArtistMissingFromItsFileRebuildsTheList) {
   drive.writeCatalog({{"A", kLetterA}});
   drive.write("MELVO/ARTLSTMP.MLV", crlf({"ABBA, ", "ACDC, ", "ADAMS, BRYAN", "**", "A,  3 "}));
   type(" 4");
-  key(Down);
-  key(Right);
+  key(kDown);
+  key(kRight);
   run();
   EXPECT_EQ(platform.beeps(), 1);
   EXPECT_EQ(pauses(), 1);
@@ -163,8 +163,8 @@ TEST(EditorOverLimits, AnArtistOverTheLimitsIsNotOpenedAndStaysAsItIs) {
       s.drive.writeCatalog({{"O", text}});
       s.fromAlbumEditor();
       if (picked) {
-        s.key(Down);  // OTHER comes first
-        s.key(Right);
+        s.key(kDown);  // OTHER comes first
+        s.key(kRight);
       } else {
         s.enter(overName);
       }
@@ -184,7 +184,7 @@ TEST_F(EditorTest, SavingANeighbourKeepsABlockOverTheLimitsByteForByte) {
   const std::string text = sourceFile("tests/fixtures/over-limits/O-205-songs");
   drive.writeCatalog({{"O", text}});
   fromAlbumEditor();
-  key(Right);  // OTHER
+  key(kRight);  // OTHER
   enter("NEW TUNE");
   esc();
   type("Y");

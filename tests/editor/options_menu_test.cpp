@@ -203,7 +203,7 @@ TEST_F(OptionsTest, F1OnTheArtistScreenAndBackKeepsTheTypedName) {
   fromBrowser();
   type("4");
   type("AB");
-  key(F1);
+  key(kF1);
   run();
   EXPECT_EQ(row(9, 30, 49), "\xB3    Select...     \xB3");
 
@@ -211,7 +211,7 @@ TEST_F(OptionsTest, F1OnTheArtistScreenAndBackKeepsTheTypedName) {
   back.drive.writeCatalog({{"A", kAbba}});
   back.fromAlbumEditor();
   back.type("AB");
-  back.key(F1);
+  back.key(kF1);
   back.type("4");
   back.run();
   EXPECT_EQ(back.row(3, 3, 4), "AB");

@@ -38,7 +38,7 @@ TEST(ProgressTexts, AreOnTheTerminalWhenTheFileWorkStarts) {
        {15, 35, "**Saving**"}},
       {"delete",
        [](EditorSession& s) {
-         s.key(Del);
+         s.key(kDel);
          s.type("YY");
        },
        {6, 30, "Delete an artist mode."},
@@ -46,7 +46,7 @@ TEST(ProgressTexts, AreOnTheTerminalWhenTheFileWorkStarts) {
       {"rename",
        [](EditorSession& s) {
          s.type("BABBA");
-         s.key(F2);
+         s.key(kF2);
          s.type("Y");
        },
        {2, 30, "Rename artist mode."},
@@ -54,7 +54,7 @@ TEST(ProgressTexts, AreOnTheTerminalWhenTheFileWorkStarts) {
       {"rename in place",
        [](EditorSession& s) {
          s.type("ABBA,THE");
-         s.key(F2);
+         s.key(kF2);
          s.type("Y");
        },
        {2, 30, "Rename artist mode."},
@@ -62,7 +62,7 @@ TEST(ProgressTexts, AreOnTheTerminalWhenTheFileWorkStarts) {
       {"exit to MELVO",
        [](EditorSession& s) {
          s.installProgram("MELVO.EXE");
-         s.key(F1);
+         s.key(kF1);
          s.type("3");
        },
        {9, 30, "\xB3    Select...     \xB3"},
@@ -78,7 +78,7 @@ TEST(ProgressTexts, AreOnTheTerminalWhenTheFileWorkStarts) {
       {"album edit",
        [](EditorSession& s) {
          s.installProgram("varex");
-         s.key(F1);
+         s.key(kF1);
          s.type("5");
          s.enter("ARRIVAL");
        },

@@ -12,7 +12,7 @@ struct QuitModeTest : EditorTest {
   void quitWithGamma() {
     drive.writeCatalog({{"S", kLetterS}});
     fromAlbumEditor();
-    key(Right);
+    key(kRight);
     enter("GAMMA");
     esc();
   }
@@ -52,7 +52,7 @@ TEST(QuitModeAnswers, SaveDiscardOrBack) {
     EditorSession s;
     s.drive.writeCatalog({{"S", kLetterS}});
     s.fromAlbumEditor();
-    s.key(Right);
+    s.key(kRight);
     s.enter("GAMMA");
     s.esc();
     for (const std::string& k : c.keys) s.platform.key(k);
@@ -89,7 +89,7 @@ TEST_F(QuitModeTest, TheAnswersByMouse) {
   EditorSession discard;
   discard.drive.writeCatalog({{"S", kLetterS}});
   discard.fromAlbumEditor();
-  discard.key(Right);
+  discard.key(kRight);
   discard.enter("GAMMA");
   discard.esc();
   discard.platform.click(12, 41);
@@ -116,7 +116,7 @@ TEST_F(QuitModeTest, AnArtistWithAnAlbumAndNoSongsIsSaved) {
 TEST_F(QuitModeTest, AMainNameAloneKeepsTheBlankBeforeIt) {
   drive.writeCatalog({{"H", crlf({"HOLLOWAY, ", "TOM DOOLEY,  0", "**AL%**", "FOLK", ""})}});
   fromAlbumEditor();
-  key(Right);
+  key(kRight);
   esc();
   run();
   // Row 6 as the song list drew it, and the name row of the question.

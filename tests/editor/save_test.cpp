@@ -29,7 +29,7 @@ TEST_F(SaveTest, ANewLetterStartsAFileAndEndsDfeAndTheHandOffCountsIt) {
   enter("ZOMBY WOOF");
   enter("COSMIK DEBRIS");
   save();
-  key(F1);
+  key(kF1);
   type("3");  // exit to MELVO: the hand-off file is written
   run();
   EXPECT_EQ(drive.read("CATALOG/Z"),
@@ -63,7 +63,7 @@ TEST_F(SaveTest, AnExistingArtistIsRewrittenInPlace) {
   const std::string odd = crlf({"ALPHA,BETA", "ONE,  0", "**AL%**", "FIRST", ""});  // header to normalise
   drive.writeCatalog({{"A", odd + kAbba + kAdams}});
   fromAlbumEditor();
-  key(Right);  // ABBA, first in the list
+  key(kRight);  // ABBA, first in the list
   enter("DANCING QUEEN");
   save();
   run();
@@ -93,7 +93,7 @@ TEST_F(SaveTest, AlbumsAreSortedAndEverySongKeepsItsAlbum) {
   drive.writeCatalog({{"F", crlf({"FRUIT, ", "ZULU,  0", "MIKE,  1", "ALFA,  2", "**AL%**", "ZEBRA", "APPLE",
                                   "MANGO", ""})}});
   fromAlbumEditor();
-  key(Right);
+  key(kRight);
   save();
   run();
   EXPECT_EQ(drive.read("CATALOG/F"), crlf({"FRUIT, ", "ALFA,  1", "MIKE,  0", "ZULU,  2", "**AL%**", "APPLE",
@@ -103,8 +103,8 @@ TEST_F(SaveTest, AlbumsAreSortedAndEverySongKeepsItsAlbum) {
 TEST_F(SaveTest, TheDefaultAlbumFollowsItsAlbumThroughTheSort) {
   drive.writeCatalog({{"F", crlf({"FRUIT, ", "ZULU,  0", "**AL%**", "ZEBRA", "APPLE", ""})}});
   fromAlbumEditor();
-  key(Right);
-  key(F2);       // sorted now: APPLE, ZEBRA; the default was ZEBRA
+  key(kRight);
+  key(kF2);       // sorted now: APPLE, ZEBRA; the default was ZEBRA
   enter("YANKEE");
   save();
   run();
@@ -127,7 +127,7 @@ std::string fullArtist() {
 TEST_F(SaveTest, AFullArtistIsReadAndWrittenWhole) {
   drive.writeCatalog({{"F", fullArtist()}});
   fromAlbumEditor();
-  key(Right);
+  key(kRight);
   save();
   run();
   EXPECT_EQ(drive.read("CATALOG/F"), fullArtist());
@@ -136,9 +136,9 @@ TEST_F(SaveTest, AFullArtistIsReadAndWrittenWhole) {
   EditorSession again;
   again.drive.writeCatalog({{"F", fullArtist()}});
   again.fromAlbumEditor();
-  again.key(Right);
-  again.key(End);  // no entry line: the cursor stays on the last song
-  again.key(Right);
+  again.key(kRight);
+  again.key(kEnd);  // no entry line: the cursor stays on the last song
+  again.key(kRight);
   again.run();
   EXPECT_EQ(again.centred(1, "Select album.  Current song=SONG 300"), "Select album.  Current song=SONG 300");
   EXPECT_EQ(again.centred(3, "Default album is ALBUM 100"), "Default album is ALBUM 100");
@@ -147,7 +147,7 @@ TEST_F(SaveTest, AFullArtistIsReadAndWrittenWhole) {
 TEST_F(SaveTest, AFullSongListShowsItsLastSongAndAlbum) {
   drive.writeCatalog({{"F", fullArtist()}});
   fromAlbumEditor();
-  key(Right);
+  key(kRight);
   run();
   EXPECT_EQ(row(24, 3, 10), "SONG 300");
   EXPECT_EQ(row(24, 42, 50), "ALBUM 147");  // 200 mod 51 = 47
@@ -156,9 +156,9 @@ TEST_F(SaveTest, AFullSongListShowsItsLastSongAndAlbum) {
 TEST_F(SaveTest, AnArtistGoneFromItsFileIsAppendedAndTheUserTold) {
   drive.writeCatalog({{"A", kAbba + kAdams}});
   fromAlbumEditor();
-  key(Right);  // ABBA
+  key(kRight);  // ABBA
   platform.inShell = [this] { drive.write("CATALOG/A", kAdams); };  // edited meanwhile
-  key(F3);
+  key(kF3);
   enter("DANCING QUEEN");
   save();
   run();
@@ -177,7 +177,7 @@ TEST_F(SaveTest, AnArtistGoneFromItsFileIsAppendedAndTheUserTold) {
 TEST_F(SaveTest, AFailedWriteKeepsTheFileAndTheWork) {
   drive.writeCatalog({{"A", kAbba}});
   fromAlbumEditor();
-  key(Right);
+  key(kRight);
   enter("DANCING QUEEN");
   platform.failWrite = [](const std::string& path) { return path.find(".tmp") != std::string::npos; };
   save();
@@ -202,7 +202,7 @@ TEST_F(SaveTest, AReadOnlyDfeRefusesTheNewLetterByNameAndBlocksNoOtherSave) {
   esc();
   type("N");
   type("Y");  // the work is given up
-  key(Right);  // ABBA
+  key(kRight);  // ABBA
   enter("DANCING QUEEN");
   save();
   run();
@@ -219,7 +219,7 @@ TEST_F(SaveTest, AReadOnlyDfeRefusesTheNewLetterByNameAndBlocksNoOtherSave) {
 TEST_F(SaveTest, MemoryRunOutKeepsTheFileAndTheWork) {
   drive.writeCatalog({{"A", kAbba}});
   fromAlbumEditor();
-  key(Right);
+  key(kRight);
   enter("DANCING QUEEN");
   platform.failWrite = [](const std::string& path) -> bool {
     if (path.find(".tmp") != std::string::npos) throw std::bad_alloc();
@@ -254,8 +254,8 @@ TEST_F(SaveTest, SavingAgainRewritesTheBlockJustAppended) {
   enter("SCOUNDREL DAYS");
   enter("CRY WOLF");
   save();
-  key(Down);  // AHA, now listed after ABBA
-  key(Right);
+  key(kDown);  // AHA, now listed after ABBA
+  key(kRight);
   enter("MANHATTAN SKYLINE");
   save();
   run();

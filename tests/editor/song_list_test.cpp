@@ -10,7 +10,7 @@ struct SongListTest : EditorTest {
   void openSongs(const std::string& letterFile = kThreeAlbums) {
     drive.writeCatalog({{"S", letterFile}});
     fromAlbumEditor();
-    key(Right);
+    key(kRight);
   }
   // The title and album columns of a list row at the opening divider.
   std::string title(int r) { return row(r, 3, 38); }
@@ -54,7 +54,7 @@ TEST_F(SongListTest, TypedTitlesFillTheEntryLine) {
   EditorSession entered;
   entered.drive.writeCatalog({{"S", kThreeAlbums}});
   entered.fromAlbumEditor();
-  entered.key(Right);
+  entered.key(kRight);
   entered.enter("delta");
   entered.enter("epsilon");
   entered.run();
@@ -67,7 +67,7 @@ TEST_F(SongListTest, TypedTitlesFillTheEntryLine) {
 
 TEST_F(SongListTest, ATitleAboveTheCursorIsNotTakenAgain) {
   openSongs();
-  key(Up);      // on GAMMA
+  key(kUp);      // on GAMMA
   enter("ALPHA");
   run();
   EXPECT_EQ(title(10), padded("GAMMA", 36));
@@ -77,7 +77,7 @@ TEST_F(SongListTest, ATitleAboveTheCursorIsNotTakenAgain) {
 
 TEST_F(SongListTest, ATitleOnlyBelowTheCursorIsTaken) {
   openSongs();
-  key(Home);
+  key(kHome);
   enter("GAMMA");
   run();
   EXPECT_EQ(title(8), padded("GAMMA", 36));
@@ -89,8 +89,8 @@ TEST_F(SongListTest, ATitleOnlyBelowTheCursorIsTaken) {
 // songs after it: Enter without a title changes nothing.
 TEST_F(SongListTest, EnterWithoutATitleKeepsTheSong) {
   openSongs();
-  key(Home);
-  key(Down);
+  key(kHome);
+  key(kDown);
   platform.key("\r");
   esc();
   type("Y");
@@ -102,8 +102,8 @@ TEST_F(SongListTest, EnterWithoutATitleKeepsTheSong) {
 
 TEST_F(SongListTest, EnterOnASongReplacesItAndGivesItTheDefaultAlbum) {
   openSongs();
-  key(Home);
-  key(Down);  // BETA on TWO
+  key(kHome);
+  key(kDown);  // BETA on TWO
   enter("ZETA");
   run();
   EXPECT_EQ(title(9), padded("ZETA", 36));
@@ -112,8 +112,8 @@ TEST_F(SongListTest, EnterOnASongReplacesItAndGivesItTheDefaultAlbum) {
 
 TEST_F(SongListTest, DeleteClosesTheGap) {
   openSongs();
-  key(Home);
-  key(Del);
+  key(kHome);
+  key(kDel);
   run();
   EXPECT_EQ(title(8), padded("BETA", 36));
   EXPECT_EQ(title(9), padded("GAMMA", 36));
@@ -124,32 +124,32 @@ TEST_F(SongListTest, DeleteClosesTheGap) {
 
 TEST_F(SongListTest, DeleteNeedsTwoSongsAndATitle) {
   openSongs(crlf({"SONGS, ", "ONLY,  0", "**AL%**", "ONE", ""}));
-  key(Home);
-  key(Del);
+  key(kHome);
+  key(kDel);
   run();
   EXPECT_EQ(title(8), padded("ONLY", 36));
 
   EditorSession entry;
   entry.drive.writeCatalog({{"S", kThreeAlbums}});
   entry.fromAlbumEditor();
-  entry.key(Right);
-  entry.key(Del);  // on the entry line
+  entry.key(kRight);
+  entry.key(kDel);  // on the entry line
   entry.run();
   EXPECT_EQ(entry.row(10, 3, 7), "GAMMA");
 }
 
 TEST_F(SongListTest, F1GivesTheCurrentSongTheDefaultAlbum) {
   openSongs();
-  key(Up);
-  key(F1);
+  key(kUp);
+  key(kF1);
   run();
   EXPECT_EQ(album(10), padded("ONE", 37));
 }
 
 TEST_F(SongListTest, F2SortsAndTheCursorKeepsItsIndex) {
   openSongs(crlf({"SONGS, ", "GAMMA,  2", "BETA,  1", "ALPHA,  0", "**AL%**", "ONE", "TWO", "THREE", ""}));
-  key(Home);
-  key(F2);
+  key(kHome);
+  key(kF2);
   run();
   EXPECT_EQ(title(8), padded("ALPHA", 36));
   EXPECT_EQ(album(8), padded("ONE", 37));
@@ -171,7 +171,7 @@ TEST_F(SongListTest, AFullListOnlyClearsTheTypedTitle) {
   for (int i = 0; i < 201; ++i) lines.push_back("S" + std::to_string(100 + i) + ",  0");
   lines.insert(lines.end(), {"**AL%**", "ONE", ""});
   openSongs(crlf(lines));
-  key(Home);
+  key(kHome);
   enter("NEW");
   run();
   EXPECT_EQ(title(8), padded("S100", 36));
@@ -186,15 +186,15 @@ TEST(SongListMoves, CursorAndTop) {
     const char* top;
   } cases[] = {
       {{}, "", "S14"},
-      {{Home}, "S00", "S00"},
-      {{Home, PgDn}, "S15", "S00"},
-      {{Home, PgDn, PgDn}, "", "S14"},
-      {{Home, Down, Down}, "S02", "S00"},
-      {{PgUp}, "S15", "S14"},
-      {{PgUp, PgUp}, "S00", "S00"},
-      {{Home, End}, "", "S14"},
-      {{Home, Up}, "S00", "S00"},
-      {{Down}, "", "S14"},  // no moving past the entry line
+      {{kHome}, "S00", "S00"},
+      {{kHome, kPgDn}, "S15", "S00"},
+      {{kHome, kPgDn, kPgDn}, "", "S14"},
+      {{kHome, kDown, kDown}, "S02", "S00"},
+      {{kPgUp}, "S15", "S14"},
+      {{kPgUp, kPgUp}, "S00", "S00"},
+      {{kHome, kEnd}, "", "S14"},
+      {{kHome, kUp}, "S00", "S00"},
+      {{kDown}, "", "S14"},  // no moving past the entry line
   };
   std::vector<std::string> lines{"SONGS, "};
   for (int i = 0; i < 30; ++i) lines.push_back(std::string("S") + (i < 10 ? "0" : "") + std::to_string(i) + ",  0");
@@ -203,7 +203,7 @@ TEST(SongListMoves, CursorAndTop) {
     EditorSession s;
     s.drive.writeCatalog({{"S", crlf(lines)}});
     s.fromAlbumEditor();
-    s.key(Right);
+    s.key(kRight);
     for (int scan : c.scans) s.key(scan);
     s.run();
     EXPECT_EQ(s.row(8, 3, 5), c.top) << c.current;
@@ -233,7 +233,7 @@ TEST_F(SongListTest, TheDividerStopsAt25And65AndCutsTheColumns) {
   EditorSession right;
   right.drive.writeCatalog({{"S", crlf({"SONGS, ", longTitle + ",  0", "**AL%**", longAlbum, ""})}});
   right.fromAlbumEditor();
-  right.key(Right);
+  right.key(kRight);
   right.type(std::string(30, '>'));
   right.run();
   EXPECT_EQ(right.row(8, 65, 65), "\xB3");
@@ -266,8 +266,8 @@ TEST_F(SongListTest, AClickOnAnArrowMovesOneSong) {
   EditorSession held;
   held.drive.writeCatalog({{"S", kThreeAlbums}});
   held.fromAlbumEditor();
-  held.key(Right);
-  held.key(Home);
+  held.key(kRight);
+  held.key(kHome);
   held.platform.press(2, 5);  // down, held for two repeats
   held.platform.wait(0.5);
   held.platform.release();
@@ -302,9 +302,9 @@ TEST_F(SongListTest, LeftAndEscapeLeadToQuitMode) {
     EditorSession s;
     s.drive.writeCatalog({{"S", kThreeAlbums}});
     s.fromAlbumEditor();
-    s.key(Right);
+    s.key(kRight);
     if (way == 0)
-      s.key(Left);
+      s.key(kLeft);
     else
       s.esc();
     s.run();
@@ -315,8 +315,8 @@ TEST_F(SongListTest, LeftAndEscapeLeadToQuitMode) {
 TEST_F(SongListTest, ShellAndHelpRedrawTheList) {
   writeHelp();
   openSongs();
-  key(F3);
-  key(F5);
+  key(kF3);
+  key(kF5);
   run();
   EXPECT_EQ(platform.count(Recorded::Kind::Shell), 1);
   EXPECT_TRUE(screenHas(" Help on SONG LIST "));

@@ -19,21 +19,21 @@ TEST(TrailingBlanks, AreDroppedBeforeTheDuplicateCheckAndTheSave) {
   const std::vector<BlankCase> cases = {
       {"song beside its own title",
        [](EditorSession& s) {
-         s.key(Right);
+         s.key(kRight);
          s.enter("ALPHA  ");
          s.enter("DELTA ");
        },
        0, crlf({"SONGS, ", "ALPHA,  0", "BETA,  2", "DELTA,  0", "GAMMA,  1", "**AL%**", "ONE", "THREE", "TWO", ""})},
       {"album added beside its own title",
        [](EditorSession& s) {
-         for (int scan : {Right, Home, Right, Ins}) s.key(scan);
+         for (int scan : {kRight, kHome, kRight, kIns}) s.key(scan);
          s.enter("TWO ");
          s.enter("FOUR  ");
        },
        1, crlf({"SONGS, ", "ALPHA,  1", "BETA,  3", "GAMMA,  2", "**AL%**", "FOUR", "ONE", "THREE", "TWO", ""})},
       {"album renamed to its own title",
        [](EditorSession& s) {
-         for (int scan : {Right, Home, Right, Down, F2}) s.key(scan);
+         for (int scan : {kRight, kHome, kRight, kDown, kF2}) s.key(scan);
          s.enter("TWO ");
          s.enter("DEUX ");
        },

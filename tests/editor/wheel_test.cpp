@@ -36,9 +36,9 @@ TEST_P(EditorWheel, NotchesDoWhatUpAndDownDo) {
   const WheelCase& c = GetParam();
   std::vector<Cell> opened = after(c, [](EditorSession&) {});
   std::vector<Cell> byKeys = after(c, [](EditorSession& s) {
-    s.key(Down);
-    s.key(Down);
-    s.key(Up);
+    s.key(kDown);
+    s.key(kDown);
+    s.key(kUp);
   });
   std::vector<Cell> byWheel = after(c, [](EditorSession& s) {
     s.platform.wheel(2);
@@ -59,16 +59,16 @@ const WheelCase kLists[] = {
      [](EditorSession& s) {
        s.drive.writeCatalog({{"S", kThreeAlbums}});
        s.fromAlbumEditor();
-       s.key(Right);
-       s.key(Home);
+       s.key(kRight);
+       s.key(kHome);
      }},
     {"AlbumSelection",
      [](EditorSession& s) {
        s.drive.writeCatalog({{"S", kThreeAlbums}});
        s.fromAlbumEditor();
-       s.key(Right);
-       s.key(Home);
-       s.key(Right);
+       s.key(kRight);
+       s.key(kHome);
+       s.key(kRight);
      }},
 };
 

@@ -5,6 +5,7 @@
 
 #include "browser/browser.h"
 #include "editor/editor.h"
+#include "platform/scan_codes.h"
 #include "support/key_hook_platform.h"
 #include "support/test_drive.h"
 
@@ -15,7 +16,7 @@ const std::string kMonk = crlf({"MONK, THELONIOUS", "**AL%**", "BRILLIANT CORNER
 const std::string kMingus = crlf({"MINGUS, CHARLES", "MOANIN',  0", "**AL%**", "BLUES AND ROOTS", ""});
 constexpr const char* kRefusal = "No songs are entered for the current artist--I can't save!";
 
-constexpr int kIns = 82, kDown = 80, kRight = 77;
+using scan::kIns, scan::kDown, scan::kRight;
 
 // Runs a program on the drive until its script is done. In `typed`, a
 // "|" stands for INS, "v" for the down and ">" for the right arrow.

@@ -14,6 +14,7 @@
 #include "album_editor/album_editor.h"
 #include "common/open_catalog.h"
 #include "editor/editor.h"
+#include "platform/scan_codes.h"
 #include "reliability/catalog_view.h"
 #include "reliability/kill_rounds.h"
 #include "reliability/scripted_changes.h"
@@ -24,7 +25,7 @@ namespace melvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-enum Scan { F2 = 60, Home = 71, Right = 77, End = 79, Down = 80, Del = 83 };
+using scan::kF2, scan::kHome, scan::kRight, scan::kEnd, scan::kDown, scan::kDel;
 
 struct ProgramCase {
   const char* name;
@@ -129,29 +130,29 @@ ProgramCase editorCase() {
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i);
     s.change();
-    s.extended(Home);
-    for (int d = 0; d < i; ++d) s.extended(Down);
-    s.extended(Right);
+    s.extended(kHome);
+    for (int d = 0; d < i; ++d) s.extended(kDown);
+    s.extended(kRight);
     s.type("NEW SONG " + n + "\r\x1bY");
     s.change();
-    s.extended(Home);
-    for (int d = 0; d <= i; ++d) s.extended(Down);
-    s.extended(Del);
+    s.extended(kHome);
+    for (int d = 0; d <= i; ++d) s.extended(kDown);
+    s.extended(kDel);
     s.type("YY");
     s.change();
-    s.extended(Home);
+    s.extended(kHome);
     s.type("ARENAMED" + n);
-    s.extended(F2);
+    s.extended(kF2);
     s.type("Y");
     s.change();
-    s.extended(Home);
+    s.extended(kHome);
     s.type("MMOVED" + n);
-    s.extended(F2);
+    s.extended(kF2);
     s.type("Y");
     s.change();
-    s.extended(Home);
+    s.extended(kHome);
     s.type(std::string(1, static_cast<char>('U' + i)) + "STARTED");
-    s.extended(F2);
+    s.extended(kF2);
     s.type("Y");
     s.change();
     s.type("BNEW" + n + "\rALBUM " + n + "\rSONG " + n + "\r\x1bY");
@@ -173,23 +174,23 @@ ProgramCase albumEditorCase(const std::string& album) {
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i);
     s.change();
-    s.extended(End);
+    s.extended(kEnd);
     s.type("ADDED " + n + "\rBADDED" + n + "\r");
     s.change();
-    s.extended(Home);
+    s.extended(kHome);
     s.type("CHANGED " + n + "\r");
     s.change();
-    s.extended(Home);
-    s.extended(Right);
+    s.extended(kHome);
+    s.extended(kRight);
     s.type("CMOVED" + n + "\r");
     s.change();
-    s.extended(Home);
-    s.extended(Del);
+    s.extended(kHome);
+    s.extended(kDel);
     s.change();
-    s.extended(End);
+    s.extended(kEnd);
     s.type("STARTED " + n + "\r" + std::string(1, static_cast<char>('U' + i)) + "START\r");
     s.change();
-    s.extended(F2);
+    s.extended(kF2);
     s.type("RENAMED " + n + "\ry");
   }
   return program;

@@ -5,6 +5,7 @@
 
 #include "album_editor/album_editor.h"
 #include "editor/editor.h"
+#include "platform/scan_codes.h"
 #include "reliability/catalog_view.h"
 #include "tools/catalog_generator.h"
 
@@ -12,7 +13,7 @@ namespace melvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-enum Scan { F2 = 60, Home = 71, Up = 72, Right = 77, End = 79, Down = 80, Del = 83 };
+using scan::kF2, scan::kHome, scan::kUp, scan::kRight, scan::kEnd, scan::kDown, scan::kDel;
 const CatalogShape kShape{20, 20, 6, 2, 3};
 
 // The first album of the first artist of A: the generator puts it in
@@ -33,32 +34,32 @@ std::vector<ChangeCase> changeCases() {
     return cases.back().script;
   };
   ChangeScript& save = add("katlog save", false);
-  save.extended(Home);
-  save.extended(Right);
+  save.extended(kHome);
+  save.extended(kRight);
   save.type("NEW SONG\r\x1bY");
   ChangeScript& newLetter = add("katlog new letter", false);
   newLetter.type("UNEW\rALBUM\rSONG\r\x1bY");
   ChangeScript& moved = add("katlog rename into another letter", false);
-  moved.extended(Home);
+  moved.extended(kHome);
   moved.type("MMOVED");
-  moved.extended(F2);
+  moved.extended(kF2);
   moved.type("Y");
   ChangeScript& deleted = add("katlog delete", false);
-  deleted.extended(Home);
-  deleted.extended(Down);
-  deleted.extended(Del);
+  deleted.extended(kHome);
+  deleted.extended(kDown);
+  deleted.extended(kDel);
   deleted.type("YY");
   ChangeScript& stored = add("varex store into a new letter", true);
-  stored.extended(End);
+  stored.extended(kEnd);
   stored.type("STARTED\rVSTART\r");
   // The last line of the album is the one song of TONLY (see
   // freshCatalog): retitled, its block goes and comes back at the end.
   ChangeScript& retitled = add("varex retitle an artist's only song", true);
-  retitled.extended(End);
-  retitled.extended(Up);
+  retitled.extended(kEnd);
+  retitled.extended(kUp);
   retitled.type("RETITLED\r");
   ChangeScript& renamed = add("varex album rename", true);
-  renamed.extended(F2);
+  renamed.extended(kF2);
   renamed.type("RENAMED\ry");
   return cases;
 }

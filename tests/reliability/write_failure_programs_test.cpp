@@ -8,6 +8,7 @@
 
 #include "album_editor/album_editor.h"
 #include "editor/editor.h"
+#include "platform/scan_codes.h"
 #include "reliability/catalog_view.h"
 #include "reliability/other_program.h"
 #include "reliability/private_mount.h"
@@ -19,7 +20,7 @@ namespace melvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-enum Scan { F2 = 60, Home = 71, Right = 77, End = 79, Del = 83 };
+using scan::kF2, scan::kHome, scan::kRight, scan::kEnd, scan::kDel;
 
 struct ScreenOp {
   const char* name;
@@ -33,19 +34,19 @@ struct ScreenOp {
 // Letters A to D of three artists each; the album editor edits the first
 // album of the first artist of A.
 const ScreenOp kOps[] = {
-    {"save", false, "", {Home, Right}, "NEW SONG\r\x1bY", "A"},
+    {"save", false, "", {kHome, kRight}, "NEW SONG\r\x1bY", "A"},
     {"save new artist", false, "BNEW\rALBUM\rSONG\r\x1bY", {}, "", "B"},
     {"save new letter", false, "ZNEW\rALBUM\rSONG\r\x1bY", {}, "", "Z"},
-    {"delete", false, "", {Home, Del}, "YY", "A"},
-    {"rename", false, "", {Home}, "ARENAMED", "A"},
-    {"rename into another letter", false, "", {Home}, "CMOVED", "C"},
-    {"rename into a new letter", false, "", {Home}, "ZMOVED", "Z"},
-    {"new line", true, "", {End}, "ADDED\rBADDED\r", "B"},
-    {"title changed", true, "", {Home}, "CHANGED\r", "A"},
-    {"song to another artist", true, "", {Home, Right}, "CMOVED\r", "C"},
-    {"line deleted", true, "", {Home, Del}, "", "A"},
-    {"line for a new letter", true, "", {End}, "STARTED\rZSTART\r", "Z"},
-    {"album renamed", true, "", {F2}, "RENAMED\ry", "C"},
+    {"delete", false, "", {kHome, kDel}, "YY", "A"},
+    {"rename", false, "", {kHome}, "ARENAMED", "A"},
+    {"rename into another letter", false, "", {kHome}, "CMOVED", "C"},
+    {"rename into a new letter", false, "", {kHome}, "ZMOVED", "Z"},
+    {"new line", true, "", {kEnd}, "ADDED\rBADDED\r", "B"},
+    {"title changed", true, "", {kHome}, "CHANGED\r", "A"},
+    {"song to another artist", true, "", {kHome, kRight}, "CMOVED\r", "C"},
+    {"line deleted", true, "", {kHome, kDel}, "", "A"},
+    {"line for a new letter", true, "", {kEnd}, "STARTED\rZSTART\r", "Z"},
+    {"album renamed", true, "", {kF2}, "RENAMED\ry", "C"},
 };
 
 ChangeScript scriptOf(const ScreenOp& op) {
@@ -56,7 +57,7 @@ ChangeScript scriptOf(const ScreenOp& op) {
   script.type(op.afterScans);
   // Renames are asked for with F2 and confirmed.
   if (!op.albumEditor && std::string(op.name).rfind("rename", 0) == 0) {
-    script.extended(F2);
+    script.extended(kF2);
     script.type("Y");
   }
   return script;

@@ -1,9 +1,10 @@
+#include "platform/scan_codes.h"
 #include "tweakr_fixture.h"
 
 namespace melvo::testing {
 namespace {
 
-constexpr int kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kF2 = 60, kF3 = 61, kF4 = 62;
+using scan::kUp, scan::kDown, scan::kLeft, scan::kRight, scan::kF2, scan::kF3, scan::kF4;
 
 class ColourEditorTest : public TweakrTest {
  protected:
@@ -318,7 +319,7 @@ TEST_F(ColourEditorTest, HelpShowsItsTopicAndComesBackToTheWholeEditor) {
                                        "Step the colours with the arrows.", "**"}));
   platform.key("5");
   platform.extended(kDown);
-  platform.extended(59);
+  platform.extended(scan::kF1);
   EXPECT_FALSE(run().has_value());
   bool shown = false;
   for (int r = 1; r <= 25; ++r) shown = shown || row(r).find("Step the colours with the arrows.") != std::string::npos;
@@ -342,7 +343,7 @@ TEST_F(ColourEditorTest, HelpShowsItsTopicAndComesBackToTheWholeEditor) {
 
 TEST_F(ColourEditorTest, HelpWithoutItsTopicBeepsAndTheEditorStays) {
   platform.key("5");
-  platform.extended(59);
+  platform.extended(scan::kF1);
   EXPECT_FALSE(run().has_value());
   EXPECT_EQ(platform.beeps(), 1);
   EXPECT_EQ(cells(platform.screen()), freshEditor());

@@ -1,3 +1,4 @@
+#include "platform/scan_codes.h"
 #include "tweakr_fixture.h"
 
 namespace melvo::testing {
@@ -120,7 +121,7 @@ TEST_F(TweakrTest, ColourEditorShowsOutOfRangeSlotsAsTheScreenDoes) {
   platform.key("5");
   platform.key("\x1b");
   platform.key("5");
-  platform.extended(62);  // F4 keeps them in range
+  platform.extended(scan::kF4);  // F4 keeps them in range
   platform.key("2");
   platform.type("\ry\x1b");
   ASSERT_TRUE(run().has_value());

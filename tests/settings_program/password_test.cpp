@@ -1,4 +1,5 @@
 #include "common/settings.h"
+#include "platform/scan_codes.h"
 #include "tweakr_fixture.h"
 
 namespace melvo::testing {
@@ -140,7 +141,7 @@ TEST_F(PasswordTest, BackspaceEscapeAndKeysTheFileCannotHold) {
     ScriptedPlatform p(drive.root());
     p.handedSecret = "OLD";
     p.key("2");
-    p.extended(75);  // extended keys are no characters
+    p.extended(scan::kLeft);  // extended keys are no characters
     p.type(c.keys);
     ASSERT_EQ(runSettingsProgram(p, {}).status, 0) << c.keys;
     EXPECT_TRUE(p.scriptDone());

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "platform/scan_codes.h"
 #include "tweakr_fixture.h"
 
 namespace melvo::testing {
@@ -82,7 +83,7 @@ TEST_F(SaveFailureTest, F3ThatCannotSaveStaysInTheEditor) {
   failWrites(1);
   platform.key("5");
   platform.click(6, 40);  // Text: Gray
-  platform.extended(61);
+  platform.extended(scan::kF3);
   platform.key("\r");
   EXPECT_FALSE(run().has_value());
   EXPECT_EQ(platform.beeps(), 1);
@@ -96,9 +97,9 @@ TEST_F(SaveFailureTest, F3ThatCannotSaveStaysInTheEditor) {
   p.failWrite = [&left](const std::string&) { return left-- > 0; };
   p.key("5");
   p.click(6, 40);
-  p.extended(61);
+  p.extended(scan::kF3);
   p.key("\r");
-  p.extended(61);
+  p.extended(scan::kF3);
   p.key("\x1b");
   ASSERT_EQ(runSettingsProgram(p, {}).status, 0);
   EXPECT_EQ(settingsFile(), settingsBytes("", " 0 ",
@@ -109,10 +110,10 @@ TEST_F(SaveFailureTest, F3ThatCannotSaveStaysInTheEditor) {
 TEST_F(SaveFailureTest, F3ThatCannotSaveLeavesTheSlotsAsTheyWere) {
   failWrites(1);
   platform.key("5");
-  platform.extended(80);  // Main Background White to Lt. Cyan
-  platform.extended(77);
-  for (int i = 0; i < 4; ++i) platform.extended(72);
-  platform.extended(61);
+  platform.extended(scan::kDown);  // Main Background White to Lt. Cyan
+  platform.extended(scan::kRight);
+  for (int i = 0; i < 4; ++i) platform.extended(scan::kUp);
+  platform.extended(scan::kF3);
   platform.key("\r");
   platform.key("\x1b");
   EXPECT_FALSE(run().has_value());

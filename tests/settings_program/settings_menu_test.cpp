@@ -1,3 +1,4 @@
+#include "platform/scan_codes.h"
 #include "tweakr_fixture.h"
 
 namespace melvo::testing {
@@ -52,7 +53,7 @@ TEST_F(TweakrTest, MenuEndsOnSixOrEscapeOrAClickOnCancel) {
 
 TEST_F(TweakrTest, MenuIgnoresOtherKeysAndClicksSilently) {
   platform.type("70a ");
-  platform.extended(59);
+  platform.extended(scan::kF1);
   platform.key("\r");
   platform.click(11, 40, 2);  // right button on "6. Cancel"
   platform.click(11, 28);     // beside the box

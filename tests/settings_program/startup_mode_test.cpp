@@ -1,3 +1,4 @@
+#include "platform/scan_codes.h"
 #include "tweakr_fixture.h"
 
 namespace melvo::testing {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TweakrTest, StartupModeToneForAnyOtherKey) {
   platform.key("1");
   platform.type("5x");
-  platform.extended(72);
+  platform.extended(scan::kUp);
   platform.key("\r");
   EXPECT_FALSE(run().has_value());
   ASSERT_EQ(platform.tones().size(), 4u);
