@@ -8,6 +8,7 @@
 
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/progress_bar.h"
+#include "common/block_body.h"
 #include "common/text_rules.h"
 #include "common/artist_list_file.h"
 #include "common/catalog_change.h"
@@ -189,7 +190,7 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
   if (listName(mainName, secondPart).size() > kNameLimit) return "the name is longer than 50 characters";
   if (album.size() > kAlbumLimit) return "the album title is longer than 52 characters";
   if (song.size() > kSongLimit) return "the song title is longer than 51 characters";
-  if (song == kAlbumMarker) return "the song title **AL%** marks the albums in a letter file";
+  if (isAlbumMarker(song)) return "the song title **AL%** marks the albums in a letter file";
 
   const std::string& artistKey = key(artistKey_, mainName, secondPart);
   MergedArtist* artist = nullptr;
