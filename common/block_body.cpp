@@ -2,7 +2,12 @@
 
 namespace melvo {
 
-std::string fittedTitle(std::string_view title) {
+std::string fittedTitle(std::string title) {
+  // Almost every title is already as a line holds it.
+  bool fits = title.find_first_of(std::string_view("\0\r\n,", 4)) == std::string::npos &&
+              (title.empty() || (title.front() != ' ' && title.front() != '\t' && title.front() != '"' &&
+                                 title.back() != ' '));
+  if (fits) return title;
   std::string fitted;
   for (char c : title) {
     if (c == '\0') continue;
@@ -13,15 +18,17 @@ std::string fittedTitle(std::string_view title) {
   return fitted.substr(first, fitted.find_last_not_of(' ') - first + 1);
 }
 
-BodyLine BodyLineReader::readOne() {
-  BodyLine line;
-  if (ended_) return line;
+void BodyLineReader::read(BodyLine& line) {
+  line.kind = BodyLineKind::End;
+  line.album = 0;
+  line.title.clear();
+  if (ended_) return;
   std::optional<std::string> title = reader_.readField();
   if (!title || (pastMarker_ && title->empty())) {
     ended_ = true;
-    return line;
+    return;
   }
-  line.title = fittedTitle(*title);
+  line.title = fittedTitle(std::move(*title));
   if (pastMarker_) {
     line.kind = BodyLineKind::Album;
   } else if (isAlbumMarker(line.title)) {
@@ -32,34 +39,45 @@ BodyLine BodyLineReader::readOne() {
     line.kind = BodyLineKind::Song;
     line.album = reader_.readIntegerField().value_or(0);
   }
-  return line;
 }
 
 bool BodyLineReader::next(BodyLine& line) {
   do {
-    line = readOne();
+    read(line);
   } while (line.kind == BodyLineKind::Album && line.title.empty());
   return line.kind != BodyLineKind::End;
 }
 
-LineReading readBodyLine(std::string_view text, bool pastMarker) {
+namespace {
+
+// What one line read alone gives; where the reader stopped.
+size_t readAlone(std::string_view text, bool pastMarker, BodyLine& line) {
   FieldReader reader(FieldReader::Borrowed{}, text, FieldReader::Text::Part);
-  BodyLineReader lines(reader, pastMarker);
+  BodyLineReader(reader, pastMarker).read(line);
+  return reader.position();
+}
+
+}  // namespace
+
+LineReading readBodyLine(std::string_view text, bool pastMarker) {
   LineReading reading;
-  reading.line = lines.readOne();
-  // The next read starts on the next line only when this one ran to its
-  // end without a comma or a quote left open carrying it on.
-  size_t first = text.find_first_not_of(" \t");
-  bool openQuote = first != std::string_view::npos && text[first] == '"' &&
-                   text.find('"', first + 1) == std::string_view::npos;
-  reading.whole = reading.line.kind == BodyLineKind::End ||
-                  (reader.atEnd() && !openQuote && (text.empty() || text.back() != ','));
+  readAlone(text, pastMarker, reading.line);
+  // The same line with another after it, as in a block: the reading is the
+  // line's own when it stops right where that next line starts (or ends
+  // the album list there).
+  std::string followed = std::string(text) + "\r\nX";
+  BodyLine probe;
+  reading.whole = readAlone(followed, pastMarker, probe) == text.size() + 2 ||
+                  (reading.line.kind == BodyLineKind::End && probe.kind == BodyLineKind::End);
   return reading;
 }
 
 bool readsAsMarker(std::string_view text) {
   // Most lines hold no star at all.
-  return text.find('*') != std::string_view::npos && readBodyLine(text, false).line.kind == BodyLineKind::Marker;
+  if (text.find('*') == std::string_view::npos) return false;
+  BodyLine line;
+  readAlone(text, false, line);
+  return line.kind == BodyLineKind::Marker;
 }
 
 }  // namespace melvo

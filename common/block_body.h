@@ -20,7 +20,7 @@ inline bool isAlbumMarker(std::string_view title) { return title == kAlbumMarker
 // A title as one line of a letter file holds it, so that it reads back the
 // same: only a hand-edited file can bring line ends, commas, NULs, blanks
 // at its ends or a leading double quote.
-std::string fittedTitle(std::string_view title);
+std::string fittedTitle(std::string title);
 
 enum class BodyLineKind { Song, Marker, Album, End };
 
@@ -41,7 +41,7 @@ class BodyLineReader {
   // Album lines that fit to nothing are passed over.
   bool next(BodyLine& line);
   // The next line as it stands, an album that fits to nothing included.
-  BodyLine readOne();
+  void read(BodyLine& line);
   bool pastMarker() const { return pastMarker_; }
 
  private:

@@ -144,7 +144,7 @@ bool plainNumber(std::string_view text, int16_t& value) {
   int small = 0;
   for (size_t i = first; i < digits.size(); ++i) {
     if (digits[i] < '0' || digits[i] > '9') return false;
-    small = small * 10 + (digits[i] - '0');
+    if (i - first < 4) small = small * 10 + (digits[i] - '0');
   }
   // Up to four digits cannot pass the 16-bit bounds parseInteger holds to.
   if (digits.size() - first <= 4)

@@ -21,6 +21,10 @@ const char* kindName(BodyLineKind kind) {
   return "?";
 }
 
+std::string shown(const BodyLine& line) {
+  return std::string(kindName(line.kind)) + "|" + line.title + "|" + std::to_string(line.album);
+}
+
 TEST(BlockBody, OneLineReadAlone) {
   struct Case {
     std::string text;
@@ -33,18 +37,21 @@ TEST(BlockBody, OneLineReadAlone) {
   const Case cases[] = {
       {"WATERLOO,  0", false, "song", "WATERLOO", 0, true},
       {"  RUN TO YOU  ,   -3  ", false, "song", "RUN TO YOU", -3, true},
-      {"SOS", false, "song", "SOS", 0, true},
+      {"SOS", false, "song", "SOS", 0, false},
+      {"SOS,", false, "song", "SOS", 0, true},
+      {"SOS,  1,", false, "song", "SOS", 1, false},
+      {"\"A,B\"  ", false, "song", "A B", 0, false},
       {"SOS,  1,  2", false, "song", "SOS", 1, false},
       {"SOS,  99999", false, "song", "SOS", 32767, true},
       {"\"A, B\",  2", false, "song", "A  B", 2, true},
-      {"", false, "end", "", 0, true},
+      {"", false, "end", "", 0, false},
       {"**AL%**", false, "marker", "", 0, true},
       {"**AL%**  ", false, "marker", "", 0, true},
       {"\t**AL%**", false, "marker", "", 0, true},
       {"\"**AL%** \"", false, "marker", "", 0, true},
       {std::string("**AL\0%**", 8), false, "marker", "", 0, true},
       {"**AL%**, 3", false, "marker", "", 0, false},
-      {"**AL%** X", false, "song", "**AL%** X", 0, true},
+      {"**AL%** X", false, "song", "**AL%** X", 0, false},
       {"**AL%**", true, "album", "**AL%**", 0, true},
       {"  RECKLESS  ", true, "album", "RECKLESS", 0, true},
       {"A,B", true, "album", "A", 0, false},
@@ -52,6 +59,8 @@ TEST(BlockBody, OneLineReadAlone) {
       {"", true, "end", "", 0, true},
       {"   ", true, "end", "", 0, true},
       {",", true, "end", "", 0, true},
+      {"\"", true, "end", "", 0, false},
+      {"\"OPEN", true, "album", "OPEN", 0, false},
   };
   for (const Case& c : cases) {
     LineReading reading = readBodyLine(c.text, c.pastMarker);
@@ -70,18 +79,18 @@ TEST(BlockBody, ReaderPassesOverEmptyAlbumsAndStopsAtTheEnd) {
   FieldReader reader(body, FieldReader::Text::Part);
   BodyLineReader lines(reader);
   std::vector<std::string> read;
-  for (BodyLine line; lines.next(line);) read.push_back(std::string(kindName(line.kind)) + " " + line.title);
-  EXPECT_EQ(read, (std::vector<std::string>{"song SOS", "marker ", "album ABBA", "album ARRIVAL"}));
+  for (BodyLine line; lines.next(line);) read.push_back(shown(line));
+  EXPECT_EQ(read, (std::vector<std::string>{"song|SOS|1", "marker||0", "album|ABBA|0", "album|ARRIVAL|0"}));
   BodyLine after;
   EXPECT_FALSE(lines.next(after));
 }
 
-// Bodies of lines without quotes (which alone run a field over a line end),
-// each line holding one reading: line by line, as the check and the album
-// rename read them, they give what the body's reader gives.
+// Bodies of random lines: line by line, as the check and the album rename
+// read them, they give what the body's reader gives wherever each line
+// holds one reading.
 TEST(BlockBody, LinesOneByOneReadAsTheWholeBody) {
   const std::vector<std::string> pieces = {"A", "B", " ", "\t", ",", ",  1", ", -2", "**AL%**", "*", std::string(1, '\0'),
-                                           "12", "SONG", "\x90"};
+                                           "12", "SONG", "\x90", "\""};
   const std::vector<std::string> ends = {"\r\n", "\n", "\r"};
   std::mt19937 random(29);
   int compared = 0;
@@ -94,37 +103,23 @@ TEST(BlockBody, LinesOneByOneReadAsTheWholeBody) {
       body += ends[random() % ends.size()];
     }
     std::vector<std::string> byLines;
-    bool pastMarker = false, allWhole = true;
+    bool pastMarker = false, oneReadingALine = true;
     TextLine line;
     for (size_t pos = 0; nextLine(body, pos, body.size(), line);) {
       LineReading reading = readBodyLine(line.text, pastMarker);
-      allWhole = allWhole && reading.whole;
-      if (reading.line.kind == BodyLineKind::End) {
-        // Before the marker the readers take an empty line as a song.
-        allWhole = allWhole && pastMarker;
-        break;
-      }
-      pastMarker = pastMarker || reading.line.kind == BodyLineKind::Marker;
-      if (reading.line.kind == BodyLineKind::Album && reading.line.title.empty()) continue;
-      byLines.push_back(std::string(kindName(reading.line.kind)) + "|" + reading.line.title + "|" +
-                        std::to_string(reading.line.album));
+      BodyLineKind kind = reading.line.kind;
+      oneReadingALine = oneReadingALine && reading.whole;
+      if (kind == BodyLineKind::End) break;
+      pastMarker = pastMarker || kind == BodyLineKind::Marker;
+      if (kind == BodyLineKind::Album && reading.line.title.empty()) continue;
+      byLines.push_back(shown(reading.line));
     }
-    // A song line without its number takes the next line's first field.
-    if (!allWhole || body.find_first_of("\r\n") == std::string::npos) continue;
-    bool numbered = true;
-    pastMarker = false;
-    for (size_t pos = 0; nextLine(body, pos, body.size(), line);) {
-      LineReading reading = readBodyLine(line.text, pastMarker);
-      if (reading.line.kind == BodyLineKind::End) break;
-      pastMarker = pastMarker || reading.line.kind == BodyLineKind::Marker;
-      if (reading.line.kind == BodyLineKind::Song && line.text.find(',') == std::string_view::npos) numbered = false;
-    }
-    if (!numbered) continue;
+    if (!oneReadingALine) continue;
     FieldReader reader(body, FieldReader::Text::Part);
     BodyLineReader lines(reader);
     std::vector<std::string> whole;
     for (BodyLine read; lines.next(read);)
-      whole.push_back(std::string(kindName(read.kind)) + "|" + read.title + "|" + std::to_string(read.album));
+      whole.push_back(shown(read));
     ++compared;
     ASSERT_EQ(byLines, whole) << "round " << round << ": " << body;
   }

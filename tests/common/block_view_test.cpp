@@ -69,6 +69,15 @@ TEST(BlockView, MarkerLineWithACommaIsLeftToTheReaders) {
   EXPECT_EQ(plain, 0);
 }
 
+// A number of many digits reads as the readers hold it, at the 16-bit limit.
+TEST(BlockView, LongAlbumNumberHeldAtTheLimit) {
+  BlockView view;
+  ASSERT_TRUE(readPlainBlockBody(crlf({"SOS,  444444444444", "WATERLOO, -99999999999", "**AL%**", "ABBA", ""}), view));
+  ASSERT_EQ(view.songs.size(), 2u);
+  EXPECT_EQ(view.songs[0].album, 32767);
+  EXPECT_EQ(view.songs[1].album, -32768);
+}
+
 TEST(BlockView, RandomBytesReadAsTheReadersReadThem) {
   const std::vector<std::string> pieces = {"A", "B", " ", ",", "\"", "\r\n", "\n", "\r", "\t", std::string(1, '\0'),
                                            "**AL%**", ",  1", ", -2", "12", "SONG", "\r\n\r\n",
