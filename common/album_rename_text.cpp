@@ -120,8 +120,9 @@ std::optional<std::string> mergedBlock(std::string_view songs, const AlbumLines&
   if (count > kMaxAlbums) return std::nullopt;
   for (int j = 0; j < count; ++j) {
     std::string_view text = albums.lines[j].text;
-    std::optional<BodyLine> title = soleAlbumLine(text);
-    if (!title || title->kind != BodyLineKind::Album || title->title.empty() || text.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos)
+    std::optional<BodyLine> album = soleAlbumLine(text);
+    if (!album || album->kind != BodyLineKind::Album || album->title.empty() ||
+        text.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos)
       return std::nullopt;
   }
   std::vector<int> newPosition(count);

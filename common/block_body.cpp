@@ -1,6 +1,7 @@
 #include "common/block_body.h"
 
 namespace melvo {
+namespace {
 
 std::string fittedTitle(std::string title) {
   // Almost every title is already as a line holds it.
@@ -17,6 +18,15 @@ std::string fittedTitle(std::string title) {
   if (first == std::string::npos) return "";
   return fitted.substr(first, fitted.find_last_not_of(' ') - first + 1);
 }
+
+// What one line read alone gives; where the reader stopped.
+size_t readAlone(std::string_view text, bool pastMarker, BodyLine& line) {
+  FieldReader reader(FieldReader::Borrowed{}, text, FieldReader::Text::Part);
+  BodyLineReader(reader, pastMarker).read(line);
+  return reader.position();
+}
+
+}  // namespace
 
 void BodyLineReader::read(BodyLine& line) {
   line.kind = BodyLineKind::End;
@@ -47,17 +57,6 @@ bool BodyLineReader::next(BodyLine& line) {
   } while (line.kind == BodyLineKind::Album && line.title.empty());
   return line.kind != BodyLineKind::End;
 }
-
-namespace {
-
-// What one line read alone gives; where the reader stopped.
-size_t readAlone(std::string_view text, bool pastMarker, BodyLine& line) {
-  FieldReader reader(FieldReader::Borrowed{}, text, FieldReader::Text::Part);
-  BodyLineReader(reader, pastMarker).read(line);
-  return reader.position();
-}
-
-}  // namespace
 
 LineReading readBodyLine(std::string_view text, bool pastMarker) {
   LineReading reading;

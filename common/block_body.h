@@ -17,16 +17,15 @@ namespace melvo {
 // Whether a title, as read, is the album marker.
 inline bool isAlbumMarker(std::string_view title) { return title == kAlbumMarker; }
 
-// A title as one line of a letter file holds it, so that it reads back the
-// same: only a hand-edited file can bring line ends, commas, NULs, blanks
-// at its ends or a leading double quote.
-std::string fittedTitle(std::string title);
-
 enum class BodyLineKind { Song, Marker, Album, End };
 
 struct BodyLine {
   BodyLineKind kind = BodyLineKind::End;
-  std::string title;  // Song, Album: fitted; an album that fits to nothing is ""
+  // Song, Album: as a line of a letter file holds it, so that it reads
+  // back the same (only a hand-edited file brings line ends, commas, NULs,
+  // blanks at its ends or a leading double quote); "" for an album that
+  // fits to nothing.
+  std::string title;
   int16_t album = 0;  // Song
 };
 
@@ -42,7 +41,6 @@ class BodyLineReader {
   bool next(BodyLine& line);
   // The next line as it stands, an album that fits to nothing included.
   void read(BodyLine& line);
-  bool pastMarker() const { return pastMarker_; }
 
  private:
   FieldReader& reader_;
@@ -52,8 +50,9 @@ class BodyLineReader {
 
 // One line read alone, before the marker or past it: for the tools that
 // point at lines or change them in place. `whole` is false when the
-// readers would read on from this line into another reading (an album line
-// with a comma, a song line with a second one, a quote left open).
+// readers would read on from this line into the next (a song line without
+// its number or with a second comma, an album line with a comma, a quote
+// left open).
 struct LineReading {
   BodyLine line;
   bool whole = true;

@@ -89,8 +89,8 @@ TEST(BlockBody, ReaderPassesOverEmptyAlbumsAndStopsAtTheEnd) {
 // read them, they give what the body's reader gives wherever each line
 // holds one reading.
 TEST(BlockBody, LinesOneByOneReadAsTheWholeBody) {
-  const std::vector<std::string> pieces = {"A", "B", " ", "\t", ",", ",  1", ", -2", "**AL%**", "*", std::string(1, '\0'),
-                                           "12", "SONG", "\x90", "\""};
+  const std::vector<std::string> pieces = {"A", "B", " ", "\t", ",", ",  1", ", -2",
+                                           "**AL%**", "*", std::string(1, '\0'), "12", "SONG", "\x90", "\""};
   const std::vector<std::string> ends = {"\r\n", "\n", "\r"};
   std::mt19937 random(29);
   int compared = 0;
