@@ -6,12 +6,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "bench/pty_session.h"
-#include "tools/catalog_generator.h"
+#include "common/catalog.h"
 
 namespace melvo::bench {
 namespace fs = std::filesystem;
@@ -23,43 +23,60 @@ double threadCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-std::string makeDrive() {
+std::vector<std::string>& madeDrives() {
+  static std::vector<std::string> drives;
+  return drives;
+}
+
+std::string makeDrive(CatalogText text) {
   std::string pattern = (fs::temp_directory_path() / "melvo-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   fs::create_directories(pattern + "/CATALOG");
   fs::create_directories(pattern + "/MELVO");
   std::ofstream(pattern + "/CUSTOM.MLV", std::ios::binary) << "C:\\CATALOG\r\nC:\\MELVO\r\n\r\n 0 \r\n";
-  generateCatalog(pattern + "/CATALOG", CatalogShape{});
-  static std::string root;
-  root = pattern;
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  });
+  CatalogShape shape;
+  shape.text = text;
+  generateCatalog(pattern + "/CATALOG", shape);
+  if (madeDrives().empty())
+    std::atexit([] {
+      std::error_code ignored;
+      for (const std::string& drive : madeDrives()) fs::remove_all(drive, ignored);
+    });
+  madeDrives().push_back(pattern);
   return pattern;
 }
 }  // namespace
 
-const std::string& fullCatalogDrive() {
-  static const std::string drive = makeDrive();
-  return drive;
+const char* catalogName(CatalogText text) {
+  return text == CatalogText::Words ? "common words" : "random letters";
 }
 
-std::vector<std::string> letterFilePaths() {
+const std::string& fullCatalogDrive(CatalogText text) {
+  if (text == CatalogText::Words) {
+    static const std::string words = makeDrive(CatalogText::Words);
+    return words;
+  }
+  static const std::string random = makeDrive(CatalogText::Random);
+  return random;
+}
+
+std::vector<std::string> letterFilePaths(CatalogText text) {
   std::vector<std::string> paths;
-  for (char c = 'A'; c <= 'Z'; ++c) paths.push_back(fullCatalogDrive() + "/CATALOG/" + c);
+  for (char c = 'A'; c <= 'Z'; ++c) paths.push_back(fullCatalogDrive(text) + "/CATALOG/" + c);
   return paths;
 }
 
-void markOneAlbumPerFile(const std::string& title) {
-  for (const std::string& path : letterFilePaths()) {
+void markOneAlbumPerFile(const std::string& title, CatalogText text) {
+  for (const std::string& path : letterFilePaths(text)) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    std::string text = bytes.str();
-    size_t line = text.find("\r\nALBUM ", text.size() / 2) + 2;
-    text.replace(line, text.find("\r\n", line) - line, title);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    std::string all = bytes.str();
+    // The first album line after the middle of the file.
+    size_t marker = all.find(std::string("\r\n") + kAlbumMarker + "\r\n", all.size() / 2);
+    size_t line = marker + std::strlen(kAlbumMarker) + 4;
+    all.replace(line, all.find("\r\n", line) - line, title);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << all;
   }
 }
 
@@ -67,7 +84,7 @@ double commandCpuSeconds(const std::vector<std::string>& argv, int runs) {
   return bestCommandCost(argv, runs).cpu;
 }
 
-double bestCpuSeconds(void (*work)(), int runs) {
+double bestCpuSeconds(const std::function<void()>& work, int runs) {
   double best = 1e9;
   for (int run = 0; run < runs; ++run) {
     double start = threadCpuSeconds();
@@ -88,10 +105,35 @@ double bestSeconds(void (*work)(), int runs) {
   return best;
 }
 
+Paired inTurn(int runs, const std::function<CommandCost()>& ours, const std::vector<std::string>& reference) {
+  Paired best;
+  auto keep = [](CommandCost& into, const CommandCost& cost) {
+    into.wall = std::min(into.wall, cost.wall);
+    into.cpu = std::min(into.cpu, cost.cpu);
+  };
+  for (int run = 0; run < runs; ++run) {
+    keep(best.ours, ours());
+    keep(best.reference, runCommand(reference));
+  }
+  return best;
+}
+
+double loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double load = -1;
+  in >> load;
+  return load;
+}
+
+void printHeading(CatalogText text, int runs) {
+  std::printf("-- catalog at the full limits, titles of %s, best of %d runs, load average %.2f\n",
+              catalogName(text), runs, loadAverage());
+}
+
 void printRatio(const std::string& what, double ours, double reference, const std::string& against,
                 double limit) {
-  std::printf("%-28s %8.2f ms   %-26s %8.2f ms   ratio %.2f (limit %.2f)\n", what.c_str(), ours * 1e3,
-              against.c_str(), reference * 1e3, ours / reference, limit);
+  std::printf("%-34s %8.2f ms   %-32s %8.2f ms   ratio %.2f (limit %.2f)%s\n", what.c_str(), ours * 1e3,
+              against.c_str(), reference * 1e3, ours / reference, limit, ours / reference <= limit ? "" : "   OVER");
 }
 
 }  // namespace melvo::bench

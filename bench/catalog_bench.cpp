@@ -1,6 +1,7 @@
-// The scan and the artist-list file read on a catalog at the full limits,
-// against `wc -l` over the same files: CPU time in this process against the
-// CPU time of wc's whole process.
+// The scan and the artist-list file read on catalogs at the full limits
+// (titles of random letters and of common words), taken in turn with
+// `wc -l` over the same files: CPU time in this process against the CPU
+// time of wc's whole process.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,8 +28,10 @@ struct HostPlatform : ScriptedPlatform {
   }
 };
 
+CatalogText scanned = CatalogText::Random;
+
 void scanOnce() {
-  HostPlatform platform(bench::fullCatalogDrive());
+  HostPlatform platform(bench::fullCatalogDrive(scanned));
   auto tables = std::make_unique<Tables>();
   scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), tables->artists, tables->letters);
 }
@@ -52,9 +55,11 @@ void readArtistListOnce() {
 }
 
 void BM_Scan(benchmark::State& state) {
+  scanned = bench::kCatalogTexts[state.range(0)];
   for (auto _ : state) scanOnce();
+  state.SetLabel(bench::catalogName(scanned));
 }
-BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scan)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadArtistListFile(benchmark::State& state) {
   for (auto _ : state) readArtistListOnce();
@@ -66,10 +71,16 @@ BENCHMARK(BM_ReadArtistListFile)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::vector<std::string> wc = {"wc", "-l"};
-  for (const std::string& path : bench::letterFilePaths()) wc.push_back(path);
-  double wcSeconds = bench::commandCpuSeconds(wc);
-  bench::printRatio("scan, cpu", bench::bestCpuSeconds(scanOnce), wcSeconds, "wc -l letter files, cpu", 1.5);
+  constexpr int kRuns = 5;
+  for (CatalogText catalog : bench::kCatalogTexts) {
+    bench::printHeading(catalog, kRuns);
+    scanned = catalog;
+    std::vector<std::string> wc = {"wc", "-l"};
+    for (const std::string& path : bench::letterFilePaths(catalog)) wc.push_back(path);
+    bench::Paired cost = bench::inTurn(
+        kRuns, [] { return bench::CommandCost{0, bench::bestCpuSeconds(scanOnce, 1)}; }, wc);
+    bench::printRatio("scan, cpu", cost.ours.cpu, cost.reference.cpu, "wc -l letter files, cpu", 1.2);
+  }
   std::string listPath = bench::fullCatalogDrive() + "/MELVO/ARTLSTMP.MLV";
   readArtistListOnce();
   ScriptedPlatform platform(bench::fullCatalogDrive());

@@ -1,6 +1,7 @@
-// melvo-catalog on the full-limits catalog: the export as a whole process
-// against cat over the same letter files, and the import of that export
-// into an empty drive (to be within 2 s).
+// melvo-catalog on the full-limits catalogs (titles of random letters and
+// of common words): the export as a whole process taken in turn with cat
+// over the same letter files, output to a file each, and the import of
+// that export into an empty drive (to be within 2 s).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -77,11 +78,15 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   // Whole processes, output to a file each: the tool's CPU against cat's.
-  setenv("MELVO_DRIVE", bench::fullCatalogDrive().c_str(), 1);
-  std::vector<std::string> cat = {"cat"};
-  for (const std::string& path : bench::letterFilePaths()) cat.push_back(path);
-  bench::printRatio("export (csv)", bench::commandCpuSeconds({toolPath(), "export"}),
-                    bench::commandCpuSeconds(cat), "cat letter files", 3.0);
+  constexpr int kRuns = 5;
+  for (CatalogText catalog : bench::kCatalogTexts) {
+    bench::printHeading(catalog, kRuns);
+    setenv("MELVO_DRIVE", bench::fullCatalogDrive(catalog).c_str(), 1);
+    std::vector<std::string> cat = {"cat"};
+    for (const std::string& path : bench::letterFilePaths(catalog)) cat.push_back(path);
+    bench::Paired cost = bench::inTurn(kRuns, [] { return bench::runCommand({toolPath(), "export"}); }, cat);
+    bench::printRatio("export (csv), cpu", cost.ours.cpu, cost.reference.cpu, "cat letter files, cpu", 2.5);
+  }
   double best = 1e9;
   for (int run = 0; run < 3; ++run) {
     setenv("MELVO_DRIVE", emptyDrive().c_str(), 1);

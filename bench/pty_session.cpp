@@ -133,22 +133,40 @@ double wallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Started as the commands it is compared with are (posix_spawn, no copy
+// of this process's memory), in a session of its own with the terminal as
+// its controlling one: a fork of this process would add its own cost.
 PtySession::PtySession(const std::string& drive, const std::vector<std::string>& argv) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
-  pid_ = forkpty(&master_, nullptr, nullptr, &size);
-  if (pid_ < 0) std::abort();
-  if (pid_ == 0) {
-    setenv("MELVO_DRIVE", drive.c_str(), 1);
-    setenv("TERM", "xterm-256color", 1);
-    if (chdir(drive.c_str()) != 0) _exit(126);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
+  int terminal = -1;
+  if (openpty(&master_, &terminal, nullptr, nullptr, &size) != 0) std::abort();
+  std::string terminalPath = ttyname(terminal);
+  close(terminal);
+  std::vector<std::string> variables{"MELVO_DRIVE=" + drive, "TERM=xterm-256color"};
+  for (char** v = environ; *v != nullptr; ++v)
+    if (std::strncmp(*v, "MELVO_DRIVE=", 12) != 0 && std::strncmp(*v, "TERM=", 5) != 0) variables.push_back(*v);
+  std::vector<char*> env;
+  for (std::string& v : variables) env.push_back(v.data());
+  env.push_back(nullptr);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // Opened after the new session starts: it becomes the controlling terminal.
+  posix_spawn_file_actions_addopen(&actions, 0, terminalPath.c_str(), O_RDWR, 0);
+  posix_spawn_file_actions_adddup2(&actions, 0, 1);
+  posix_spawn_file_actions_adddup2(&actions, 0, 2);
+  posix_spawn_file_actions_addclose(&actions, master_);
+  posix_spawn_file_actions_addchdir_np(&actions, drive.c_str());
+  if (posix_spawn(&pid_, args[0], &actions, &attributes, args.data(), env.data()) != 0) std::abort();
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 

@@ -1,18 +1,18 @@
-// The three catalog-wide searches on a catalog at the full limits (26
-// letter files of 150 artists with 201 songs and 51 albums each): their CPU
-// time in this process against the CPU time of `grep -c -F` for the same
-// text over the same letter files (grep's whole process). Each search
-// runs twice: for a title found in one letter file, and for a text found
-// in every letter file, so that every file must be read line by line.
+// The three catalog-wide searches on catalogs at the full limits (26
+// letter files of 150 artists with 201 songs and 51 albums each), titles
+// of random letters and of common words: their CPU time in this process
+// taken in turn with the CPU time of `grep -c -F` for the same text over
+// the same letter files (grep's whole process). Each search runs for a
+// text found nowhere, in one letter file and in every letter file.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_searches.h"
 #include "bench/bench_support.h"
 #include "browser/search_engine.h"
 #include "common/letter_files.h"
@@ -29,41 +29,35 @@ using Search = SearchEnd (*)(Platform&, const std::string&, const LetterTable&, 
                              ResultStore&, const SearchHooks&);
 
 struct Case {
-  const char* name;
-  Search search;
-  std::string text;
+  CatalogText catalog;
+  bench::BenchSearch search;
+  Search run;
 };
 
-// A line of a generated letter file, up to its comma: a real title.
-std::string titleAt(const std::string& letter, int line) {
-  std::ifstream in(bench::fullCatalogDrive() + "/CATALOG/" + letter, std::ios::binary);
-  std::string text;
-  for (int i = 0; i < line; ++i) std::getline(in, text);
-  return text.substr(0, text.find_first_of(",\r"));
-}
-
 const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
-      {"artists by song, one file", findArtistsBySong, titleAt("M", 100)},
-      {"artists by song, every file", findArtistsBySong, "SONG AB"},
-      {"songs by album, one file", findSongsByAlbum, titleAt("M", 210)},
-      {"songs by album, every file", findSongsByAlbum, "ALBUM AB"},
-      {"keyword, one file", findKeyword, titleAt("M", 100).substr(5, 8)},
-      {"keyword, every file", findKeyword, "QXZJ"},
-  };
+  static const std::vector<Case> all = [] {
+    std::vector<Case> made;
+    for (CatalogText catalog : bench::kCatalogTexts)
+      for (const bench::BenchSearch& s : bench::benchSearches(catalog))
+        made.push_back({catalog, s,
+                        s.objective == 'A'   ? findArtistsBySong
+                        : s.objective == 'L' ? findSongsByAlbum
+                                             : findKeyword});
+    return made;
+  }();
   return all;
 }
 
 // One search as the browser runs it: the progress step and the keyboard
 // check after every letter file.
 int runSearch(const Case& c) {
-  ScriptedPlatform platform(bench::fullCatalogDrive());
+  ScriptedPlatform platform(bench::fullCatalogDrive(c.catalog));
   LetterTable letters;
   if (!readDfe(melvo::openCatalog(platform, kFilesPath), letters)) std::abort();
   static ResultStore results;
   int files = 0;
   SearchHooks hooks{[&](int) { ++files; }, [] { return false; }};
-  c.search(platform, kFilesPath, letters, c.text, results, hooks);
+  c.run(platform, kFilesPath, letters, c.search.text, results, hooks);
   benchmark::DoNotOptimize(results.last);
   return files;
 }
@@ -74,41 +68,42 @@ double cpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The best CPU time of the search in this process.
-double bestSearchSeconds(const Case& c, int runs = 20) {
-  double best = 1e9;
-  for (int run = 0; run < runs; ++run) {
-    double start = cpuSeconds();
-    runSearch(c);
-    best = std::min(best, cpuSeconds() - start);
-  }
-  return best;
-}
-
-// The best CPU time of grep's whole process, start-up included.
-double bestGrepSeconds(const std::string& text) {
-  std::vector<std::string> argv{"grep", "-c", "-F", "--", text};
-  for (const std::string& path : bench::letterFilePaths()) argv.push_back(path);
-  return bench::commandCpuSeconds(argv, 20);
-}
-
 void BM_Search(benchmark::State& state) {
   const Case& c = cases()[static_cast<size_t>(state.range(0))];
   int files = 0;
   for (auto _ : state) files = runSearch(c);
   state.counters["letter_files"] = files;
-  state.SetLabel(std::string(c.name) + ": \"" + c.text + "\"");
+  state.SetLabel(std::string(bench::catalogName(c.catalog)) + ", " + c.search.what + ": \"" + c.search.text +
+                 "\"");
 }
-BENCHMARK(BM_Search)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("BM_Search", BM_Search)
+      ->DenseRange(0, static_cast<int>(cases().size()) - 1)
+      ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  for (const Case& c : cases())
-    bench::printRatio(std::string(c.name) + ", cpu", bestSearchSeconds(c), bestGrepSeconds(c.text),
-                      "grep -c -F \"" + c.text + "\", cpu", 1.5);
+  constexpr int kRuns = 5;
+  for (CatalogText catalog : bench::kCatalogTexts) {
+    bench::printHeading(catalog, kRuns);
+    for (const Case& c : cases()) {
+      if (c.catalog != catalog) continue;
+      std::vector<std::string> grep{"grep", "-c", "-F", "--", c.search.text};
+      for (const std::string& path : bench::letterFilePaths(catalog)) grep.push_back(path);
+      bench::Paired cost = bench::inTurn(
+          kRuns,
+          [&] {
+            double start = cpuSeconds();
+            runSearch(c);
+            return bench::CommandCost{0, cpuSeconds() - start};
+          },
+          grep);
+      bench::printRatio(std::string(c.search.what) + ", cpu", cost.ours.cpu, cost.reference.cpu,
+                        "grep -c -F \"" + c.search.text + "\"", 1.0);
+    }
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -1,7 +1,5 @@
 #include "browser/search_box.h"
 
-#include <cmath>
-
 #include "common/box_text.h"
 
 namespace melvo::browser {
@@ -10,6 +8,15 @@ namespace {
 constexpr int kBoxLeft = 25;
 constexpr int kBarColumn = 27;
 constexpr int kBarLength = 28;
+
+// To the nearest whole number, a half to the even one (as nearbyint does
+// in the usual rounding mode), for 0 and up: no call into the maths
+// library, which the program then need not load at all.
+int nearestWhole(double x) {
+  int whole = static_cast<int>(x);
+  double rest = x - whole;
+  return rest > 0.5 || (rest == 0.5 && whole % 2 != 0) ? whole + 1 : whole;
+}
 
 void fallingTonesThenWait(Kit& kit) {
   kit.toneTicks(500, 4);
@@ -35,8 +42,7 @@ void drawSearchBox(Kit& kit) {
 
 void showProgress(Kit& kit, int letter, int lastLetter) {
   int filled = lastLetter <= 0 ? kBarLength
-                               : static_cast<int>(std::nearbyint(static_cast<double>(letter) / lastLetter *
-                                                                 kBarLength));
+                               : nearestWhole(static_cast<double>(letter) / lastLetter * kBarLength);
   kit.colour(15, kit.slot(8));
   kit.putChars(5, kBarColumn, glyph::kLowerHalf, filled);
 }

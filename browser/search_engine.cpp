@@ -32,7 +32,7 @@ class Hits {
         everywhere_(needle.empty() || std::memchr(text.data(), '\0', text.size()) != nullptr),
         next_(everywhere_ ? 0 : findText(text, needle)) {}
 
-  bool none() const { return next_ == std::string_view::npos; }
+  bool any() const { return next_ != std::string_view::npos; }
   // The first place at or after `pos`; `pos` itself when any may match.
   size_t from(size_t pos) {
     if (everywhere_) return pos;
@@ -58,10 +58,12 @@ bool passBlock(FieldScanner& in, Hits& hits) { return in.skipBlockBefore(hits.fr
 
 // Reads the letter files in table order. The keyword search checks the
 // keyboard as soon as a file is open, the other two after reading it. A
-// file that cannot be read is passed over like an empty one.
+// file that cannot be read is passed over like an empty one. A file
+// without `inFile` holds no match; the blocks are read at the places of
+// `needle`, which every matching field holds.
 SearchEnd eachLetterFile(Platform& platform, const std::string& filesPath, const LetterTable& letters,
-                         const SearchHooks& hooks, std::string_view needle, bool checkFirst,
-                         const std::function<FileEnd(FieldScanner&, Hits&)>& readBlocks) {
+                         const SearchHooks& hooks, std::string_view inFile, std::string_view needle,
+                         bool checkFirst, const std::function<FileEnd(FieldScanner&, Hits&)>& readBlocks) {
   auto stop = [&] { return hooks.stopRequested && hooks.stopRequested(); };
   for (int f = 0; f <= letters.lastLetter; ++f) {
     std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letters.slots[f].name));
@@ -70,7 +72,8 @@ SearchEnd eachLetterFile(Platform& platform, const std::string& filesPath, const
     if (bytes) {
       FieldScanner in(*bytes);
       Hits hits(in.text(), needle);
-      if (!hits.none() && readBlocks(in, hits) == FileEnd::Full) return SearchEnd::Full;
+      bool holds = hits.any() || (inFile != needle && Hits(in.text(), inFile).any());
+      if (holds && readBlocks(in, hits) == FileEnd::Full) return SearchEnd::Full;
     }
     if (!checkFirst && stop()) return SearchEnd::Stopped;
   }
@@ -176,8 +179,7 @@ bool albumListed(const ResultStore& results, std::string_view title) {
   return false;
 }
 
-// The needle is the keyword's text before its first blank: a display name
-// is not a run of the file's bytes, so it is always compared.
+// The display name is always compared; the titles where the keyword is.
 FileEnd keywordFile(FieldScanner& in, std::string_view keyword, Hits& hits, ResultStore& results) {
   std::string mainName, secondPart;
   std::string_view text, number;
@@ -216,7 +218,7 @@ SearchEnd findArtistsBySong(Platform& platform, const std::string& filesPath,
                             const LetterTable& letters, const std::string& songName,
                             ResultStore& results, const SearchHooks& hooks) {
   results.clear();
-  return eachLetterFile(platform, filesPath, letters, hooks, songName, false,
+  return eachLetterFile(platform, filesPath, letters, hooks, songName, songName, false,
                         [&](FieldScanner& in, Hits& hits) { return songFile(in, songName, hits, results); });
 }
 
@@ -225,7 +227,7 @@ SearchEnd findSongsByAlbum(Platform& platform, const std::string& filesPath,
                            ResultStore& results, const SearchHooks& hooks) {
   results.clear();
   std::array<ScratchSong, kMaxSongs> songs;
-  return eachLetterFile(platform, filesPath, letters, hooks, albumName, false,
+  return eachLetterFile(platform, filesPath, letters, hooks, albumName, albumName, false,
                         [&](FieldScanner& in, Hits& hits) {
                           return albumFile(in, albumName, hits, results, songs);
                         });
@@ -234,10 +236,11 @@ SearchEnd findSongsByAlbum(Platform& platform, const std::string& filesPath,
 SearchEnd findKeyword(Platform& platform, const std::string& filesPath, const LetterTable& letters,
                       const std::string& keyword, ResultStore& results, const SearchHooks& hooks) {
   results.clear();
-  // A match that spans the blank of a display name holds the keyword's
-  // text before its first blank.
-  std::string_view needle = std::string_view(keyword).substr(0, keyword.find(' '));
-  return eachLetterFile(platform, filesPath, letters, hooks, needle, true,
+  // A display name is no run of the file's bytes: a match that spans its
+  // blank holds the keyword's text before its first blank. Song and album
+  // titles hold the whole keyword.
+  std::string_view beforeBlank = std::string_view(keyword).substr(0, keyword.find(' '));
+  return eachLetterFile(platform, filesPath, letters, hooks, beforeBlank, keyword, true,
                         [&](FieldScanner& in, Hits& hits) { return keywordFile(in, keyword, hits, results); });
 }
 

@@ -11,6 +11,7 @@
 
 #include "browser/search_scanner.h"
 #include "common/block_body.h"
+#include "common/cpu_features.h"
 
 namespace melvo {
 namespace {
@@ -175,15 +176,13 @@ MELVO_BLOCK_TARGET size_t usualBlockEnd(const char* data, size_t from, size_t si
   return kNone;
 }
 
-const bool kHasBlockSkip =
-    (__builtin_cpu_init(), __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul"));
 #endif
 
 }  // namespace
 
 bool FieldScanner::skipBlockBefore(size_t limit) {
 #if defined(__x86_64__)
-  if (!kHasBlockSkip || limit <= pos_) return false;
+  if (!cpuHasAvx2() || !cpuHasCarrylessMultiply() || limit <= pos_) return false;
   size_t end = usualBlockEnd(text_.data(), pos_, std::min(limit, text_.size()));
   if (end == std::string_view::npos) return false;
   pos_ = end;

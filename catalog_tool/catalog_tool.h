@@ -19,6 +19,10 @@ struct ToolStreams {
   // Where the progress bar is drawn, past the filter that shows control
   // bytes visibly (its CR must act); standard error when none is given.
   std::ostream* bar = nullptr;
+  // Where an export writes its rows, past the filter too: they are made
+  // only of code page 437 glyphs and CR LF, and a filter pass over 40 MB
+  // would double the export's time. Standard output when none is given.
+  std::ostream* rows = nullptr;
 };
 
 // Exit statuses: done with nothing to report, done with rows refused or

@@ -117,7 +117,7 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
   ProgressBar progress(barStream(streams), streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
   std::vector<std::pair<int, int>> overFull;
   if (output.empty()) {
-    if (!exportCatalog(catalog, format, streams.out, progress, filter.album, &overFull))
+    if (!exportCatalog(catalog, format, streams.rows ? *streams.rows : streams.out, progress, filter.album, &overFull))
       return fail(streams, "could not write the output");
   } else {
     // The file is whole or not there: written beside it, then renamed.
@@ -266,7 +266,7 @@ int runCommand(Platform& platform, const std::vector<std::string>& args, ToolStr
 int runCatalogTool(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
   VisibleOutput out(streams.out);
   VisibleOutput err(streams.err);
-  ToolStreams visible{streams.in, out.stream(), err.stream(), streams.errIsTerminal, &streams.err};
+  ToolStreams visible{streams.in, out.stream(), err.stream(), streams.errIsTerminal, &streams.err, &streams.out};
   return runCommand(platform, args, visible);
 }
 

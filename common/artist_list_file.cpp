@@ -24,7 +24,7 @@ bool readArtistListFile(const CatalogFiles& catalog, const std::string& programP
     return false;
   }
   FieldReader reader(std::move(*bytes));
-  artists = ArtistList{};
+  artists.clear();
   letters = LetterTable{};
   if (albumTitle != nullptr) *albumTitle = reader.readField().value_or("");
   int i = 0;

@@ -21,6 +21,7 @@ struct SongView {
 struct BlockView {
   std::vector<SongView> songs;
   std::vector<std::string_view> albums;
+  bool asciiAlbums = false;  // every album title known to hold printable ASCII only
 };
 
 // `body` runs from the line after the header to the block's end line

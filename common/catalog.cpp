@@ -1,7 +1,9 @@
 #include "common/catalog.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -25,12 +27,12 @@ bool hasSongsOrAlbums(const ArtistRecord& record) {
 
 namespace {
 
-// The first eight bytes of a name as one number that orders as the bytes
-// do; a shorter name is padded with zero bytes.
-uint64_t leadingBytes(const std::string& name) {
+// Eight bytes of a name from `from` as one number that orders as the
+// bytes do; past its end a name is padded with zero bytes.
+uint64_t bytesAt(const std::string& name, size_t from) {
   uint64_t value = 0;
-  for (size_t i = 0; i < 8; ++i)
-    value = value << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  if (from < name.size()) std::memcpy(&value, name.data() + from, std::min<size_t>(8, name.size() - from));
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
   return value;
 }
 
@@ -38,25 +40,41 @@ uint64_t leadingBytes(const std::string& name) {
 
 // The exchange passes of the suite sort stably by main name; a stable
 // sort gives the very same order without the quadratic passes. The sort
-// moves small keys (leading bytes, then the whole name, then the place in
-// the list) and the entries only once.
+// moves small keys (the first sixteen bytes, since names of words often
+// share eight, then the whole name, then the place in the list) and each
+// entry once, in place.
 void sortArtistList(ArtistList& list) {
   struct Key {
-    uint64_t leading;
+    uint64_t first, second;
     int index;
   };
   const int count = list.lastArtist + 1;
   std::vector<Key> keys(static_cast<size_t>(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) keys[i] = Key{leadingBytes(list.entries[i].mainName), i};
+  for (int i = 0; i < count; ++i) {
+    const std::string& name = list.entries[i].mainName;
+    keys[i] = Key{bytesAt(name, 0), bytesAt(name, 8), i};
+  }
   std::sort(keys.begin(), keys.end(), [&list](const Key& a, const Key& b) {
-    if (a.leading != b.leading) return a.leading < b.leading;
+    if (a.first != b.first) return a.first < b.first;
+    if (a.second != b.second) return a.second < b.second;
     int order = list.entries[a.index].mainName.compare(list.entries[b.index].mainName);
     return order != 0 ? order < 0 : a.index < b.index;
   });
-  std::vector<ArtistEntry> sorted;
-  sorted.reserve(keys.size());
-  for (const Key& key : keys) sorted.push_back(std::move(list.entries[key.index]));
-  std::move(sorted.begin(), sorted.end(), list.entries.begin());
+  // The entries moved in place, cycle by cycle: entry keys[k].index goes
+  // to k, and a placed key points at its own place.
+  for (int k = 0; k < count; ++k) {
+    if (keys[k].index == k) continue;
+    ArtistEntry held = std::move(list.entries[k]);
+    int to = k;
+    while (keys[to].index != k) {
+      int from = keys[to].index;
+      list.entries[to] = std::move(list.entries[from]);
+      keys[to].index = to;
+      to = from;
+    }
+    list.entries[to] = std::move(held);
+    keys[to].index = to;
+  }
 }
 
 int findLetter(const LetterTable& table, const std::string& name) {

@@ -51,6 +51,14 @@ struct ArtistEntry {
 struct ArtistList {
   std::array<ArtistEntry, kMaxArtists> entries{};
   int lastArtist = -1;
+  // As a new list, without a second one made for it (it is large).
+  void clear() {
+    for (ArtistEntry& entry : entries) {
+      entry.mainName.clear();
+      entry.secondPart.clear();
+    }
+    lastArtist = -1;
+  }
 };
 
 struct LetterSlot {

@@ -50,17 +50,23 @@ std::optional<std::string> FieldReader::readField() {
     }
     return field;
   }
-  while (!atEnd()) {
-    char c = text_[pos_];
-    if (c == ',') {
+  // Runs of plain bytes are copied at once; NUL bytes are dropped.
+  const char* data = text_.data();
+  const size_t size = text_.size();
+  while (pos_ < size) {
+    size_t start = pos_;
+    while (pos_ < size && data[pos_] != ',' && data[pos_] != '\r' && data[pos_] != '\n' && data[pos_] != '\0')
+      ++pos_;
+    field.append(data + start, pos_ - start);
+    if (pos_ == size) break;
+    if (data[pos_] == ',') {
       ++pos_;
       break;
     }
-    if (c == '\r' || c == '\n') {
+    if (data[pos_] != '\0') {
       consumeLineEnd();
       break;
     }
-    if (c != '\0') field += c;
     ++pos_;
   }
   while (!field.empty() && field.back() == ' ') field.pop_back();

@@ -191,7 +191,7 @@ ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterT
                        std::vector<std::string>* unreadable) {
   Platform& platform = catalog.platform();
   const std::string& filesPath = catalog.path();
-  artists = ArtistList{};
+  artists.clear();
   if (!readDfe(catalog, letters)) return ScanResult::NoDfe;
   int next = 0;
   for (int k = 0; k <= letters.lastLetter; ++k) {

@@ -1,5 +1,6 @@
 #include "common/letter_scan.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/field_reader.h"
@@ -45,12 +46,53 @@ void LetterScan::pass(std::string_view text) {
   feed(text.substr(0, kept));
 }
 
+namespace {
+
+// The end of a field that starts at `from` and ends at `stop` (a comma or
+// the line's end), without the blanks before it.
+size_t trimmedEnd(std::string_view line, size_t from, size_t stop) {
+  while (stop > from && line[stop - 1] == ' ') --stop;
+  return stop;
+}
+
+size_t afterBlanksAndTabs(std::string_view line, size_t pos) {
+  while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+  return pos;
+}
+
+// The two fields of a header line as readField gives them, when the line
+// holds no quote and no NUL byte; false, nothing taken, otherwise.
+bool plainHeader(std::string_view line, ArtistEntry& entry) {
+  size_t first = line.size(), second = line.size();
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '"' || c == '\0') return false;
+    if (c == ',') {
+      if (first == line.size()) {
+        first = i;
+      } else if (second == line.size()) {
+        second = i;
+      }
+    }
+  }
+  size_t start = afterBlanksAndTabs(line, 0);
+  entry.mainName.assign(line.data() + start, trimmedEnd(line, start, std::max(start, first)) - start);
+  start = first < line.size() ? afterBlanksAndTabs(line, first + 1) : line.size();
+  entry.secondPart.assign(line.data() + start, trimmedEnd(line, start, std::max(start, second)) - start);
+  return true;
+}
+
+}  // namespace
+
 void LetterScan::addHeader() {
-  FieldReader fields(std::move(line_), FieldReader::Text::Part);
-  out_[count_].mainName = fields.readField().value_or("");
-  out_[count_].secondPart = fields.readField().value_or("");
+  ArtistEntry& entry = out_[count_];
+  if (!plainHeader(line_, entry)) {
+    FieldReader fields(std::move(line_), FieldReader::Text::Part);
+    entry.mainName = fields.readField().value_or("");
+    entry.secondPart = fields.readField().value_or("");
+  }
+  line_.clear();  // moved from or not: made empty
   ++count_;
-  line_.clear();  // moved from: any state, so made empty
   lineStarted_ = false;
 }
 

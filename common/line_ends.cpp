@@ -9,6 +9,8 @@
 #include <immintrin.h>
 #endif
 
+#include "common/cpu_features.h"
+
 namespace melvo {
 namespace {
 
@@ -31,8 +33,20 @@ __attribute__((target("avx2"))) size_t avx2EmptyLine(const char* data, size_t si
   return size;
 }
 
-// Asked once; the cpu data may not be set up yet when this is initialised.
-const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+// The same test 64 bytes at a time, the comparisons kept as bit masks.
+__attribute__((target("avx512f,avx512bw"))) size_t avx512EmptyLine(const char* data, size_t size, size_t& p) {
+  const __m512i cr = _mm512_set1_epi8('\r'), lf = _mm512_set1_epi8('\n');
+  for (; p + 64 <= size; p += 64) {
+    __m512i here = _mm512_loadu_si512(data + p);
+    __m512i before = _mm512_loadu_si512(data + p - 1);
+    __mmask64 hereCr = _mm512_cmpeq_epi8_mask(here, cr);
+    __mmask64 hereEnd = hereCr | _mm512_cmpeq_epi8_mask(here, lf);
+    __mmask64 empty = (_mm512_cmpeq_epi8_mask(before, lf) & hereEnd) | (_mm512_cmpeq_epi8_mask(before, cr) & hereCr);
+    if (empty != 0) return p + static_cast<size_t>(std::countr_zero(empty));
+  }
+  return size;
+}
+
 #endif
 
 }  // namespace
@@ -86,7 +100,11 @@ size_t emptyLineFrom(std::string_view text, size_t from) {
   if (from >= size || isLineEndByte(data[from])) return from < size ? from : size;
   size_t p = from + 1;
 #if defined(__x86_64__)
-  if (kHasAvx2) {
+  if (cpuHasAvx512Bytes()) {
+    size_t empty = avx512EmptyLine(data, size, p);
+    if (empty < size) return empty;
+  }
+  if (cpuHasAvx2()) {
     size_t empty = avx2EmptyLine(data, size, p);
     if (empty < size) return empty;
   }

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "common/cpu_features.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #define MELVO_X86 1
@@ -61,8 +63,6 @@ size_t sse2Find(const char* data, size_t size, std::string_view needle, size_t f
   return scalarFind(data, size, needle, i);
 }
 
-// Asked once; the cpu data may not be set up yet when this is initialised.
-const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #endif
 
 }  // namespace
@@ -76,7 +76,7 @@ size_t findText(std::string_view text, std::string_view needle, size_t from) {
     return hit ? static_cast<size_t>(static_cast<const char*>(hit) - data) : kNone;
   }
 #if MELVO_X86
-  return kHasAvx2 ? avx2Find(data, text.size(), needle, from) : sse2Find(data, text.size(), needle, from);
+  return cpuHasAvx2() ? avx2Find(data, text.size(), needle, from) : sse2Find(data, text.size(), needle, from);
 #else
   return scalarFind(data, text.size(), needle, from);
 #endif

@@ -6,12 +6,18 @@
 
 namespace melvo {
 
+// Random: titles of random letters, numbered, so that any few letters are
+// rare. Words: titles and names made of common English words, as real
+// catalogs are, so that the bytes a search looks for are everywhere.
+enum class CatalogText { Random, Words };
+
 struct CatalogShape {
   int letters = 26;
   int artistsPerLetter = 150;
   int songs = 201;
   int albums = 51;
   unsigned seed = 7;
+  CatalogText text = CatalogText::Random;
 };
 
 // Writes DFE and the letter files A, B, ... into the host directory `dir`.

@@ -132,22 +132,9 @@ std::string word(std::mt19937& random, int length) {
   return text;
 }
 
-// Usual blocks, long enough for the shortcuts, then damaged here and there.
-std::string letterFile(std::mt19937& random) {
-  const char* ends[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
-  std::string end = ends[random() % 5];
-  std::string text;
-  int blocks = 1 + static_cast<int>(random() % 6);
-  for (int b = 0; b < blocks; ++b) {
-    text += word(random, 3) + ", " + (random() % 3 ? word(random, 2) : "") + end;
-    int songs = static_cast<int>(random() % 30);
-    for (int s = 0; s < songs; ++s)
-      text += "S " + word(random, 2 + static_cast<int>(random() % 30)) + ",  " + std::to_string(random() % 4) + end;
-    text += std::string(kAlbumMarker) + end;
-    int albums = static_cast<int>(random() % 5);
-    for (int a = 0; a < albums; ++a) text += "AL " + word(random, 1 + static_cast<int>(random() % 3)) + end;
-    text += end;
-  }
+// Stray bytes that the readers take otherwise than the shortcuts, here
+// and there.
+std::string damaged(std::mt19937& random, std::string text) {
   const std::string odd = std::string(",\" \t\r\n*1") + '\0';
   int damage = static_cast<int>(random() % 6);
   for (int d = 0; d < damage && !text.empty(); ++d) {
@@ -166,6 +153,53 @@ std::string letterFile(std::mt19937& random) {
   return text;
 }
 
+// Usual blocks, long enough for the shortcuts, then damaged here and there.
+std::string letterFile(std::mt19937& random) {
+  const char* ends[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
+  std::string end = ends[random() % 5];
+  std::string text;
+  int blocks = 1 + static_cast<int>(random() % 6);
+  for (int b = 0; b < blocks; ++b) {
+    text += word(random, 3) + ", " + (random() % 3 ? word(random, 2) : "") + end;
+    int songs = static_cast<int>(random() % 30);
+    for (int s = 0; s < songs; ++s)
+      text += "S " + word(random, 2 + static_cast<int>(random() % 30)) + ",  " + std::to_string(random() % 4) + end;
+    text += std::string(kAlbumMarker) + end;
+    int albums = static_cast<int>(random() % 5);
+    for (int a = 0; a < albums; ++a) text += "AL " + word(random, 1 + static_cast<int>(random() % 3)) + end;
+    text += end;
+  }
+  return damaged(random, text);
+}
+
+// A few short common words, so that every letter of a needle is frequent.
+std::string words(std::mt19937& random, int count) {
+  static const char* const kWords[] = {"THE", "A", "LOVE", "ME", "OF", "TO", "HEART", "NIGHT", "I'M", "ON"};
+  std::string text;
+  for (int i = 0; i < count; ++i) text += (i ? " " : "") + std::string(kWords[random() % 10]);
+  return text;
+}
+
+// Usual blocks whose names and titles are made of words, then damaged.
+std::string wordFile(std::mt19937& random) {
+  const char* ends[] = {"\r\n", "\r\n", "\n", "\r"};
+  std::string end = ends[random() % 4];
+  std::string text;
+  int blocks = 1 + static_cast<int>(random() % 6);
+  for (int b = 0; b < blocks; ++b) {
+    text += words(random, 1 + static_cast<int>(random() % 2)) + ", " +
+            (random() % 3 ? words(random, 1 + static_cast<int>(random() % 2)) : "") + end;
+    int songs = static_cast<int>(random() % 30);
+    for (int s = 0; s < songs; ++s)
+      text += words(random, 1 + static_cast<int>(random() % 5)) + ",  " + std::to_string(random() % 4) + end;
+    text += std::string(kAlbumMarker) + end;
+    int albums = static_cast<int>(random() % 5);
+    for (int a = 0; a < albums; ++a) text += words(random, 1 + static_cast<int>(random() % 3)) + end;
+    text += end;
+  }
+  return damaged(random, text);
+}
+
 // A needle the file may well hold: a piece of one of its lines.
 std::string needleFrom(std::mt19937& random, const std::string& text, bool whole) {
   if (text.empty()) return "A";
@@ -181,6 +215,21 @@ std::string needleFrom(std::mt19937& random, const std::string& text, bool whole
   return line.substr(from, 1 + random() % (line.size() - from));
 }
 
+// A piece of an artist's display name (second part, blank, main name)
+// across its blank, from a line with a comma; a piece of a line when the
+// file has none.
+std::string acrossDisplayBlank(std::mt19937& random, const std::string& text) {
+  size_t comma = text.find(", ", random() % (text.size() + 1));
+  if (comma == std::string::npos) return needleFrom(random, text, false);
+  size_t start = text.find_last_of("\r\n", comma);
+  start = start == std::string::npos ? 0 : start + 1;
+  size_t stop = std::min(text.find_first_of("\r\n,", comma + 1), text.size());
+  std::string mainName = text.substr(start, comma - start), second = text.substr(comma + 2, stop - comma - 2);
+  std::string shown = second + " " + mainName;
+  size_t from = random() % (second.size() + 1), to = second.size() + 1 + random() % (mainName.size() + 1);
+  return shown.substr(from, to - from);
+}
+
 Found entries(const ResultStore& results, int kinds) {
   Found found;
   for (int i = 0; i <= results.last; ++i) {
@@ -192,8 +241,12 @@ Found entries(const ResultStore& results, int kinds) {
   return found;
 }
 
-TEST(SearchShortcuts, FindWhatTheReadersFindFieldByField) {
-  std::mt19937 random(20261224);
+// Files made by `file`, each searched three ways by the engine and by the
+// plain algorithm: a whole line as song and album, a piece of one as the
+// keyword (or, with `acrossNames`, half the time a piece of a display name
+// across its blank).
+void searchAsTheReaders(unsigned seed, std::string (*file)(std::mt19937&), bool acrossNames) {
+  std::mt19937 random(seed);
   OneFilePlatform platform;
   LetterTable letters;
   letters.lastLetter = 0;
@@ -201,7 +254,7 @@ TEST(SearchShortcuts, FindWhatTheReadersFindFieldByField) {
   static ResultStore results;
   SearchHooks hooks;
   for (int round = 0; round < 3000; ++round) {
-    platform.bytes = letterFile(random);
+    platform.bytes = file(random);
     SCOPED_TRACE("file #" + std::to_string(round));
     std::string song = needleFrom(random, platform.bytes, true);
     findArtistsBySong(platform, "C:", letters, song, results, hooks);
@@ -209,11 +262,20 @@ TEST(SearchShortcuts, FindWhatTheReadersFindFieldByField) {
     std::string album = needleFrom(random, platform.bytes, true);
     findSongsByAlbum(platform, "C:", letters, album, results, hooks);
     ASSERT_EQ(plainByAlbum(platform.bytes, album), entries(results, 1)) << "album " << album;
-    std::string keyword = needleFrom(random, platform.bytes, false);
+    std::string keyword = acrossNames && random() % 2 ? acrossDisplayBlank(random, platform.bytes)
+                                                      : needleFrom(random, platform.bytes, false);
+    if (keyword.empty()) keyword = "A";
     findKeyword(platform, "C:", letters, keyword, results, hooks);
     ASSERT_EQ(plainKeyword(platform.bytes, keyword), entries(results, 2)) << "keyword " << keyword;
   }
 }
+
+TEST(SearchShortcuts, FindWhatTheReadersFindFieldByField) { searchAsTheReaders(20261224, letterFile, false); }
+
+// Titles and names of common words: the needle's bytes are everywhere, a
+// keyword of several words is held by many titles in part, and one may
+// span the blank of a display name.
+TEST(SearchShortcuts, FindWhatTheReadersFindInTitlesOfWords) { searchAsTheReaders(20270103, wordFile, true); }
 
 }  // namespace
 }  // namespace melvo::browser

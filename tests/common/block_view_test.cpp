@@ -34,7 +34,12 @@ void expectSameAsReaders(const std::string& text, int& plain) {
       }
     }
     ASSERT_EQ(static_cast<int>(view.albums.size()), record.lastAlbum + 1) << body;
-    for (int j = 0; j <= record.lastAlbum; ++j) EXPECT_EQ(view.albums[j], record.albums[j]) << body;
+    for (int j = 0; j <= record.lastAlbum; ++j) {
+      EXPECT_EQ(view.albums[j], record.albums[j]) << body;
+      if (view.asciiAlbums) {
+        for (char c : view.albums[j]) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << body;
+      }
+    }
   }
 }
 
@@ -96,6 +101,37 @@ TEST(BlockView, RandomBytesReadAsTheReadersReadThem) {
     }
   }
   EXPECT_GT(plain, 100);
+}
+
+// Blocks of the usual shape whose lines have every length, short and past
+// 64 bytes, so that line ends and commas fall anywhere in the pieces the
+// view looks at, with numbers in the forms the readers take.
+TEST(BlockView, PlainBlocksOfEveryLineLengthReadAsTheReadersReadThem) {
+  const char* const numbers[] = {",  0", ",  7", ",  12", ", 3", ",-2", ", +4", ",  123", ",  5 ", ",  40000"};
+  std::mt19937 random(29);
+  int plain = 0;
+  for (int round = 0; round < 2000; ++round) {
+    std::string end = random() % 3 ? "\r\n" : "\n";
+    auto title = [&] {
+      std::string text;
+      int words = 1 + static_cast<int>(random() % 12);
+      for (int w = 0; w < words; ++w) text += (w ? " " : "") + std::string(1 + random() % 9, "LOVE'S\x90" "A1"[random() % 9]);
+      return text;
+    };
+    std::string text = "ARTIST, " + title() + end;
+    int songs = static_cast<int>(random() % 12);
+    for (int i = 0; i < songs; ++i) text += title() + numbers[random() % 9] + end;
+    text += std::string(kAlbumMarker) + end;
+    int albums = static_cast<int>(random() % 6);
+    for (int i = 0; i < albums; ++i) text += title() + end;
+    text += end;
+    expectSameAsReaders(text, plain);
+    if (::testing::Test::HasFailure()) {
+      ADD_FAILURE() << "round " << round;
+      return;
+    }
+  }
+  EXPECT_GT(plain, 1900);
 }
 
 }  // namespace

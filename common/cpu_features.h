@@ -1,0 +1,12 @@
+// Which vector instructions the processor and the system allow, for the
+// loops that test many bytes at once. Each answer is found once.
+#pragma once
+
+namespace melvo {
+
+bool cpuHasAvx2();
+// AVX-512 with byte compares (BW).
+bool cpuHasAvx512Bytes();
+bool cpuHasCarrylessMultiply();
+
+}  // namespace melvo
