@@ -1,6 +1,5 @@
 #include "album_editor/album_scan.h"
 
-#include <cstring>
 #include <vector>
 
 #include "common/field_reader.h"
@@ -24,10 +23,18 @@ bool mayBeField(std::string_view text, size_t at, size_t length) {
 
 // Where the album title may stand as a field. A block without one of these
 // cannot hold the album, so only the blocks around them are read in full.
-std::vector<size_t> titleOffsets(std::string_view text, const std::string& title) {
+// Readers drop NUL bytes inside fields, so a text holding one is read
+// whole: then `whole` is set and the offsets do not matter.
+std::vector<size_t> titleOffsets(std::string_view text, const std::string& title, bool& whole) {
   std::vector<size_t> offsets;
-  for (size_t at = findText(text, title); at != std::string::npos; at = findText(text, title, at + 1))
+  whole = false;
+  for (size_t at = findTextOrNul(text, title); at != std::string::npos; at = findTextOrNul(text, title, at + 1)) {
+    if (text[at] == '\0') {
+      whole = true;
+      break;
+    }
     if (mayBeField(text, at, title.size())) offsets.push_back(at);
+  }
   return offsets;
 }
 
@@ -42,22 +49,23 @@ int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTabl
   for (int k = 0; k <= letters.lastLetter && !letters.slots[k].name.empty(); ++k) {
     const std::string& letter = letters.slots[k].name;
     if (showLetter) showLetter(letter);
-    std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
-    if (!bytes || album.empty()) continue;
-    BlockWalker walker(std::move(*bytes));
+    std::optional<MappedFile> file = platform.mapFile(filePath(filesPath, letter), Platform::MapPages::AsRead);
+    if (!file || album.empty()) continue;
+    BlockWalker walker(FieldReader::Borrowed{}, file->bytes());
     std::string_view text = walker.text();
-    // Readers drop NUL bytes inside fields, so a text holding one is read whole.
-    bool whole = std::memchr(text.data(), '\0', text.size()) != nullptr;
-    std::vector<size_t> offsets = whole ? std::vector<size_t>{} : titleOffsets(text, album);
+    bool whole = false;
+    std::vector<size_t> offsets = titleOffsets(text, album, whole);
     if (!whole && offsets.empty()) continue;
     size_t next = 0;
     BlockSpan block;
-    while (walker.next(block)) {
+    // Blocks before the next candidate are passed, their headers unread.
+    while (walker.pass(block)) {
       if (!whole) {
         while (next < offsets.size() && offsets[next] < block.bodyStart) ++next;
         if (next == offsets.size()) break;
         if (offsets[next] >= block.end) continue;
       }
+      block.header = walker.header(block);
       FieldReader body(walker.body(block), FieldReader::Text::Part);
       readBlockBody(body, record);
       for (int j = 0; j <= record.lastAlbum; ++j) {

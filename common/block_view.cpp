@@ -280,7 +280,7 @@ inline bool plainNumber(std::string_view text, int16_t& value) {
   int small = 0;
   for (size_t i = first; i < digits.size(); ++i) {
     if (digits[i] < '0' || digits[i] > '9') return false;
-    if (i - first < 4) small = small * 10 + (digits[i] - '0');
+    if (i - first < 4) small = small * 10 + (digits[i] - '0');  // past four, parseInteger reads it
   }
   // Up to four digits cannot pass the 16-bit bounds parseInteger holds to.
   if (digits.size() - first <= 4)

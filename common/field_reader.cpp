@@ -100,6 +100,11 @@ std::optional<std::string> FieldReader::readLine() {
   return line;
 }
 
+void FieldReader::skipLine() {
+  pos_ = lineEndFrom(text_, pos_);
+  consumeLineEnd();
+}
+
 bool FieldReader::skipBlock() {
   size_t empty = emptyLineFrom(text_, pos_);
   pos_ = afterLineEnd(text_, empty);

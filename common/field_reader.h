@@ -32,6 +32,8 @@ class FieldReader {
   std::optional<int16_t> readIntegerField();
   // Everything up to the line end; nothing at the end of the text.
   std::optional<std::string> readLine();
+  // Passes the rest of the line and its line end.
+  void skipLine();
   // Passes lines up to and including the next empty one (the end of an
   // artist block); false when the text ended first.
   bool skipBlock();

@@ -89,16 +89,26 @@ bool blockWithinLimits(const std::string& body) {
 }
 
 bool BlockWalker::next(BlockSpan& block) {
+  if (!pass(block)) return false;
+  block.header = header(block);
+  return true;
+}
+
+bool BlockWalker::pass(BlockSpan& block) {
   if (blocks_ >= limit_ || reader_.atEnd()) return false;
   block.start = reader_.position();
-  std::optional<BlockHeader> header = readHeader(reader_);
-  if (!header) return false;
-  block.header = std::move(*header);
+  reader_.skipLine();
   block.bodyStart = reader_.position();
   block.closed = reader_.skipBlock();
   block.end = reader_.position();
   ++blocks_;
   return true;
+}
+
+BlockHeader BlockWalker::header(const BlockSpan& block) const {
+  FieldReader line(FieldReader::Borrowed{}, reader_.text().substr(block.start, block.bodyStart - block.start),
+                   FieldReader::Text::Part);
+  return readHeader(line).value_or(BlockHeader{});
 }
 
 bool BlockWalker::seek(const std::string& mainName, const std::string& secondPart, BlockSpan& block) {

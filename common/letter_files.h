@@ -80,6 +80,11 @@ class BlockWalker {
       : reader_(FieldReader::Borrowed{}, text), limit_(limit) {}
   // The next block; false after the 150th or at the end of the text.
   bool next(BlockSpan& block);
+  // The same without reading the header line (block.header is left as it
+  // was): for a scan that reads only the blocks it has reason to.
+  bool pass(BlockSpan& block);
+  // The header of a block walked.
+  BlockHeader header(const BlockSpan& block) const;
   // The next block of this artist; false when there is none.
   bool seek(const std::string& mainName, const std::string& secondPart, BlockSpan& block);
   // The text walked (without the marks the reader takes off).

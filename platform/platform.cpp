@@ -205,13 +205,14 @@ MappedFile::~MappedFile() {
   if (mapped_) munmap(const_cast<char*>(data_), size_);
 }
 
-std::optional<MappedFile> Platform::mapFile(const std::string& dosPath) {
+std::optional<MappedFile> Platform::mapFile(const std::string& dosPath, MapPages pages) {
   beforeFileWork("read", dosPath);
   size_t size = 0;
   int fd = openRegularFile(hostPath(dosPath), size);
   if (fd < 0) return std::nullopt;
   MappedFile file;
-  void* data = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+  int flags = MAP_PRIVATE | (pages == MapPages::AtOnce ? MAP_POPULATE : 0);
+  void* data = size > 0 ? mmap(nullptr, size, PROT_READ, flags, fd, 0) : MAP_FAILED;
   if (data != MAP_FAILED) {
     file.data_ = static_cast<const char*>(data);
     file.size_ = size;

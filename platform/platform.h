@@ -153,7 +153,10 @@ class Platform {
   // catalog; nothing when it cannot be opened or read. The suite replaces
   // files by renaming a copy over them, never in place, so the bytes
   // mapped stay as they were.
-  virtual std::optional<MappedFile> mapFile(const std::string& dosPath);
+  // Its pages all mapped at once, or as they are first read (cheaper for
+  // one pass that reads each file in turn, as measured).
+  enum class MapPages { AtOnce, AsRead };
+  virtual std::optional<MappedFile> mapFile(const std::string& dosPath, MapPages pages = MapPages::AtOnce);
   virtual bool readFileInPieces(const std::string& dosPath, const TakePiece& take);
   // Whether a file that is there can be opened and its first byte read
   // (it may be locked out by its mode, or give an I/O error).

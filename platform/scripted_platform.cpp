@@ -251,9 +251,9 @@ std::optional<std::string> ScriptedPlatform::readFile(const std::string& dosPath
   return Platform::readFile(dosPath);
 }
 
-std::optional<MappedFile> ScriptedPlatform::mapFile(const std::string& dosPath) {
+std::optional<MappedFile> ScriptedPlatform::mapFile(const std::string& dosPath, MapPages pages) {
   if (failRead && failRead(dosPath)) return std::nullopt;
-  return Platform::mapFile(dosPath);
+  return Platform::mapFile(dosPath, pages);
 }
 
 bool ScriptedPlatform::canReadFile(const std::string& dosPath) {

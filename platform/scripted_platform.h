@@ -127,7 +127,7 @@ class ScriptedPlatform : public Platform {
   double secondsSinceMidnight() override { return 36000.0 + now_; }
   bool colourDisplay() override { return colour; }
   std::optional<std::string> readFile(const std::string& dosPath) override;
-  std::optional<MappedFile> mapFile(const std::string& dosPath) override;
+  std::optional<MappedFile> mapFile(const std::string& dosPath, MapPages pages = MapPages::AtOnce) override;
   bool canReadFile(const std::string& dosPath) override;
   bool writeFile(const std::string& dosPath, const std::string& bytes, WriteMode mode,
                  bool ownerOnly) override;

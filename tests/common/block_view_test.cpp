@@ -46,14 +46,16 @@ void expectSameAsReaders(const std::string& text, int& plain) {
 TEST(BlockView, PlainBlocksReadAsTheReadersReadThem) {
   std::string blocks = crlf({"ABBA, ", "SOS,  1", "WATERLOO,  0", "**AL%**", "ABBA", "WATERLOO", "",
                              "ADAMS, BRYAN", "  RUN TO YOU  ,   -3  ", "**AL%**  ", "  RECKLESS  ", "",
-                             "NOBODY, ", "**AL%**", "", "EMPTY, ", "ONE,", "**AL%**", "A", "   ", "B", ""});
+                             "NOBODY, ", "**AL%**", "", "EMPTY, ", "ONE,", "**AL%**", "A", "   ", "B", "",
+                             // album numbers of any length, as a hand edit may leave them
+                             "LONG, ", "ONE,  3333333333333", "TWO,  -99999", "THREE,  12345", "**AL%**", "X", ""});
   int plain = 0;
   expectSameAsReaders(blocks, plain);
-  EXPECT_EQ(plain, 4);
+  EXPECT_EQ(plain, 5);
   std::string lf = blocks;
   for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.replace(at, 2, "\n");
   expectSameAsReaders(lf, plain);
-  EXPECT_EQ(plain, 8);
+  EXPECT_EQ(plain, 10);
   BlockView view;
   ASSERT_TRUE(readPlainBlockBody(crlf({"SOS,  1", "**AL%**", "ABBA", ""}), view));
   EXPECT_EQ(view.songs.size(), 1u);
@@ -72,15 +74,6 @@ TEST(BlockView, MarkerLineWithACommaIsLeftToTheReaders) {
   int plain = 0;
   expectSameAsReaders(crlf({"ABBA, ", "SOS,  1", "**AL%**,  3", "**AL%**", "ABBA", ""}), plain);
   EXPECT_EQ(plain, 0);
-}
-
-// A number of many digits reads as the readers hold it, at the 16-bit limit.
-TEST(BlockView, LongAlbumNumberHeldAtTheLimit) {
-  BlockView view;
-  ASSERT_TRUE(readPlainBlockBody(crlf({"SOS,  444444444444", "WATERLOO, -99999999999", "**AL%**", "ABBA", ""}), view));
-  ASSERT_EQ(view.songs.size(), 2u);
-  EXPECT_EQ(view.songs[0].album, 32767);
-  EXPECT_EQ(view.songs[1].album, -32768);
 }
 
 TEST(BlockView, RandomBytesReadAsTheReadersReadThem) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -22,6 +23,26 @@ TEST(TextSearch, FindsWhatTheStandardSearchFinds) {
     for (size_t from = 0; from <= text.size() + 1; ++from)
       ASSERT_EQ(std::string_view(text).find(needle, from), findText(text, needle, from))
           << "text #" << round << " from " << from << " needle " << needle;
+  }
+}
+
+// The first of the needle and a NUL byte, also where the needle no longer
+// fits after `from`.
+TEST(TextSearch, FindsTheNeedleOrANulWhicheverComesFirst) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    int length = static_cast<int>(random() % 200);
+    for (int i = 0; i < length; ++i) text += random() % 60 == 0 ? '\0' : "AB\r\n"[random() % 4];
+    std::string needle;
+    int size = 1 + static_cast<int>(random() % 6);
+    for (int i = 0; i < size; ++i) needle += "AB\r\n"[random() % 4];
+    for (size_t from = 0; from <= text.size() + 1; ++from) {
+      std::string_view view(text);
+      size_t expected = std::min(view.find(needle, from), view.find('\0', from));
+      ASSERT_EQ(expected, findTextOrNul(text, needle, from))
+          << "text #" << round << " from " << from << " needle " << needle;
+    }
   }
 }
 

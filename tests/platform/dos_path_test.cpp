@@ -112,6 +112,12 @@ TEST(PlatformFiles, MappedFilesHoldTheBytesTheyHadWhenMapped) {
   EXPECT_EQ(moved.bytes(), "ABBA, \r\n");
   moved = std::move(*platform.mapFile("\\a"));
   EXPECT_EQ(moved.bytes(), "BOWIE, \r\n");
+  // Also when its pages are mapped only as they are read.
+  std::optional<MappedFile> asRead = platform.mapFile("\\a", Platform::MapPages::AsRead);
+  ASSERT_TRUE(asRead);
+  ASSERT_TRUE(platform.writeFile("\\A.TMP", "CARPENTERS, \r\n", WriteMode::Truncate, false));
+  ASSERT_TRUE(platform.replaceFile("\\A.TMP", "\\A"));
+  EXPECT_EQ(asRead->bytes(), "BOWIE, \r\n");
   platform.failRead = [](const std::string& path) { return path == "\\a"; };
   EXPECT_FALSE(platform.mapFile("\\a"));
 }
