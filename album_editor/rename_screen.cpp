@@ -5,6 +5,7 @@
 #include "album_editor/album_rename.h"
 #include "album_editor/album_scan.h"
 #include "album_editor/notice_box.h"
+#include "common/catalog.h"
 #include "common/catalog_change.h"
 #include "common/help_viewer.h"
 #include "common/typed_titles.h"
@@ -12,8 +13,6 @@
 
 namespace melvo {
 namespace {
-
-constexpr size_t kNameLimit = 55;
 
 // An album from the command line may be longer than a row holds; a text
 // is cut where it would run past column `last`.
@@ -48,7 +47,7 @@ NameEnd typeNewName(AlbumEditor& editor) {
   field.row = 3;
   field.column = 3;
   field.width = 76;
-  field.limit = kNameLimit;
+  field.limit = kMaxAlbumNewNameLength;
   field.enterNeedsText = true;
   field.text = name;
   // A letter first; never two blanks in a row, and no comma: album lines

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "browser/search_scanner.h"
+#include "common/block_body.h"
 #include "common/letter_files.h"
 #include "common/text_search.h"
 #include "platform/platform.h"
@@ -99,7 +100,7 @@ FileEnd songFile(FieldScanner& in, std::string_view songName, Hits& hits, Result
     for (int i = 0; i < kMaxSongs; ++i) {
       if (!in.songLine(title, number)) {
         if (!in.field(title)) return FileEnd::Read;
-        if (title == kAlbumMarker) break;
+        if (isAlbumMarker(title)) break;
         if (!in.field(number)) return FileEnd::Read;
       }
       if (title == songName) append(results, SearchResult{mainName, secondPart, {}, 0}, kResultCapacity);
@@ -136,7 +137,7 @@ FileEnd albumFile(FieldScanner& in, std::string_view albumName, Hits& hits, Resu
         continue;
       }
       if (!in.field(text)) return FileEnd::Read;
-      if (text == kAlbumMarker) {
+      if (isAlbumMarker(text)) {
         marker = true;
         break;
       }
@@ -195,7 +196,7 @@ FileEnd keywordFile(FieldScanner& in, std::string_view keyword, Hits& hits, Resu
       bool whole = in.songLine(text, number);
       if (!whole) {
         if (!in.field(text)) return FileEnd::Read;
-        if (text == kAlbumMarker) break;
+        if (isAlbumMarker(text)) break;
       }
       if (holds(text) && !addMatch(results, "(Song) " + shown, text, kSongMatch)) return FileEnd::Full;
       int16_t ignored = 0;

@@ -10,7 +10,7 @@
 #endif
 
 #include "browser/search_scanner.h"
-#include "common/catalog.h"
+#include "common/block_body.h"
 #include "common/cpu_features.h"
 
 namespace melvo {
@@ -74,7 +74,7 @@ bool FieldScanner::songLine(std::string_view& title, std::string_view& number) {
   int comma = std::countr_zero(commas);
   const char* at = text_.data() + pos_;
   std::string_view first = trimmedRun(at, ~m.blank, 0, comma);
-  if (first == kAlbumMarker) return false;
+  if (isAlbumMarker(first)) return false;
   // The number is one run of non-blanks: a blank inside it would end the
   // number field before the line end.
   uint32_t digits = ~m.blank & line & ~below(comma + 1);

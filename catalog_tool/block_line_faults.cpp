@@ -1,7 +1,8 @@
 #include "catalog_tool/block_line_faults.h"
 
+#include "common/block_body.h"
+#include "common/line_ends.h"
 #include "common/text_rules.h"
-#include "common/catalog.h"
 
 namespace melvo {
 namespace {
@@ -26,15 +27,13 @@ std::vector<LineFault> blockLineFaults(std::string_view body) {
   std::vector<LineFault> faults;
   bool marker = false;
   int line = 0;
-  for (size_t pos = 0; pos < body.size();) {
-    size_t end = body.find("\r\n", pos);
-    if (end == std::string_view::npos) end = body.size();
-    std::string_view text = body.substr(pos, end - pos);
-    pos = end + 2;
+  TextLine whole;
+  for (size_t pos = 0; nextLine(body, pos, body.size(), whole);) {
+    std::string_view text = whole.text;
     ++line;
     if (text.empty()) break;  // the end line
     std::string_view field = fieldStart(text);
-    if (!marker && withoutEndBlanks(field.substr(0, field.find(','))) == kAlbumMarker) {
+    if (!marker && readsAsMarker(text)) {
       marker = true;
       continue;
     }

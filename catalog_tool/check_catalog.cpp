@@ -9,6 +9,7 @@
 
 #include "catalog_tool/block_line_faults.h"
 #include "catalog_tool/catalog_files.h"
+#include "common/block_body.h"
 #include "common/text_rules.h"
 #include "common/artist_list_file.h"
 #include "common/catalog_change.h"
@@ -99,13 +100,10 @@ struct Block {
 // The block's song lines as they stand (for the blanks a title lost), and
 // its counts as the readers take them.
 void countLines(Block& block, std::string_view body) {
-  for (size_t pos = 0; pos < body.size();) {
-    size_t end = body.find("\r\n", pos);
-    if (end == std::string_view::npos) end = body.size();
-    std::string_view line = body.substr(pos, end - pos);
-    pos = end + 2;
-    if (withoutEndBlanks(line.substr(0, line.find(','))) == kAlbumMarker) break;
-    block.songLines.push_back(line);
+  TextLine line;
+  for (size_t pos = 0; nextLine(body, pos, body.size(), line);) {
+    if (readsAsMarker(line.text)) break;
+    block.songLines.push_back(line.text);
   }
   BlockLineCounts counts = countBlockLines(std::string(body));
   block.songCount = counts.songs;

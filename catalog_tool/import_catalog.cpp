@@ -8,6 +8,8 @@
 
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/progress_bar.h"
+#include "common/block_body.h"
+#include "common/catalog.h"
 #include "common/text_rules.h"
 #include "common/artist_list_file.h"
 #include "common/catalog_change.h"
@@ -17,11 +19,6 @@
 
 namespace melvo {
 namespace {
-
-// What the editors accept in their entry fields.
-constexpr size_t kNameLimit = 50;
-constexpr size_t kSongLimit = 51;
-constexpr size_t kAlbumLimit = 52;
 
 struct MergedSong {
   std::string title;
@@ -186,10 +183,10 @@ std::string Merge::take(const ImportRow& row, ImportResult& result) {
   }
   if (mainName.empty() || mainName[0] < 'A' || mainName[0] > 'Z')
     return "the main name does not begin with a letter A to Z";
-  if (listName(mainName, secondPart).size() > kNameLimit) return "the name is longer than 50 characters";
-  if (album.size() > kAlbumLimit) return "the album title is longer than 52 characters";
-  if (song.size() > kSongLimit) return "the song title is longer than 51 characters";
-  if (song == kAlbumMarker) return "the song title **AL%** marks the albums in a letter file";
+  if (listName(mainName, secondPart).size() > kMaxArtistNameLength) return "the name is longer than 50 characters";
+  if (album.size() > kMaxAlbumTitleLength) return "the album title is longer than 52 characters";
+  if (song.size() > kMaxSongTitleLength) return "the song title is longer than 51 characters";
+  if (isAlbumMarker(song)) return "the song title **AL%** marks the albums in a letter file";
 
   const std::string& artistKey = key(artistKey_, mainName, secondPart);
   MergedArtist* artist = nullptr;

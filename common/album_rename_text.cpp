@@ -5,29 +5,35 @@
 #include <string_view>
 #include <vector>
 
-#include "common/catalog.h"
-#include "common/field_reader.h"
+#include "common/block_body.h"
 #include "common/letter_files.h"
 #include "common/line_ends.h"
 
 namespace melvo {
 namespace {
 
-// What the field reader makes of a line, when it is one field.
-std::optional<std::string> soleField(std::string_view line) {
-  FieldReader reader(std::string(line), FieldReader::Text::Part);
-  std::optional<std::string> field = reader.readField();
-  if (!reader.atEnd()) return std::nullopt;
-  return field.value_or("");
+// An album line as the readers take it, when it holds that reading alone:
+// an album (its title "" when it fits to nothing) or the end line.
+std::optional<BodyLine> soleAlbumLine(std::string_view line) {
+  LineReading reading = readBodyLine(line, true);
+  if (!reading.whole) return std::nullopt;
+  return std::move(reading.line);
 }
 
+bool isAlbum(const std::optional<BodyLine>& line, const std::string& title) {
+  return line && line->kind == BodyLineKind::Album && line->title == title;
+}
+
+// The readers' marker, alone on its line.
 bool isMarkerLine(std::string_view line) {
-  return line.find(kAlbumMarker) != std::string_view::npos && soleField(line) == kAlbumMarker;
+  LineReading reading = readBodyLine(line, false);
+  return reading.line.kind == BodyLineKind::Marker && reading.whole;
 }
 
 // The position after the block's album marker line (from `from`, a line
-// start, to `end`); nothing when there is none. The marker is looked for
-// as a whole: the song lines before it are many.
+// start, to `end`); nothing when there is none, or when more than the
+// marker stands on it. The marker is looked for as a whole: the song lines
+// before it are many.
 std::optional<size_t> afterMarkerLine(std::string_view all, size_t from, size_t end) {
   std::string_view block = all.substr(0, end);
   for (size_t hit = block.find(kAlbumMarker, from); hit != std::string_view::npos;
@@ -35,7 +41,10 @@ std::optional<size_t> afterMarkerLine(std::string_view all, size_t from, size_t 
     size_t start = hit;
     while (start > from && !isLineEndByte(block[start - 1])) --start;
     size_t lineEnd = lineEndFrom(block, hit);
-    if (isMarkerLine(block.substr(start, lineEnd - start))) return afterLineEnd(block, lineEnd);
+    LineReading reading = readBodyLine(block.substr(start, lineEnd - start), false);
+    if (reading.line.kind != BodyLineKind::Marker) continue;
+    if (!reading.whole) return std::nullopt;
+    return afterLineEnd(block, lineEnd);
   }
   return std::nullopt;
 }
@@ -61,13 +70,13 @@ AlbumLines readAlbumLines(std::string_view all, size_t& pos, size_t end, const s
     bool mayMatch = text.find(from) != std::string_view::npos || text.find(to) != std::string_view::npos ||
                     text.find('\0') != std::string_view::npos ||
                     text.find_first_not_of(" \t") == std::string_view::npos;
-    std::optional<std::string> field = mayMatch ? soleField(text) : std::nullopt;
-    bool isFrom = field && *field == from;
-    if (field && *field == to && albums.toAt < 0) albums.toAt = static_cast<int>(albums.lines.size());
+    std::optional<BodyLine> field = mayMatch ? soleAlbumLine(text) : std::nullopt;
+    bool isFrom = isAlbum(field, from);
+    if (isAlbum(field, to) && albums.toAt < 0) albums.toAt = static_cast<int>(albums.lines.size());
     albums.lines.push_back(line);
     albums.isFrom.push_back(isFrom);
     albums.holdsFrom = albums.holdsFrom || isFrom;
-    if (field && field->empty()) {
+    if (field && field->kind == BodyLineKind::End) {
       albums.ended = true;
       break;
     }
@@ -111,8 +120,9 @@ std::optional<std::string> mergedBlock(std::string_view songs, const AlbumLines&
   if (count > kMaxAlbums) return std::nullopt;
   for (int j = 0; j < count; ++j) {
     std::string_view text = albums.lines[j].text;
-    std::optional<std::string> title = soleField(text);
-    if (!title || title->empty() || text.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos)
+    std::optional<BodyLine> album = soleAlbumLine(text);
+    if (!album || album->kind != BodyLineKind::Album || album->title.empty() ||
+        text.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos)
       return std::nullopt;
   }
   std::vector<int> newPosition(count);
@@ -127,7 +137,7 @@ std::optional<std::string> mergedBlock(std::string_view songs, const AlbumLines&
   int songCount = 0;
   TextLine line;
   for (size_t pos = 0; nextLine(songs, pos, songs.size(), line);) {
-    if (line.text == kAlbumMarker) {
+    if (isMarkerLine(line.text)) {
       out += line.whole;
       continue;
     }
@@ -154,7 +164,7 @@ bool listsAlbum(std::string_view all, const BlockSpan& block, const std::string&
   if (!pos) return false;
   TextLine line;
   while (nextLine(all, *pos, block.end, line))
-    if (line.text.find(album) != std::string_view::npos && soleField(line.text) == album) return true;
+    if (line.text.find(album) != std::string_view::npos && isAlbum(soleAlbumLine(line.text), album)) return true;
   return false;
 }
 

@@ -11,7 +11,7 @@
 #include <immintrin.h>
 #endif
 
-#include "common/catalog.h"
+#include "common/block_body.h"
 #include "common/cpu_features.h"
 #include "common/field_reader.h"
 
@@ -300,7 +300,9 @@ bool readLines(Lines& lines, BlockView& view) {
   while (!marker) {
     if (!lines.next(line)) return false;
     std::string_view title = trimmed(line.text.substr(0, line.comma));
-    if (title == kAlbumMarker && line.comma == std::string_view::npos) {
+    if (isAlbumMarker(title)) {
+      // What follows a comma on the marker line reads as an album.
+      if (line.comma != std::string_view::npos) return false;
       marker = true;
     } else if (view.songs.size() == kMaxSongs || title.empty() || line.comma == std::string_view::npos ||
                line.twoCommas) {

@@ -1,8 +1,9 @@
 // One artist block's songs and albums as views into the letter file's
 // bytes, for the tools that pass the whole catalog through at once (the
 // blocks found by BlockWalker). It takes only the plain lines the suite
-// writes and gives up on anything else, where readBlockBody is the reader
-// (a test holds the two equal).
+// writes and gives up on anything else, where the readers of
+// common/block_body take over (a test and a fuzz target hold the two
+// equal).
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,13 @@ inline constexpr int kMaxLetters = 26;
 inline constexpr int kMaxArtistsPerLetter = 150;
 inline constexpr int kMaxArtists = 3900;
 inline constexpr const char* kAlbumMarker = "**AL%**";
+// The longest texts the programs take, in characters: an artist's name as
+// typed ("MAIN, SECOND"), a song title, an album title, and the new name
+// the album editor's rename screen takes for an album.
+inline constexpr size_t kMaxArtistNameLength = 50;
+inline constexpr size_t kMaxSongTitleLength = 51;
+inline constexpr size_t kMaxAlbumTitleLength = 52;
+inline constexpr size_t kMaxAlbumNewNameLength = 55;
 
 struct Song {
   std::string title;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/block_body.h"
 #include "common/catalog_change.h"
 #include "common/letter_scan.h"
 #include "common/line_ends.h"
@@ -41,91 +42,45 @@ std::optional<BlockHeader> readHeader(FieldReader& reader) {
   return header;
 }
 
-namespace {
-
-// A title as one line of a letter file holds it, so that it reads back the
-// same: only a hand-edited file can bring line ends, commas, NULs, blanks
-// at its ends or a leading double quote.
-std::string fitTitle(const std::string& title) {
-  std::string fitted;
-  for (char c : title) {
-    if (c == '\0') continue;
-    fitted += (c == '\r' || c == '\n' || c == ',') ? ' ' : c;
-  }
-  size_t first = fitted.find_first_not_of(" \t\"");
-  if (first == std::string::npos) return "";
-  return fitted.substr(first, fitted.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 void readBlockBody(FieldReader& reader, ArtistRecord& record) {
   record.songCount = 0;
   record.lastAlbum = -1;
   for (Song& song : record.songs) song = Song{};
   for (std::string& album : record.albums) album.clear();
-  bool markerSeen = false;
-  while (record.songCount < kMaxSongs) {
-    std::optional<std::string> title = reader.readField();
-    if (!title) return;
-    std::string fitted = fitTitle(*title);
-    if (fitted == kAlbumMarker) {
-      markerSeen = true;
-      break;
+  // Song lines past the 201st (a block edited by hand beyond the limits)
+  // are passed over, so that the album lines are still read as albums.
+  BodyLineReader lines(reader);
+  BodyLine line;
+  while (record.lastAlbum + 1 < kMaxAlbums && lines.next(line)) {
+    if (line.kind == BodyLineKind::Song && record.songCount < kMaxSongs) {
+      Song& song = record.songs[record.songCount++];
+      song.title = std::move(line.title);
+      song.album = line.album;
+    } else if (line.kind == BodyLineKind::Album) {
+      record.albums[++record.lastAlbum] = std::move(line.title);
     }
-    record.songs[record.songCount].title = fitted;
-    record.songs[record.songCount++].album = reader.readIntegerField().value_or(0);
-  }
-  // After 201 songs the marker comes next. Song lines past it (a block
-  // edited by hand beyond the limits) are passed over, so that the album
-  // lines are still read as albums.
-  while (!markerSeen) {
-    std::optional<std::string> title = reader.readField();
-    if (!title) return;
-    markerSeen = fitTitle(*title) == kAlbumMarker;
-    if (!markerSeen) reader.readIntegerField();
-  }
-  while (record.lastAlbum + 1 < kMaxAlbums) {
-    std::optional<std::string> title = reader.readField();
-    if (!title || title->empty()) return;
-    std::string fitted = fitTitle(*title);
-    if (!fitted.empty()) record.albums[++record.lastAlbum] = fitted;
   }
 }
 
 void readWholeBlockBody(FieldReader& reader, std::vector<Song>& songs, std::vector<std::string>& albums) {
   songs.clear();
   albums.clear();
-  for (;;) {
-    std::optional<std::string> title = reader.readField();
-    if (!title) return;
-    std::string fitted = fitTitle(*title);
-    if (fitted == kAlbumMarker) break;
-    songs.push_back(Song{fitted, reader.readIntegerField().value_or(0)});
-  }
-  for (;;) {
-    std::optional<std::string> title = reader.readField();
-    if (!title || title->empty()) return;
-    std::string fitted = fitTitle(*title);
-    if (!fitted.empty()) albums.push_back(fitted);
+  BodyLineReader lines(reader);
+  for (BodyLine line; lines.next(line);) {
+    if (line.kind == BodyLineKind::Song) songs.push_back(Song{std::move(line.title), line.album});
+    if (line.kind == BodyLineKind::Album) albums.push_back(std::move(line.title));
   }
 }
 
 BlockLineCounts countBlockLines(const std::string& body) {
   BlockLineCounts counts;
-  FieldReader reader(body, FieldReader::Text::Part);
-  for (;;) {
-    std::optional<std::string> title = reader.readField();
-    if (!title) return counts;
-    if (fitTitle(*title) == kAlbumMarker) break;
-    ++counts.songs;
-    reader.readIntegerField();
+  FieldReader reader(FieldReader::Borrowed{}, body, FieldReader::Text::Part);
+  BodyLineReader lines(reader);
+  for (BodyLine line; lines.next(line);) {
+    counts.songs += line.kind == BodyLineKind::Song;
+    counts.albums += line.kind == BodyLineKind::Album;
   }
-  for (;;) {
-    std::optional<std::string> title = reader.readField();
-    if (!title || title->empty()) return counts;
-    if (!fitTitle(*title).empty()) ++counts.albums;
-  }
+  return counts;
 }
 
 bool blockWithinLimits(const std::string& body) {

@@ -1,5 +1,7 @@
 #include "common/typed_titles.h"
 
+#include "common/catalog.h"
+
 namespace melvo {
 
 bool albumTitleTakes(unsigned char c, bool titleEmpty) {
@@ -8,7 +10,7 @@ bool albumTitleTakes(unsigned char c, bool titleEmpty) {
 }
 
 void takesAlbumTitles(TextField& field) {
-  field.limit = kAlbumTitleLimit;
+  field.limit = kMaxAlbumTitleLength;
   field.accepts = [&field](unsigned char c) { return albumTitleTakes(c, field.text.empty()); };
 }
 

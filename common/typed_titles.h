@@ -11,8 +11,6 @@
 
 namespace melvo {
 
-inline constexpr size_t kAlbumTitleLimit = 52;
-
 // Whether `c` (already in upper case) may be typed next: a letter always;
 // a blank and the characters from "!" to ";" but the comma only after the
 // first character.

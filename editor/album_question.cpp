@@ -1,5 +1,6 @@
 #include "editor/album_question.h"
 
+#include "common/catalog.h"
 #include "common/typed_titles.h"
 #include "editor/album_selection.h"
 #include "editor/frame.h"
@@ -54,10 +55,10 @@ bool askAlbum(EditorState& state, AlbumQuestion kind) {
     field.row = 3;
     field.column = 3;
     field.width = 76;
-    field.limit = kAlbumTitleLimit;
+    field.limit = kMaxAlbumTitleLength;
     field.accepts = [&field](unsigned char c) {
       // A full title beeps at any character, not only at those it takes.
-      return field.text.size() >= kAlbumTitleLimit || albumTitleTakes(c, field.text.empty());
+      return field.text.size() >= kMaxAlbumTitleLength || albumTitleTakes(c, field.text.empty());
     };
     bool help = false;
     for (;;) {

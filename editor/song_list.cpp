@@ -1,5 +1,6 @@
 #include "editor/song_list.h"
 
+#include "common/catalog.h"
 #include "common/typed_titles.h"
 #include "editor/frame.h"
 #include "editor/sort_lists.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kFirstRow = 8;
 constexpr int kRowsShown = 17;
-constexpr size_t kTitleLimit = 51;
 
 // The cursor reaches the line after the last song, where a title is typed;
 // PgDn pages only from up to the 185th line.
@@ -200,7 +200,7 @@ Go songList(EditorState& state) {
     unsigned char c = static_cast<unsigned char>(input);
     if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
     if (!titleCharacter(c, open.typedTitle.empty())) continue;
-    if (open.typedTitle.size() >= kTitleLimit) {
+    if (open.typedTitle.size() >= kMaxSongTitleLength) {
       kit.beep();
       continue;
     }

@@ -1,5 +1,6 @@
 #include "editor/typed_name.h"
 
+#include "common/catalog.h"
 #include "common/screen_kit.h"
 
 namespace melvo {
@@ -29,7 +30,7 @@ TypedName::Outcome TypedName::input(int code) {
   }
   bool accepted = letter || ((digit || c == ' ') && !text.empty());
   if (!accepted) return Outcome::Ignored;
-  if (text.size() >= kTypedNameLimit) return Outcome::Refused;
+  if (text.size() >= kMaxArtistNameLength) return Outcome::Refused;
   text += c;
   return Outcome::Changed;
 }

@@ -9,8 +9,6 @@
 
 namespace melvo {
 
-inline constexpr size_t kTypedNameLimit = 50;
-
 struct TypedName {
   enum class Outcome { Changed, Refused, Ignored };
 

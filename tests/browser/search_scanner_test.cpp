@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "common/catalog.h"
+#include "common/block_body.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 
@@ -71,7 +71,7 @@ size_t bodyEnd(std::string_view text, size_t from, int limit, bool numbers) {
   bool marker = false;
   for (int i = 0; i < limit && !marker; ++i) {
     if (!in.field(field)) return std::string_view::npos;
-    marker = field == kAlbumMarker;
+    marker = isAlbumMarker(field);
     if (!marker && !(numbers ? in.integerField(number) : in.field(field))) return std::string_view::npos;
   }
   if (!marker && limit == kMaxSongs && numbers && !in.field(field)) return std::string_view::npos;

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "browser/search_engine.h"
+#include "common/block_body.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 #include "platform/scripted_platform.h"
@@ -42,7 +43,7 @@ Found plainBySong(const std::string& bytes, const std::string& name) {
     for (int i = 0; i < kMaxSongs; ++i) {
       std::optional<std::string> title = in.readField();
       if (!title) return found;
-      if (*title == kAlbumMarker) break;
+      if (isAlbumMarker(*title)) break;
       if (!in.readField()) return found;
       if (*title == name) add(found, header->mainName + "|" + header->secondPart, kResultCapacity);
     }
@@ -68,7 +69,7 @@ Found plainByAlbum(const std::string& bytes, const std::string& name) {
     while (songs.size() < static_cast<size_t>(kMaxSongs)) {
       std::optional<std::string> title = in.readField();
       if (!title) return found;
-      if (*title == kAlbumMarker) {
+      if (isAlbumMarker(*title)) {
         marker = true;
         break;
       }
@@ -106,7 +107,7 @@ Found plainKeyword(const std::string& bytes, const std::string& keyword) {
     for (;;) {
       std::optional<std::string> title = in.readField();
       if (!title) return found;
-      if (*title == kAlbumMarker) break;
+      if (isAlbumMarker(*title)) break;
       if (holds(*title)) found.push_back("(Song) " + shown + "|" + *title);
       if (!in.readIntegerField()) return found;
     }

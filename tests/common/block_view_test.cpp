@@ -66,6 +66,16 @@ TEST(BlockView, PlainBlocksReadAsTheReadersReadThem) {
     EXPECT_FALSE(readPlainBlockBody(odd, view)) << odd;
 }
 
+// The readers take a marker line by its first field: after a comma on it
+// they read an album, which no plain view holds.
+TEST(BlockView, MarkerLineWithACommaIsLeftToTheReaders) {
+  BlockView view;
+  EXPECT_FALSE(readPlainBlockBody(crlf({"**AL%**, 3", "**AL%**", ""}), view));
+  int plain = 0;
+  expectSameAsReaders(crlf({"ABBA, ", "SOS,  1", "**AL%**,  3", "**AL%**", "ABBA", ""}), plain);
+  EXPECT_EQ(plain, 0);
+}
+
 TEST(BlockView, RandomBytesReadAsTheReadersReadThem) {
   const std::vector<std::string> pieces = {"A", "B", " ", ",", "\"", "\r\n", "\n", "\r", "\t", std::string(1, '\0'),
                                            "**AL%**", ",  1", ", -2", "12", "SONG", "\r\n\r\n",

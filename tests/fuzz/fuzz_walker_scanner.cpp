@@ -11,6 +11,7 @@
 
 #include "browser/search_engine.h"
 #include "browser/search_scanner.h"
+#include "common/block_body.h"
 #include "common/letter_files.h"
 #include "fuzz_platform.h"
 
@@ -58,7 +59,7 @@ bool hasMarker(const std::string& body) {
   for (;;) {
     std::optional<std::string> title = reader.readField();
     if (!title) return false;
-    if (*title == melvo::kAlbumMarker) return true;
+    if (melvo::isAlbumMarker(*title)) return true;
     reader.readIntegerField();
   }
 }
