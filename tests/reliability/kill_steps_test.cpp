@@ -6,8 +6,6 @@
 // is in a file DFE lists, and no copy, old copy or journal is left.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,9 +21,9 @@
 #include "editor/editor.h"
 #include "reliability/catalog_view.h"
 #include "reliability/editor_changes.h"
+#include "support/quiet_program.h"
 #include "support/test_drive.h"
 
-extern char** environ;
 
 namespace melvo::testing {
 namespace {
@@ -50,18 +48,7 @@ bool killedAt(const TestDrive& drive, const ChangeCase& change, int index, const
   std::string trace = "trace=" + syscalls;
   std::vector<std::string> args = {"strace", "-o", "/dev/null", "-e", trace, "-e", inject, runner,
                                    std::to_string(index), drive.root()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int spawned = posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  EXPECT_EQ(spawned, 0);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  int status = runQuietProgram(args, {});
   // strace ends as its tracee did: by SIGKILL, or with the status 0 of a run
   // the kill never reached.
   bool killed = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL);
