@@ -310,14 +310,6 @@ std::optional<std::string> readBlockLines(Platform& platform, const std::string&
   return lines;
 }
 
-std::optional<bool> letterFileHolds(Platform& platform, const std::string& filesPath,
-                                    const std::string& letter, const std::string& mainName,
-                                    const std::string& secondPart) {
-  std::optional<SoughtBlock> sought = seekInFile(platform, filesPath, letter, mainName, secondPart);
-  if (!sought) return std::nullopt;
-  return sought->found;
-}
-
 std::string withStoredHeader(const BlockHeader& stored, const std::string& block) {
   std::string normal = headerLine(stored.mainName, stored.secondPart) + "\r\n";
   if (stored.normal || block.compare(0, normal.size(), normal) != 0) return block;

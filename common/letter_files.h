@@ -155,11 +155,6 @@ FoundArtist findArtist(Platform& platform, const std::string& filesPath, const s
 std::optional<std::string> readBlockLines(Platform& platform, const std::string& filesPath,
                                           const std::string& letter, const std::string& mainName,
                                           const std::string& secondPart);
-// Whether the letter file holds a block with this header; nothing when
-// there is no such letter file (or it cannot be read).
-std::optional<bool> letterFileHolds(Platform& platform, const std::string& filesPath,
-                                    const std::string& letter, const std::string& mainName,
-                                    const std::string& secondPart);
 
 enum class RewriteResult { Done, NotFound, Failed };
 // Rewrites a letter file with the block of (mainName, secondPart) replaced

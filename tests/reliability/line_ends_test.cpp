@@ -277,8 +277,6 @@ TEST(LineEnds, EveryReaderFindsEveryBlock) {
     drive.writeCatalog({{"B", style.text}});
     ScriptedPlatform platform(drive.root());
     expectCatalog(platform, kArtists, style.name, "nothing");
-    std::optional<bool> holds = letterFileHolds(platform, kFiles, "B", "BERLIOZ", "HECTOR");
-    EXPECT_TRUE(holds.value_or(false)) << style.name;
     std::optional<std::string> lines = readBlockLines(platform, kFiles, "B", "BRAHMS", "");
     ASSERT_TRUE(lines) << style.name;
     FieldReader reader(*lines);
