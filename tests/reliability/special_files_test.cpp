@@ -14,11 +14,9 @@
 #include <functional>
 #include <sstream>
 
-#include "album_editor/album_editor.h"
-#include "browser/browser.h"
 #include "catalog_tool/catalog_tool.h"
-#include "editor/editor.h"
 #include "reliability/child_process.h"
+#include "reliability/letter_readers.h"
 #include "support/key_hook_platform.h"
 #include "support/test_drive.h"
 
@@ -86,28 +84,10 @@ std::string withinASecond(const std::function<std::string()>& body) {
   return ended ? report : "still running after a second: " + report;
 }
 
-struct Program {
-  const char* name;
-  Exit (*run)(Platform&, const std::vector<std::string>&);
-  std::vector<std::string> args;
-  std::string typed;  // after the start's notice: something for BACH
-};
-
-const Program kPrograms[] = {
-    {"melvo", runBrowser, {}, " 3"},
-    {"katlog", runEditor, {}, "BACH\r"},
-    {"varex", runAlbumEditor, {"SUITES"}, " GIGUE\rBACH\r"},
-};
-
 // What the program showed among `wanted`; "" when it showed them all.
-std::string runShowing(const Program& program, const TestDrive& drive, const std::vector<std::string>& wanted) {
+std::string runShowing(const LetterReader& program, const TestDrive& drive, const std::vector<std::string>& wanted) {
   KeyHookPlatform platform(drive.root(), 0, nullptr);
-  platform.idleLimit = 1;
-  platform.type(program.typed);
-  try {
-    program.run(platform, program.args);
-  } catch (const ScriptEnded&) {
-  }
+  runTyped(program, platform);
   std::string missing;
   for (const std::string& text : wanted) {
     bool inConsole = false;
@@ -119,7 +99,7 @@ std::string runShowing(const Program& program, const TestDrive& drive, const std
 
 TEST(SpecialFiles, AsALetterFileItIsNamedOnceAndNeverWritten) {
   for (Kind kind : kKinds)
-    for (const Program& program : kPrograms) {
+    for (const LetterReader& program : letterReaders()) {
       SCOPED_TRACE(std::string(program.name) + ", " + kindName(kind));
       TestDrive drive;
       drive.writeCatalog({{"A", kAbba}, {"B", kBach}});
@@ -137,7 +117,7 @@ TEST(SpecialFiles, AsDfeOrSettingsFileTheProgramEndsWithItsMessage) {
     std::vector<std::string> lines;
   };
   for (Kind kind : kKinds)
-    for (const Program& program : kPrograms) {
+    for (const LetterReader& program : letterReaders()) {
       TestDrive drive;
       const Case cases[] = {{"CATALOG/DFE", {kNoDfe}}, {"CUSTOM.MLV", {missingSettingsLines(drive.root())[0]}}};
       for (const Case& c : cases) {
@@ -178,7 +158,7 @@ TEST(SpecialFiles, AsAHelpHandOffOrSplashFileTheProgramGoesOn) {
       // The editor shows its menu when the browser started it.
       if (!handOff && std::string(c.program) == "katlog") drive.write("MELVO/ARTLSTMP.MLV", "**\r\n");
       makeSpecial(drive, c.path, kind);
-      Program program = std::string(c.program) == "melvo" ? kPrograms[0] : kPrograms[1];
+      LetterReader program = letterReaders()[std::string(c.program) == "melvo" ? 0 : 1];
       program.typed = c.typed;
       EXPECT_EQ(withinASecond([&] { return runShowing(program, drive, {c.shown}); }), "");
       // The hand-off file is removed once taken, as a file is.

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "album_editor/album_editor.h"
-#include "browser/browser.h"
-#include "editor/editor.h"
+#include "reliability/letter_readers.h"
 #include "support/as_nobody.h"
 #include "support/key_hook_platform.h"
 #include "support/test_drive.h"
@@ -20,22 +18,10 @@ const std::string kAbba = crlf({"ABBA, ", "SOS,  0", "**AL%**", "SUITES", ""});
 const std::string kBach = crlf({"BACH, ", "AIR,  0", "**AL%**", "SUITES", ""});
 const char* const kNamed = "I can't read the letter file C:\\CATALOG\\B--its artists are left out!";
 
-struct Program {
-  const char* name;
-  Exit (*run)(Platform&, const std::vector<std::string>&);
-  std::vector<std::string> args;
-  std::string typed;  // after the start's notice: something for BACH
-};
-
 // 0 when the program named the file and left it alone, else what went wrong.
-int leavesTheFileAlone(const Program& program, const TestDrive& drive) {
+int leavesTheFileAlone(const LetterReader& program, const TestDrive& drive) {
   KeyHookPlatform platform(drive.root(), 0, nullptr);
-  platform.idleLimit = 1;
-  platform.type(program.typed);
-  try {
-    program.run(platform, program.args);
-  } catch (const ScriptEnded&) {
-  }
+  runTyped(program, platform);
   if (!platform.showed(kNamed)) return 1;
   struct stat info {};
   if (stat((drive.root() + "/CATALOG/B").c_str(), &info) != 0 || (info.st_mode & 07777) != 0) return 2;
@@ -46,12 +32,7 @@ int leavesTheFileAlone(const Program& program, const TestDrive& drive) {
 }
 
 TEST(UnreadableLetter, EveryProgramNamesItAndNeverWritesIt) {
-  const std::vector<Program> programs = {
-      {"melvo", runBrowser, {}, " 3"},
-      {"katlog", runEditor, {}, "BACH\r"},
-      {"varex", runAlbumEditor, {"SUITES"}, " GIGUE\rBACH\r"},
-  };
-  for (const Program& program : programs) {
+  for (const LetterReader& program : letterReaders()) {
     SCOPED_TRACE(program.name);
     TestDrive drive;
     drive.writeCatalog({{"A", kAbba}, {"B", kBach}});
