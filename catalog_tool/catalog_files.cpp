@@ -124,8 +124,7 @@ void readStoredArtist(const StoredLetter& letter, const StoredBlock& block, Arti
   if (!readPlainBlockBody(body, view)) {
     FieldReader reader{std::string(body)};
     readBlockBody(reader, scratch);
-    view.songs.clear();
-    view.albums.clear();
+    view = BlockView{};
     for (int i = 0; i < scratch.songCount; ++i) view.songs.push_back({scratch.songs[i].title, scratch.songs[i].album});
     for (int j = 0; j <= scratch.lastAlbum; ++j) view.albums.push_back(scratch.albums[j]);
   }
@@ -142,8 +141,8 @@ bool readWholeStoredArtist(const StoredLetter& letter, const StoredBlock& block,
   }
   FieldReader reader{std::string(body)};
   readWholeBlockBody(reader, scratch.songs, scratch.albums);
-  view.songs.clear();
-  view.albums.clear();
+  // Nothing the plain reading found holds: no title is known to be ASCII.
+  view = BlockView{};
   for (const Song& song : scratch.songs) view.songs.push_back({song.title, song.album});
   for (const std::string& album : scratch.albums) view.albums.push_back(album);
   albumNumbersNameAnAlbum(view);

@@ -326,10 +326,10 @@ bool readLines(Lines& lines, BlockView& view) {
     view.albums.push_back(title);
     ascii = ascii && line.ascii;
   }
-  view.asciiAlbums = ascii;
-  if (view.albums.size() < kMaxAlbums) return true;
   // Album lines past the 51st (a block beyond the limits) are not plain.
-  return !lines.next(line) || trimmed(line.text).empty();
+  if (view.albums.size() == kMaxAlbums && lines.next(line) && !trimmed(line.text).empty()) return false;
+  view.asciiAlbums = ascii;
+  return true;
 }
 
 #if defined(__x86_64__)

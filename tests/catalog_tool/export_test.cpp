@@ -95,6 +95,21 @@ TEST(Export, HoldsAllTheFilesHoldAndNamesWhatTheProgramsDoNotShow) {
   EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"B", "DFE", "O", "Q"}));
 }
 
+// Past the 51st album the block is read by the full reader; a title there
+// in code page 437 still comes out as UTF-8, after 51 plain ones.
+TEST(Export, AnAlbumPastTheLimitIsWrittenAsUtf8) {
+  TestDrive drive;
+  std::vector<std::string> lines = {"OVER, ", "SONG,  0", "**AL%**"};
+  for (int i = 1; i <= 51; ++i) lines.push_back("ALBUM " + std::to_string(i));
+  lines.push_back("CAF\x82");
+  lines.push_back("");
+  drive.writeCatalog({{"O", crlf(lines)}});
+  ToolRun csv = runTool(drive, {"export"});
+  EXPECT_EQ(csv.status, kReported);
+  EXPECT_NE(csv.out.find("\r\nOVER,,CAF\xC3\xA9,\r\n"), std::string::npos);
+  EXPECT_EQ(csv.out.find('\x82'), std::string::npos);
+}
+
 TEST(Export, ALetterFileThatCannotBeReadStopsIt) {
   TestDrive drive;
   writeKatlogFixture(drive);
