@@ -147,7 +147,10 @@ std::string Platform::pollKey() {
 }
 
 std::string Platform::hostPath(const std::string& dosPath) const {
-  return resolveDosPath(driveRoot_, workingDirectoryOnDrive(driveRoot_), dosPath);
+  // Where the process stands costs a call per component of the root; only
+  // a relative path needs it.
+  std::string here = dosPathIsRelative(dosPath) ? workingDirectoryOnDrive(driveRoot_) : "";
+  return resolveDosPath(driveRoot_, here, dosPath);
 }
 
 std::string Platform::programHostPath(const std::string& dosPath) const {

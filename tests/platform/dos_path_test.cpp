@@ -72,6 +72,28 @@ TEST(DosPath, CurrentDirectoryOnTheDrive) {
   ASSERT_EQ(chdir(saved), 0);
 }
 
+// Only a path without a root after its drive letter is taken from where
+// the process stands.
+TEST(DosPath, RelativePathsStartInTheCurrentDirectory) {
+  TestDrive drive;
+  char saved[4096];
+  ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+  ScriptedPlatform platform(drive.root());
+  ASSERT_EQ(chdir((drive.root() + "/CATALOG").c_str()), 0);
+  struct Case {
+    std::string dos, host;
+  } cases[] = {
+      {"DFE", drive.root() + "/CATALOG/DFE"},
+      {"c:dfe", drive.root() + "/CATALOG/DFE"},
+      {"C:", drive.root() + "/CATALOG"},
+      {"..\\CUSTOM.MLV", drive.root() + "/CUSTOM.MLV"},
+      {"\\DFE", drive.root() + "/DFE"},
+      {"C:/CATALOG/DFE", drive.root() + "/CATALOG/DFE"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform.hostPath(c.dos), c.host) << c.dos;
+  ASSERT_EQ(chdir(saved), 0);
+}
+
 TEST(PlatformFiles, ReadWriteReplaceRemove) {
   TestDrive drive;
   ScriptedPlatform platform(drive.root());
