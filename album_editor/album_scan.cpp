@@ -42,14 +42,17 @@ std::vector<size_t> titleOffsets(std::string_view text, const std::string& title
 
 int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTable& letters,
               const std::string& album, AlbumTable& table,
-              const std::function<void(const std::string&)>& showLetter) {
+              const std::function<void(const std::string&)>& showLetter,
+              std::vector<std::string>* unreadable) {
   table = AlbumTable{};
   int found = 0;
   ArtistRecord record;
   for (int k = 0; k <= letters.lastLetter && !letters.slots[k].name.empty(); ++k) {
     const std::string& letter = letters.slots[k].name;
     if (showLetter) showLetter(letter);
-    std::optional<MappedFile> file = platform.mapFile(filePath(filesPath, letter), Platform::MapPages::AsRead);
+    std::string path = filePath(filesPath, letter);
+    std::optional<MappedFile> file = platform.mapFile(path, Platform::MapPages::AsRead);
+    if (!file && unreadable != nullptr && platform.fileExists(path)) unreadable->push_back(letter);
     if (!file || album.empty()) continue;
     BlockWalker walker(FieldReader::Borrowed{}, file->bytes());
     std::string_view text = walker.text();
