@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/block_body.h"
+#include "common/block_view.h"
 #include "common/field_reader.h"
 #include "common/letter_files.h"
 #include "platform/platform.h"
@@ -38,6 +40,17 @@ std::vector<size_t> titleOffsets(std::string_view text, const std::string& title
   return offsets;
 }
 
+// A block's songs and albums, read as the readers read them: straight from
+// the bytes when its lines are plain, else through `record`.
+void readBlock(std::string_view body, ArtistRecord& record, BlockView& view) {
+  if (readPlainBlockBody(body, view)) return;
+  FieldReader reader(std::string(body), FieldReader::Text::Part);
+  readBlockBody(reader, record);
+  view = BlockView{};
+  for (int i = 0; i < record.songCount; ++i) view.songs.push_back({record.songs[i].title, record.songs[i].album});
+  for (int j = 0; j <= record.lastAlbum; ++j) view.albums.push_back(record.albums[j]);
+}
+
 }  // namespace
 
 int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTable& letters,
@@ -47,6 +60,7 @@ int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTabl
   table = AlbumTable{};
   int found = 0;
   ArtistRecord record;
+  BlockView view;
   for (int k = 0; k <= letters.lastLetter && !letters.slots[k].name.empty(); ++k) {
     const std::string& letter = letters.slots[k].name;
     if (showLetter) showLetter(letter);
@@ -69,15 +83,13 @@ int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTabl
         if (offsets[next] >= block.end) continue;
       }
       block.header = walker.header(block);
-      FieldReader body(walker.body(block), FieldReader::Text::Part);
-      readBlockBody(body, record);
-      for (int j = 0; j <= record.lastAlbum; ++j) {
-        if (record.albums[j] != album) continue;
-        for (int i = 0; i < record.songCount; ++i) {
-          const Song& song = record.songs[i];
-          if (song.album != j || song.title.empty()) continue;
+      readBlock(text.substr(block.bodyStart, block.end - block.bodyStart), record, view);
+      for (size_t j = 0; j < view.albums.size(); ++j) {
+        if (view.albums[j] != album) continue;
+        for (const SongView& song : view.songs) {
+          if (song.album != static_cast<int>(j) || song.title.empty()) continue;
           if (found < kAlbumLines)
-            table.lines[found] = AlbumLine{block.header.mainName, block.header.secondPart, song.title};
+            table.lines[found] = AlbumLine{block.header.mainName, block.header.secondPart, std::string(song.title)};
           ++found;
         }
       }
