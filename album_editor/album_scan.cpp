@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "common/field_reader.h"
-#include "common/letter_files.h"
+#include "catalog/field_reader.h"
+#include "catalog/letter_reading.h"
 #include "platform/platform.h"
-#include "common/text_search.h"
+#include "catalog/text_search.h"
 
 namespace melvo {
 namespace {

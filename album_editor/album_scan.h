@@ -5,7 +5,7 @@
 #include <string>
 
 #include "album_editor/album_table.h"
-#include "common/catalog.h"
+#include "catalog/catalog.h"
 
 namespace melvo {
 
