@@ -7,13 +7,13 @@
 #include "album_editor/album_scan.h"
 #include "album_editor/edit_screen.h"
 #include "album_editor/notice_box.h"
-#include "common/artist_list_file.h"
+#include "catalog/artist_list_file.h"
 #include "common/catalog_start.h"
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 #include "common/program_start.h"
 #include "common/program_usage.h"
-#include "common/text_rules.h"
-#include "common/typed_titles.h"
+#include "catalog/text_rules.h"
+#include "kit/typed_titles.h"
 
 namespace melvo {
 namespace {

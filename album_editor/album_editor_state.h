@@ -5,8 +5,8 @@
 
 #include "album_editor/album_store.h"
 #include "album_editor/album_table.h"
-#include "common/catalog.h"
-#include "common/screen_kit.h"
+#include "catalog/catalog.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

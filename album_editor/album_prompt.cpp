@@ -1,6 +1,6 @@
 #include "album_editor/album_prompt.h"
 
-#include "common/typed_titles.h"
+#include "kit/typed_titles.h"
 
 namespace melvo {
 namespace {

@@ -1,7 +1,7 @@
 #include "album_editor/album_rename.h"
 
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
 #include "platform/platform.h"
 
 namespace melvo {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/catalog.h"
-#include "common/album_rename_text.h"
+#include "catalog/catalog.h"
+#include "catalog/album_rename_text.h"
 
 namespace melvo {
 

@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "common/block_body.h"
-#include "common/block_view.h"
-#include "common/field_reader.h"
-#include "common/letter_files.h"
+#include "catalog/block_view.h"
+#include "catalog/field_reader.h"
+#include "catalog/letter_reading.h"
 #include "platform/platform.h"
-#include "common/text_search.h"
+#include "catalog/text_search.h"
 
 namespace melvo {
 namespace {

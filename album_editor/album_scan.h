@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "album_editor/album_table.h"
-#include "common/catalog.h"
+#include "catalog/catalog.h"
 
 namespace melvo {
 

@@ -2,8 +2,10 @@
 
 #include "album_editor/artist_songs.h"
 #include "album_editor/stale_line.h"
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/letter_writing.h"
 #include "platform/platform.h"
 
 namespace melvo {

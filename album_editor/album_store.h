@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "common/catalog.h"
+#include "catalog/catalog.h"
 
 namespace melvo {
 

@@ -1,6 +1,6 @@
 #include "album_editor/album_table.h"
 
-#include "common/catalog.h"
+#include "catalog/catalog.h"
 
 namespace melvo {
 

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <vector>
 
-#include "common/letter_files.h"
-#include "common/settings.h"
+#include "catalog/letter_reading.h"
+#include "catalog/settings.h"
 
 namespace melvo {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/catalog.h"
-#include "common/letter_files.h"
+#include "catalog/catalog.h"
+#include "catalog/letter_reading.h"
 
 namespace melvo {
 

@@ -5,10 +5,10 @@
 #include "album_editor/leaving.h"
 #include "album_editor/notice_box.h"
 #include "album_editor/rename_screen.h"
-#include "common/box_text.h"
-#include "common/catalog_change.h"
-#include "common/help_viewer.h"
-#include "common/typed_titles.h"
+#include "kit/box_text.h"
+#include "catalog/catalog_change.h"
+#include "kit/help_viewer.h"
+#include "kit/typed_titles.h"
 
 namespace melvo {
 namespace {

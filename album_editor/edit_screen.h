@@ -7,8 +7,8 @@
 #include "album_editor/album_editor_state.h"
 #include "album_editor/album_store.h"
 #include "album_editor/typed_text.h"
-#include "common/divider.h"
-#include "common/list_widget.h"
+#include "kit/divider.h"
+#include "kit/list_widget.h"
 
 namespace melvo {
 

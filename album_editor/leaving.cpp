@@ -1,7 +1,7 @@
 #include "album_editor/leaving.h"
 
-#include "common/letter_files.h"
-#include "common/yes_no_question.h"
+#include "catalog/letter_reading.h"
+#include "kit/yes_no_question.h"
 
 namespace melvo {
 

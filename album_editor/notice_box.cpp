@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "album_editor/album_table.h"
-#include "common/notice.h"
+#include "kit/notice.h"
 
 namespace melvo {
 namespace {

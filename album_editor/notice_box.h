@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

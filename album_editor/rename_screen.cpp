@@ -5,11 +5,11 @@
 #include "album_editor/album_rename.h"
 #include "album_editor/album_scan.h"
 #include "album_editor/notice_box.h"
-#include "common/catalog.h"
-#include "common/catalog_change.h"
-#include "common/help_viewer.h"
-#include "common/typed_titles.h"
-#include "common/yes_no_question.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_change.h"
+#include "kit/help_viewer.h"
+#include "kit/typed_titles.h"
+#include "kit/yes_no_question.h"
 
 namespace melvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 
 namespace melvo {
 

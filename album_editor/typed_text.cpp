@@ -1,6 +1,6 @@
 #include "album_editor/typed_text.h"
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 namespace {

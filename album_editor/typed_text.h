@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "common/typed_artist.h"
+#include "kit/typed_artist.h"
 
 namespace melvo {
 

@@ -12,7 +12,7 @@
 #include "album_editor/album_rename.h"
 #include "album_editor/album_scan.h"
 #include "bench/bench_support.h"
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 #include "platform/scripted_platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "bench/bench_support.h"
-#include "common/text_search.h"
+#include "catalog/text_search.h"
 
 namespace melvo::bench {
 namespace {

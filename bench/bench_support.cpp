@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/catalog.h"
+#include "catalog/catalog.h"
 
 namespace melvo::bench {
 namespace fs = std::filesystem;

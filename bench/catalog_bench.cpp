@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "bench/bench_support.h"
-#include "common/artist_list_file.h"
-#include "common/letter_files.h"
+#include "catalog/artist_list_file.h"
+#include "catalog/letter_reading.h"
 #include "platform/scripted_platform.h"
 
 namespace {

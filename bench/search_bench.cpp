@@ -15,7 +15,7 @@
 #include "bench/bench_searches.h"
 #include "bench/bench_support.h"
 #include "browser/search_engine.h"
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 #include "platform/scripted_platform.h"
 
 namespace {

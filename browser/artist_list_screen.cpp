@@ -1,8 +1,8 @@
 // The artist list (menu mode): pages through every artist of the catalog.
 #include "browser/list_frame.h"
 #include "browser/screens.h"
-#include "common/box_text.h"
-#include "common/help_viewer.h"
+#include "kit/box_text.h"
+#include "kit/help_viewer.h"
 
 namespace melvo::browser {
 namespace {

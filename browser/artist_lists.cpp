@@ -7,7 +7,7 @@
 #include "browser/frame_input.h"
 #include "browser/list_frame.h"
 #include "browser/screens.h"
-#include "common/list_widget.h"
+#include "kit/list_widget.h"
 
 namespace melvo::browser {
 namespace {

@@ -1,6 +1,6 @@
 #include "browser/artist_lookup.h"
 
-#include "common/artist_match.h"
+#include "catalog/artist_match.h"
 
 namespace melvo::browser {
 namespace {

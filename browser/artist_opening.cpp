@@ -1,7 +1,7 @@
 #include "browser/artist_opening.h"
 
 #include "browser/screens.h"
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 
 namespace melvo::browser {
 

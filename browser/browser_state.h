@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "common/catalog.h"
-#include "common/divider.h"
-#include "common/open_catalog.h"
-#include "common/screen_kit.h"
+#include "catalog/catalog.h"
+#include "kit/divider.h"
+#include "catalog/open_catalog.h"
+#include "kit/screen_kit.h"
 #include "platform/platform.h"
 
 namespace melvo::browser {

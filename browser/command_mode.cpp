@@ -6,7 +6,7 @@
 #include "browser/handoffs.h"
 #include "browser/password_prompt.h"
 #include "browser/screens.h"
-#include "common/help_viewer.h"
+#include "kit/help_viewer.h"
 
 namespace melvo::browser {
 namespace {

@@ -1,6 +1,6 @@
 #include "browser/command_screen.h"
 
-#include "common/box_text.h"
+#include "kit/box_text.h"
 
 namespace melvo::browser {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo::browser {
 

@@ -1,7 +1,7 @@
 #include "browser/frame_input.h"
 
 #include "browser/list_frame.h"
-#include "common/help_viewer.h"
+#include "kit/help_viewer.h"
 
 namespace melvo::browser {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "browser/browser_state.h"
-#include "common/list_widget.h"
+#include "kit/list_widget.h"
 
 namespace melvo::browser {
 

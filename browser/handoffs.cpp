@@ -1,9 +1,9 @@
 #include "browser/handoffs.h"
 
 #include "browser/message_box.h"
-#include "common/artist_list_file.h"
-#include "common/letter_files.h"
-#include "common/yes_no_question.h"
+#include "catalog/artist_list_file.h"
+#include "catalog/letter_reading.h"
+#include "kit/yes_no_question.h"
 
 namespace melvo::browser {
 namespace {

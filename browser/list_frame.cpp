@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/box_text.h"
+#include "kit/box_text.h"
 
 namespace melvo::browser {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "browser/browser_state.h"
-#include "common/list_widget.h"
+#include "kit/list_widget.h"
 
 namespace melvo::browser {
 
@@ -32,7 +32,7 @@ void drawListWindow(Kit& kit, const ListWindow& window, const std::function<std:
 void putInFrame(Kit& kit, int row, int column, const std::string& text);
 
 // Input codes of the frame's zones besides the keys they stand for; the
-// list arrows' and the divider's are shared (common/zone_codes.h).
+// list arrows' and the divider's are shared (kit/zone_codes.h).
 inline constexpr int kCodeListClick = 22;
 inline constexpr int kCodeForward = kCodeRightArrow;  // right label
 inline constexpr int kCodeBack = kCodeLeftArrow;      // left label

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/notice.h"
+#include "kit/notice.h"
 
 namespace melvo::browser {
 

@@ -2,8 +2,8 @@
 #include "browser/handoffs.h"
 #include "browser/password_prompt.h"
 #include "browser/screens.h"
-#include "common/help_viewer.h"
-#include "common/titled_box.h"
+#include "kit/help_viewer.h"
+#include "kit/titled_box.h"
 
 namespace melvo::browser {
 namespace {

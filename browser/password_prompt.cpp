@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "common/titled_box.h"
+#include "kit/titled_box.h"
 
 namespace melvo::browser {
 namespace {

@@ -8,8 +8,8 @@
 #include "browser/result_screens.h"
 #include "browser/search_engine.h"
 #include "browser/search_forward.h"
-#include "common/box_text.h"
-#include "common/list_widget.h"
+#include "kit/box_text.h"
+#include "kit/list_widget.h"
 
 namespace melvo::browser {
 namespace {

@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "browser/search_scanner.h"
-#include "common/block_body.h"
-#include "common/letter_files.h"
-#include "common/text_search.h"
+#include "catalog/block_body.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/text_search.h"
 #include "platform/platform.h"
 
 namespace melvo::browser {

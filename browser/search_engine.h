@@ -6,7 +6,7 @@
 #include <string>
 
 #include "browser/browser_state.h"
-#include "common/catalog.h"
+#include "catalog/catalog.h"
 
 namespace melvo::browser {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "common/field_reader.h"
+#include "catalog/field_reader.h"
 
 namespace melvo {
 namespace {

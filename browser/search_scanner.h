@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "common/field_reader.h"
-#include "common/line_ends.h"
+#include "catalog/field_reader.h"
+#include "catalog/line_ends.h"
 
 namespace melvo {
 
 class FieldScanner {
  public:
   // Final 1Ah bytes and a leading byte-order mark are not part of the
-  // text (common/line_ends.h).
+  // text (catalog/line_ends.h).
   explicit FieldScanner(std::string_view text);
   // A part of a text (one line) is read as it stands.
   FieldScanner(std::string_view text, FieldReader::Text kind)

@@ -10,8 +10,8 @@
 #endif
 
 #include "browser/search_scanner.h"
-#include "common/block_body.h"
-#include "common/cpu_features.h"
+#include "catalog/block_body.h"
+#include "catalog/cpu_features.h"
 
 namespace melvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/field_reader.h"
+#include "catalog/field_reader.h"
 
 namespace melvo::browser {
 namespace {

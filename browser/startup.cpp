@@ -5,7 +5,7 @@
 #include "browser/screens.h"
 
 #include "common/catalog_start.h"
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 #include "common/program_start.h"
 
 namespace melvo::browser {

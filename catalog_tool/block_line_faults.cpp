@@ -1,8 +1,8 @@
 #include "catalog_tool/block_line_faults.h"
 
-#include "common/block_body.h"
-#include "common/line_ends.h"
-#include "common/text_rules.h"
+#include "catalog/block_body.h"
+#include "catalog/line_ends.h"
+#include "catalog/text_rules.h"
 
 namespace melvo {
 namespace {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <limits>
 
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
 #include "platform/platform.h"
 
 namespace melvo {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/block_view.h"
-#include "common/catalog.h"
-#include "common/letter_files.h"
+#include "catalog/block_view.h"
+#include "catalog/catalog.h"
+#include "catalog/letter_reading.h"
 #include "platform/platform.h"
 
 namespace melvo {

@@ -9,14 +9,15 @@
 
 #include "catalog_tool/block_line_faults.h"
 #include "catalog_tool/catalog_files.h"
-#include "common/block_body.h"
-#include "common/text_rules.h"
-#include "common/artist_list_file.h"
-#include "common/catalog_change.h"
-#include "common/open_catalog.h"
-#include "common/field_reader.h"
-#include "common/letter_files.h"
-#include "common/line_ends.h"
+#include "catalog/block_body.h"
+#include "catalog/text_rules.h"
+#include "catalog/artist_list_file.h"
+#include "catalog/catalog_change.h"
+#include "catalog/open_catalog.h"
+#include "catalog/field_reader.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/line_ends.h"
 #include "platform/platform.h"
 
 namespace melvo {
@@ -45,7 +46,7 @@ struct LineEnds {
   std::string crlf;      // the text with every line ended by CR LF
 };
 
-// Line by line as the readers end lines (common/line_ends.h).
+// Line by line as the readers end lines (catalog/line_ends.h).
 LineEnds lineEndsOf(std::string_view bytes) {
   LineEnds ends;
   ends.crlf.reserve(bytes.size() + 2);

@@ -12,8 +12,8 @@
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/export_filter.h"
 #include "catalog_tool/progress_bar.h"
-#include "common/cpu_features.h"
-#include "common/text_rules.h"
+#include "catalog/cpu_features.h"
+#include "catalog/text_rules.h"
 
 namespace melvo {
 namespace {

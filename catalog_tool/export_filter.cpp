@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "catalog_tool/catalog_files.h"
-#include "common/text_rules.h"
-#include "common/block_view.h"
+#include "catalog/text_rules.h"
+#include "catalog/block_view.h"
 
 namespace melvo {
 

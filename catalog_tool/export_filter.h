@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/catalog.h"
+#include "catalog/catalog.h"
 
 namespace melvo {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "catalog_tool/catalog_files.h"
-#include "common/text_rules.h"
-#include "common/line_ends.h"
-#include "common/open_catalog.h"
+#include "catalog/text_rules.h"
+#include "catalog/line_ends.h"
+#include "catalog/open_catalog.h"
 #include "platform/platform.h"
 
 namespace melvo {

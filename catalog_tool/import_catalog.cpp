@@ -8,13 +8,14 @@
 
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/progress_bar.h"
-#include "common/block_body.h"
-#include "common/catalog.h"
-#include "common/text_rules.h"
-#include "common/artist_list_file.h"
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
-#include "common/record_sort.h"
+#include "catalog/block_body.h"
+#include "catalog/catalog.h"
+#include "catalog/text_rules.h"
+#include "catalog/artist_list_file.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/record_sort.h"
 #include "platform/platform.h"
 
 namespace melvo {

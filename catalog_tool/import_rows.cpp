@@ -7,7 +7,7 @@
 #include "catalog_tool/export_catalog.h"
 #include "catalog_tool/json_reader.h"
 #include "catalog_tool/leading_article.h"
-#include "common/text_rules.h"
+#include "catalog/text_rules.h"
 
 namespace melvo {
 namespace {

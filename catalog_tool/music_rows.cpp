@@ -1,7 +1,7 @@
 #include "catalog_tool/music_rows.h"
 
 #include "catalog_tool/leading_article.h"
-#include "common/text_rules.h"
+#include "catalog/text_rules.h"
 
 namespace melvo {
 namespace {

@@ -2,8 +2,8 @@
 // that tells the user when a change cut short had to be undone.
 #pragma once
 
-#include "common/open_catalog.h"
-#include "common/screen_kit.h"
+#include "catalog/open_catalog.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

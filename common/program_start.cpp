@@ -1,7 +1,7 @@
 #include "common/program_start.h"
 
-#include "common/artist_list_file.h"
-#include "common/letter_files.h"
+#include "catalog/artist_list_file.h"
+#include "catalog/letter_reading.h"
 
 namespace melvo {
 

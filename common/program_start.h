@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/catalog.h"
-#include "common/open_catalog.h"
-#include "common/screen_kit.h"
+#include "catalog/catalog.h"
+#include "catalog/open_catalog.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

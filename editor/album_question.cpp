@@ -1,7 +1,7 @@
 #include "editor/album_question.h"
 
-#include "common/catalog.h"
-#include "common/typed_titles.h"
+#include "catalog/catalog.h"
+#include "kit/typed_titles.h"
 #include "editor/album_selection.h"
 #include "editor/frame.h"
 

@@ -1,6 +1,6 @@
 #include "editor/artist_screen.h"
 
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 #include "editor/artist_changes.h"
 #include "editor/frame.h"
 #include "editor/options_menu.h"

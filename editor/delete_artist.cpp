@@ -1,5 +1,5 @@
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_writing.h"
 #include "editor/artist_changes.h"
 #include "editor/frame.h"
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "common/catalog.h"
-#include "common/divider.h"
-#include "common/open_catalog.h"
-#include "common/screen_kit.h"
-#include "common/zone_codes.h"
+#include "catalog/catalog.h"
+#include "kit/divider.h"
+#include "catalog/open_catalog.h"
+#include "kit/screen_kit.h"
+#include "kit/zone_codes.h"
 #include "editor/typed_name.h"
 
 namespace melvo {

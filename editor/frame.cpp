@@ -1,7 +1,7 @@
 #include "editor/frame.h"
 
-#include "common/box_text.h"
-#include "common/help_viewer.h"
+#include "kit/box_text.h"
+#include "kit/help_viewer.h"
 
 namespace melvo {
 namespace {

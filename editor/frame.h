@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/list_widget.h"
-#include "common/yes_no_question.h"
+#include "kit/list_widget.h"
+#include "kit/yes_no_question.h"
 #include "editor/editor_state.h"
 
 namespace melvo {

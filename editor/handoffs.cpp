@@ -1,7 +1,7 @@
 #include "editor/handoffs.h"
 
-#include "common/artist_list_file.h"
-#include "common/letter_files.h"
+#include "catalog/artist_list_file.h"
+#include "catalog/letter_reading.h"
 #include "editor/frame.h"
 
 namespace melvo {

@@ -1,7 +1,8 @@
 #include "editor/open_artist.h"
 
-#include "common/artist_match.h"
-#include "common/letter_files.h"
+#include "catalog/artist_match.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
 #include "editor/frame.h"
 
 namespace melvo {

@@ -1,7 +1,7 @@
 #include "editor/options_menu.h"
 
-#include "common/help_viewer.h"
-#include "common/typed_titles.h"
+#include "kit/help_viewer.h"
+#include "kit/typed_titles.h"
 #include "editor/frame.h"
 #include "editor/handoffs.h"
 

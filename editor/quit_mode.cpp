@@ -1,7 +1,7 @@
 #include "editor/quit_mode.h"
 
-#include "common/catalog_change.h"
-#include "common/settings.h"
+#include "catalog/catalog_change.h"
+#include "catalog/settings.h"
 #include "editor/frame.h"
 #include "editor/open_artist.h"
 #include "editor/save_artist.h"

@@ -1,7 +1,8 @@
 #include <memory>
 
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_writing.h"
 #include "editor/artist_changes.h"
 #include "editor/frame.h"
 

@@ -3,8 +3,10 @@
 #include <memory>
 #include <new>
 
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/letter_writing.h"
 #include "editor/save_conflict.h"
 
 namespace melvo {

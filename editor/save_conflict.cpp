@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "catalog/letter_formatting.h"
+
 namespace melvo {
 namespace {
 

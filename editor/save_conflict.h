@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 #include "editor/editor_state.h"
 
 namespace melvo {

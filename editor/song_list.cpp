@@ -1,7 +1,7 @@
 #include "editor/song_list.h"
 
-#include "common/catalog.h"
-#include "common/typed_titles.h"
+#include "catalog/catalog.h"
+#include "kit/typed_titles.h"
 #include "editor/frame.h"
 #include "editor/sort_lists.h"
 

@@ -1,6 +1,6 @@
 #include "editor/sort_lists.h"
 
-#include "common/record_sort.h"
+#include "catalog/record_sort.h"
 
 namespace melvo {
 

@@ -1,8 +1,8 @@
 #include "editor/startup.h"
 
-#include "common/box_text.h"
+#include "kit/box_text.h"
 #include "common/catalog_start.h"
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 #include "common/program_start.h"
 #include "editor/options_menu.h"
 

@@ -1,7 +1,7 @@
 #include "editor/typed_name.h"
 
-#include "common/catalog.h"
-#include "common/screen_kit.h"
+#include "catalog/catalog.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

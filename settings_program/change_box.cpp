@@ -1,7 +1,7 @@
 #include "settings_program/change_box.h"
 
-#include "common/yes_no_question.h"
-#include "common/titled_box.h"
+#include "kit/yes_no_question.h"
+#include "kit/titled_box.h"
 
 namespace melvo {
 namespace {

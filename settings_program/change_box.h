@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

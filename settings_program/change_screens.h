@@ -2,7 +2,7 @@
 // saves \CUSTOM.MLV when the user confirms a change, and returns to it.
 #pragma once
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

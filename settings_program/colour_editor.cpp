@@ -1,6 +1,6 @@
 #include "settings_program/colour_editor.h"
 
-#include "common/help_viewer.h"
+#include "kit/help_viewer.h"
 #include "settings_program/colour_editor_drawing.h"
 #include "settings_program/save_change.h"
 

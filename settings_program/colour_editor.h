@@ -2,7 +2,7 @@
 // kept and saved with F3, kept for this run with F4, dropped with Escape.
 #pragma once
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

@@ -2,8 +2,8 @@
 // items with the cursor, the sample panels, and the hot zones.
 #pragma once
 
-#include "common/screen_kit.h"
-#include "common/zone_codes.h"
+#include "kit/screen_kit.h"
+#include "kit/zone_codes.h"
 #include "settings_program/colour_table.h"
 
 namespace melvo {

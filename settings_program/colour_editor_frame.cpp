@@ -1,4 +1,4 @@
-#include "common/titled_box.h"
+#include "kit/titled_box.h"
 #include "settings_program/colour_editor_drawing.h"
 
 namespace melvo {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "common/settings.h"
+#include "catalog/settings.h"
 
 namespace melvo {
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "common/open_catalog.h"
+#include "catalog/open_catalog.h"
 #include "settings_program/change_box.h"
 #include "settings_program/change_screens.h"
 #include "settings_program/path_completion.h"

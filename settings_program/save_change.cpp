@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/notice.h"
+#include "kit/notice.h"
 
 namespace melvo {
 namespace {

@@ -2,7 +2,7 @@
 // cannot be written.
 #pragma once
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

@@ -1,6 +1,6 @@
 #include "settings_program/settings_menu.h"
 
-#include "common/titled_box.h"
+#include "kit/titled_box.h"
 
 namespace melvo {
 namespace {

@@ -1,7 +1,7 @@
 // The settings menu, shown at start and after every change screen.
 #pragma once
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 

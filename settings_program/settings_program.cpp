@@ -2,7 +2,7 @@
 
 #include "common/program_start.h"
 #include "common/program_usage.h"
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "settings_program/access_check.h"
 #include "settings_program/change_screens.h"
 #include "settings_program/colour_editor.h"

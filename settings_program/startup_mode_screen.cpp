@@ -1,4 +1,4 @@
-#include "common/titled_box.h"
+#include "kit/titled_box.h"
 #include "settings_program/change_screens.h"
 #include "settings_program/save_change.h"
 

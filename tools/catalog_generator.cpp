@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/catalog.h"
-#include "common/letter_files.h"
+#include "catalog/catalog.h"
+#include "catalog/letter_formatting.h"
 #include "tools/title_words.h"
 
 namespace melvo {

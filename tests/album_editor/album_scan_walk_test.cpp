@@ -8,9 +8,9 @@
 #include <random>
 
 #include "album_editor/album_scan.h"
-#include "common/field_reader.h"
-#include "common/letter_files.h"
-#include "common/open_catalog.h"
+#include "catalog/field_reader.h"
+#include "catalog/letter_reading.h"
+#include "catalog/open_catalog.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/field_reader.h"
-#include "common/letter_files.h"
+#include "catalog/field_reader.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
 #include "support/test_drive.h"
 
 namespace melvo {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "album_run.h"
-#include "common/letter_files.h"
-#include "common/open_catalog.h"
+#include "catalog/letter_reading.h"
+#include "catalog/open_catalog.h"
 
 namespace melvo::testing {
 namespace {

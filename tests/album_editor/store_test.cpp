@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "album_run.h"
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "browser_harness.h"
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "platform/scan_codes.h"
 
 namespace melvo::testing {

@@ -1,7 +1,7 @@
 // Artists by song: the result screen, its keys, and where it leads.
 #include <memory>
 
-#include "common/artist_list_file.h"
+#include "catalog/artist_list_file.h"
 #include "platform/scan_codes.h"
 #include "search_fixture.h"
 

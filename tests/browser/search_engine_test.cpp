@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 #include "search_fixture.h"
 
 namespace melvo::browser {

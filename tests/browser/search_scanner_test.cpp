@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "common/block_body.h"
-#include "common/field_reader.h"
-#include "common/letter_files.h"
+#include "catalog/block_body.h"
+#include "catalog/field_reader.h"
+#include "catalog/letter_reading.h"
 
 namespace melvo {
 namespace {

@@ -9,9 +9,9 @@
 #include <random>
 
 #include "browser/search_engine.h"
-#include "common/block_body.h"
-#include "common/field_reader.h"
-#include "common/letter_files.h"
+#include "catalog/block_body.h"
+#include "catalog/field_reader.h"
+#include "catalog/letter_reading.h"
 #include "platform/scripted_platform.h"
 
 namespace melvo::browser {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "browser_harness.h"
-#include "common/field_reader.h"
+#include "catalog/field_reader.h"
 #include "platform/scan_codes.h"
 
 namespace melvo::testing {

@@ -4,8 +4,9 @@
 #include <set>
 
 #include "browser/search_engine.h"
-#include "common/letter_files.h"
-#include "common/open_catalog.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/open_catalog.h"
 #include "tool_harness.h"
 
 namespace melvo::testing {

@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "common/open_catalog.h"
+#include "catalog/open_catalog.h"
 #include "import_kill_rounds.h"
 #include "support/quiet_program.h"
 #include "tool_harness.h"

@@ -9,9 +9,10 @@
 #include <map>
 
 #include "catalog_tool/import_rows.h"
-#include "common/field_reader.h"
-#include "common/letter_files.h"
-#include "common/record_sort.h"
+#include "catalog/field_reader.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/record_sort.h"
 #include "tool_harness.h"
 #include "tools/catalog_generator.h"
 

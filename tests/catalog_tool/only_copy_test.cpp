@@ -3,7 +3,7 @@
 // says so, and then reads it as the catalog's own.
 #include "tool_harness.h"
 
-#include "common/open_catalog.h"
+#include "catalog/open_catalog.h"
 
 namespace melvo::testing {
 namespace {

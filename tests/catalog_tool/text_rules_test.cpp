@@ -3,7 +3,7 @@
 // at the ends dropped.
 #include <gtest/gtest.h>
 
-#include "common/text_rules.h"
+#include "catalog/text_rules.h"
 
 namespace melvo {
 namespace {

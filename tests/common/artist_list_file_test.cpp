@@ -1,4 +1,4 @@
-#include "common/artist_list_file.h"
+#include "catalog/artist_list_file.h"
 
 #include <gtest/gtest.h>
 

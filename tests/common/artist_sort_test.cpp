@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/catalog.h"
+#include "catalog/catalog.h"
 
 namespace melvo {
 namespace {

@@ -1,12 +1,12 @@
 // The lines inside a block: what one line is, and that the tools which
 // read lines one at a time take them as the readers of a whole body do.
-#include "common/block_body.h"
+#include "catalog/block_body.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "common/line_ends.h"
+#include "catalog/line_ends.h"
 
 namespace melvo {
 namespace {

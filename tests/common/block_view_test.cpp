@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "common/block_view.h"
-#include "common/letter_files.h"
+#include "catalog/block_view.h"
+#include "catalog/letter_reading.h"
 #include "support/test_drive.h"
 
 namespace melvo::testing {

@@ -1,8 +1,8 @@
-#include "common/box_text.h"
+#include "kit/box_text.h"
 
 #include <gtest/gtest.h>
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 namespace {

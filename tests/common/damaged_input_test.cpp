@@ -7,9 +7,11 @@
 #include <memory>
 #include <random>
 
-#include "common/artist_list_file.h"
-#include "common/help_viewer.h"
-#include "common/letter_files.h"
+#include "catalog/artist_list_file.h"
+#include "kit/help_viewer.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/letter_writing.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

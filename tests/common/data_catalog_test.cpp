@@ -7,7 +7,8 @@
 #include <memory>
 #include <set>
 
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/help_viewer.h"
-#include "common/letter_files.h"
-#include "common/settings.h"
+#include "kit/help_viewer.h"
+#include "catalog/letter_reading.h"
+#include "catalog/settings.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

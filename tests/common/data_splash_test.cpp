@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "common/field_reader.h"
+#include "catalog/field_reader.h"
 #include "support/test_drive.h"
 
 namespace melvo::testing {

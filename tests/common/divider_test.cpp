@@ -1,4 +1,4 @@
-#include "common/divider.h"
+#include "kit/divider.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
-#include "common/settings.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/letter_writing.h"
+#include "catalog/settings.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

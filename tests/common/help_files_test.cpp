@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "common/field_reader.h"
+#include "catalog/field_reader.h"
 #include "support/help_screen.h"
 
 namespace melvo::testing {

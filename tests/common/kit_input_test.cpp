@@ -5,7 +5,7 @@
 // the screen never takes fails it.
 #include <gtest/gtest.h>
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

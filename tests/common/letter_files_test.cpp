@@ -1,4 +1,6 @@
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/letter_writing.h"
 
 #include <gtest/gtest.h>
 

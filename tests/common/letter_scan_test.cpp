@@ -1,4 +1,4 @@
-#include "common/letter_scan.h"
+#include "catalog/letter_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

@@ -3,10 +3,11 @@
 // 50 to 52 albums, read by each reader that stops there.
 #include <gtest/gtest.h>
 
-#include "common/block_view.h"
-#include "common/field_reader.h"
-#include "common/letter_files.h"
-#include "common/open_catalog.h"
+#include "catalog/block_view.h"
+#include "catalog/field_reader.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_writing.h"
+#include "catalog/open_catalog.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

@@ -1,10 +1,10 @@
-#include "common/list_widget.h"
+#include "kit/list_widget.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace melvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/notice.h"
+#include "kit/notice.h"
 
 #include <gtest/gtest.h>
 

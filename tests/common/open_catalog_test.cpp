@@ -1,10 +1,10 @@
-#include "common/open_catalog.h"
+#include "catalog/open_catalog.h"
 
 #include <gtest/gtest.h>
 
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
-#include "common/settings.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
+#include "catalog/settings.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

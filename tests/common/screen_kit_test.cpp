@@ -1,4 +1,4 @@
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 
 #include <gtest/gtest.h>
 

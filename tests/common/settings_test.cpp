@@ -1,4 +1,4 @@
-#include "common/settings.h"
+#include "catalog/settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

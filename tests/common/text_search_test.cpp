@@ -1,4 +1,4 @@
-#include "common/text_search.h"
+#include "catalog/text_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/typed_artist.h"
+#include "kit/typed_artist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/yes_no_question.h"
+#include "kit/yes_no_question.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "editor/editor.h"
 #include "platform/scan_codes.h"
 #include "platform/scripted_platform.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor.h"
+#include "catalog/letter_formatting.h"
 #include "editor/save_conflict.h"
 #include "support/key_hook_platform.h"
 #include "support/test_drive.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "common/block_body.h"
-#include "common/block_view.h"
-#include "common/letter_files.h"
-#include "common/line_ends.h"
+#include "catalog/block_body.h"
+#include "catalog/block_view.h"
+#include "catalog/letter_reading.h"
+#include "catalog/line_ends.h"
 
 namespace {
 

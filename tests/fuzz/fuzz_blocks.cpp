@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/letter_writing.h"
 #include "fuzz_platform.h"
 
 namespace {

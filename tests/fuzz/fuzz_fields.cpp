@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/field_reader.h"
+#include "catalog/field_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "common/artist_list_file.h"
-#include "common/letter_files.h"
+#include "catalog/artist_list_file.h"
+#include "catalog/letter_reading.h"
 #include "fuzz_platform.h"
 
 namespace {

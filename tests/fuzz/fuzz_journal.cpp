@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
 #include "fuzz_platform.h"
 
 namespace {

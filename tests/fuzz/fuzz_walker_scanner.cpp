@@ -11,8 +11,8 @@
 
 #include "browser/search_engine.h"
 #include "browser/search_scanner.h"
-#include "common/block_body.h"
-#include "common/letter_files.h"
+#include "catalog/block_body.h"
+#include "catalog/letter_reading.h"
 #include "fuzz_platform.h"
 
 namespace {

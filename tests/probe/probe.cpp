@@ -3,7 +3,7 @@
 // the end-to-end test. Q ends it.
 #include <string>
 
-#include "common/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "platform/terminal_platform.h"
 
 namespace {

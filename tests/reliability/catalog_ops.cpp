@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "common/catalog.h"
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/letter_writing.h"
 #include "platform/platform.h"
 
 namespace melvo::testing {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "common/open_catalog.h"
+#include "catalog/open_catalog.h"
 #include "platform/scripted_platform.h"
 #include "reliability/catalog_ops.h"
 #include "reliability/kill_rounds.h"

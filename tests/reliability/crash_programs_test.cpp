@@ -12,7 +12,7 @@
 #include <map>
 
 #include "album_editor/album_editor.h"
-#include "common/open_catalog.h"
+#include "catalog/open_catalog.h"
 #include "editor/editor.h"
 #include "platform/scan_codes.h"
 #include "reliability/catalog_view.h"

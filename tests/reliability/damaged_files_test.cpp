@@ -8,10 +8,10 @@
 #include <random>
 
 #include "browser/browser.h"
-#include "common/artist_list_file.h"
-#include "common/help_viewer.h"
-#include "common/letter_files.h"
-#include "common/settings.h"
+#include "catalog/artist_list_file.h"
+#include "kit/help_viewer.h"
+#include "catalog/letter_reading.h"
+#include "catalog/settings.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

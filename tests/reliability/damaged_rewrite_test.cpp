@@ -8,7 +8,9 @@
 #include <vector>
 #include <random>
 
-#include "common/letter_files.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/letter_writing.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

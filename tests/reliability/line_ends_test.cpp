@@ -15,8 +15,10 @@
 #include "browser/search_engine.h"
 #include "catalog_tool/catalog_files.h"
 #include "catalog_tool/catalog_tool.h"
-#include "common/letter_files.h"
-#include "common/open_catalog.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_formatting.h"
+#include "catalog/letter_writing.h"
+#include "catalog/open_catalog.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

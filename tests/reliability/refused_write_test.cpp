@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_writing.h"
 #include "platform/scripted_platform.h"
 #include "reliability/catalog_view.h"
 #include "support/test_drive.h"

@@ -4,7 +4,7 @@
 
 #include "album_editor/album_editor.h"
 #include "browser/browser.h"
-#include "common/open_catalog.h"
+#include "catalog/open_catalog.h"
 #include "editor/editor.h"
 #include "support/key_hook_platform.h"
 #include "support/test_drive.h"

@@ -7,8 +7,9 @@
 
 #include <chrono>
 
-#include "common/catalog_change.h"
-#include "common/letter_files.h"
+#include "catalog/catalog_change.h"
+#include "catalog/letter_reading.h"
+#include "catalog/letter_writing.h"
 #include "platform/scripted_platform.h"
 #include "reliability/catalog_ops.h"
 #include "reliability/other_program.h"

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "common/artist_list_file.h"
-#include "common/catalog_change.h"
-#include "common/settings.h"
+#include "catalog/artist_list_file.h"
+#include "catalog/catalog_change.h"
+#include "catalog/settings.h"
 #include "platform/scripted_platform.h"
 #include "reliability/catalog_ops.h"
 #include "reliability/private_mount.h"

@@ -1,4 +1,4 @@
-#include "common/settings.h"
+#include "catalog/settings.h"
 #include "platform/scan_codes.h"
 #include "tweakr_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/help_viewer.h"
-#include "common/screen_kit.h"
+#include "kit/help_viewer.h"
+#include "kit/screen_kit.h"
 #include "platform/scripted_platform.h"
 #include "support/test_drive.h"
 

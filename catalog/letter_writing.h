@@ -1,0 +1,43 @@
+// The three ways a letter file changes, each under the catalog's lock:
+// rewrite through the .tmp copy, append, start (with its DFE line).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "catalog/catalog.h"
+
+namespace melvo {
+
+class Platform;
+
+enum class RewriteResult { Done, NotFound, Failed };
+// Rewrites a letter file with the block of (mainName, secondPart) replaced
+// by `replacement` (the formatted block; empty to delete it). The letter
+// file is replaced in one step by its written and flushed .tmp copy; when
+// the block is not found or writing fails, the letter file stays as it was
+// and the copy is removed.
+// A letter file that is there but cannot be read is never written: Failed.
+RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
+                                const std::string& letter, const std::string& mainName,
+                                const std::string& secondPart, const std::string& replacement);
+
+// The block of (mainName, secondPart) with the header of the new name and
+// every other line as it stands; nothing when it is not there.
+std::optional<std::string> renamedBlock(Platform& platform, const std::string& filesPath,
+                                        const std::string& letter, const ArtistEntry& from,
+                                        const ArtistEntry& to);
+
+// Writes the letter file again with its header lines in their normal form,
+// as every rewrite does, when one is not (a file written by hand); false
+// when that fails. A missing file is left alone.
+bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter);
+
+// Appends a block to an existing letter file (creating it when missing).
+bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
+                 const std::string& block);
+// Writes a new letter file holding the block, then adds its name to DFE.
+bool startLetterFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+                     const std::string& block);
+
+}  // namespace melvo
