@@ -74,9 +74,9 @@ Chunk chunkAt(std::string_view text, size_t at) {
 
 // Sixty-four bytes at once, a bit per byte: line ends, commas, bytes that
 // leave a body to PlainLines (a double quote, or any byte below 20h but
-// CR and LF), bytes outside printable ASCII.
+// CR and LF), bytes outside printable ASCII, blanks.
 struct WideLook {
-  uint64_t lf = 0, cr = 0, commas = 0, notPlain = 0, wide = 0;
+  uint64_t lf = 0, cr = 0, commas = 0, notPlain = 0, wide = 0, blanks = 0;
 };
 
 #if defined(__x86_64__)
@@ -92,7 +92,7 @@ MELVO_AVX512 WideLook lookAt64WithAvx512(const char* bytes) {
   uint64_t lf = equal512(v, '\n'), cr = equal512(v, '\r');
   uint64_t control = _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(0x20));
   return WideLook{lf, cr, equal512(v, ','), equal512(v, '"') | (control & ~(lf | cr)),
-                  _mm512_movepi8_mask(v) | equal512(v, 0x7F)};
+                  _mm512_movepi8_mask(v) | equal512(v, 0x7F), equal512(v, ' ')};
 }
 
 MELVO_AVX2 inline uint64_t where256(__m256i lo, __m256i hi) {
@@ -113,7 +113,7 @@ MELVO_AVX2 WideLook lookAt64WithAvx2(const char* bytes) {
   uint64_t control = where256(_mm256_cmpgt_epi8(space, lo), _mm256_cmpgt_epi8(space, hi)) & ~high;
   uint64_t lf = equal256(lo, hi, '\n'), cr = equal256(lo, hi, '\r');
   return WideLook{lf, cr, equal256(lo, hi, ','), equal256(lo, hi, '"') | (control & ~(lf | cr)),
-                  high | equal256(lo, hi, 0x7F)};
+                  high | equal256(lo, hi, 0x7F), equal256(lo, hi, ' ')};
 }
 #endif
 
@@ -131,6 +131,8 @@ struct PlainLine {
 class PlainLines {
  public:
   explicit PlainLines(std::string_view text) : text_(text) {}
+  // Whether a field may start or end in blanks.
+  static bool edgeBlanks() { return true; }
   // False at the end, or when the line is not plain: it holds a double
   // quote, a NUL, a tab or a CR that is not part of CR LF.
   bool next(PlainLine& line) {
@@ -218,11 +220,19 @@ class MarkedLines {
       uint64_t lfNext = look.lf >> 1 | (at + 64 < size && body[at + 64] == '\n' ? 1ull << 63 : 0);
       if ((look.notPlain | (look.cr & ~lfNext)) & inBody) return false;
       if (look.wide & inBody) wide_ = true;
+      // A blank first on a line, or before a comma or line end.
+      char after = at + 64 < size ? body[at + 64] : '\n';
+      uint64_t endsNext = (look.commas | look.cr | look.lf) >> 1 |
+                          (after == ',' || after == '\r' || after == '\n' ? 1ull << 63 : 0);
+      uint64_t startsHere = look.lf << 1 | (at == 0 || body[at - 1] == '\n' ? 1 : 0);
+      if (look.blanks & (endsNext | startsHere) & inBody) edgeBlanks_ = true;
       if (!add(ends_, endCount_, look.lf & inBody, at) || !add(commas_, commaCount_, look.commas & inBody, at))
         return false;
     }
     return true;
   }
+
+  bool edgeBlanks() const { return edgeBlanks_; }
 
   bool next(PlainLine& line) {
     if (nextEnd_ == endCount_) return false;
@@ -255,6 +265,7 @@ class MarkedLines {
   std::array<uint32_t, 512> ends_, commas_;
   size_t endCount_ = 0, commaCount_ = 0, nextEnd_ = 0, nextComma_ = 0, pos_ = 0;
   bool wide_ = false;
+  bool edgeBlanks_ = false;  // a field may start or end in blanks
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -299,7 +310,8 @@ bool readLines(Lines& lines, BlockView& view) {
   bool marker = false;
   while (!marker) {
     if (!lines.next(line)) return false;
-    std::string_view title = trimmed(line.text.substr(0, line.comma));
+    std::string_view title = line.text.substr(0, line.comma);
+    if (lines.edgeBlanks()) title = trimmed(title);
     if (isAlbumMarker(title)) {
       // What follows a comma on the marker line reads as an album.
       if (line.comma != std::string_view::npos) return false;
@@ -321,7 +333,7 @@ bool readLines(Lines& lines, BlockView& view) {
   bool ascii = true;
   while (view.albums.size() < kMaxAlbums) {
     if (!lines.next(line) || line.comma != std::string_view::npos) return false;
-    std::string_view title = trimmed(line.text);
+    std::string_view title = lines.edgeBlanks() ? trimmed(line.text) : line.text;
     if (title.empty()) break;
     view.albums.push_back(title);
     ascii = ascii && line.ascii;

@@ -75,7 +75,9 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog, Stored
     letter.name = name;
     letter.listed = listed;
     std::string path = filePath(files.path(), letter.name);
-    std::optional<MappedFile> file = platform.mapFile(path);
+    // The walker below reads each file from start to end first: its pages
+    // are mapped as it comes to them.
+    std::optional<MappedFile> file = platform.mapFile(path, Platform::MapPages::AsRead);
     letter.exists = file.has_value();
     letter.unreadable = !file && platform.fileExists(path);
     if (file) letter.file = std::move(*file);
