@@ -191,17 +191,21 @@ class PlainLines {
 // then cost no branch that depends on each length.
 class MarkedLines {
  public:
+  // A plain block has at most 254 lines, one comma on each song line.
+  static constexpr size_t kMarks = 512;
+  // Room past kMarks for a whole vector of positions written at once.
+  using Marks = std::array<uint32_t, kMarks + 64>;
+
   // Positions of the bits set in `bits` (of the chunk at `at`) added to
-  // `into`; false when they would pass its room.
-  template <size_t N>
-  static bool add(std::array<uint32_t, N>& into, size_t& count, uint64_t bits, size_t at) {
-    if (count + static_cast<size_t>(std::popcount(bits)) > N) return false;
+  // `into`; false when they would pass its first kMarks.
+  static bool add(Marks& into, size_t& count, uint64_t bits, size_t at) {
+    if (count + static_cast<size_t>(std::popcount(bits)) > kMarks) return false;
     for (; bits != 0; bits &= bits - 1)
       into[count++] = static_cast<uint32_t>(at + static_cast<size_t>(std::countr_zero(bits)));
     return true;
   }
 
-  template <WideLook (*Look)(const char*)>
+  template <WideLook (*Look)(const char*), bool (*Add)(Marks&, size_t&, uint64_t, size_t) = add>
   __attribute__((always_inline)) inline bool mark(std::string_view body) {
     text_ = body;
     size_t size = body.size();
@@ -226,7 +230,7 @@ class MarkedLines {
                           (after == ',' || after == '\r' || after == '\n' ? 1ull << 63 : 0);
       uint64_t startsHere = look.lf << 1 | (at == 0 || body[at - 1] == '\n' ? 1 : 0);
       if (look.blanks & (endsNext | startsHere) & inBody) edgeBlanks_ = true;
-      if (!add(ends_, endCount_, look.lf & inBody, at) || !add(commas_, commaCount_, look.commas & inBody, at))
+      if (!Add(ends_, endCount_, look.lf & inBody, at) || !Add(commas_, commaCount_, look.commas & inBody, at))
         return false;
     }
     return true;
@@ -261,8 +265,7 @@ class MarkedLines {
   }
 
   std::string_view text_;
-  // A plain block has at most 254 lines, one comma on each song line.
-  std::array<uint32_t, 512> ends_, commas_;
+  Marks ends_, commas_;
   size_t endCount_ = 0, commaCount_ = 0, nextEnd_ = 0, nextComma_ = 0, pos_ = 0;
   bool wide_ = false;
   bool edgeBlanks_ = false;  // a field may start or end in blanks
@@ -345,6 +348,36 @@ bool readLines(Lines& lines, BlockView& view) {
 }
 
 #if defined(__x86_64__)
+#define MELVO_AVX512_COMPRESS __attribute__((target("avx512f,avx512bw,avx512vbmi2")))
+
+// The same as MarkedLines::add with no branch per position: the places of
+// the set bits packed into bytes in one step, then widened and stored as
+// whole vectors of sixteen (into the room past kMarks). The masked forms
+// keep GCC 12 from a false warning on the unmasked ones.
+MELVO_AVX512_COMPRESS inline bool addPacked(MarkedLines::Marks& into, size_t& count, uint64_t bits, size_t at) {
+  size_t set = static_cast<size_t>(std::popcount(bits));
+  if (count + set > MarkedLines::kMarks) return false;
+  const __m512i places = _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46,
+                                         45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28,
+                                         27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10,
+                                         9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  alignas(64) uint8_t packed[64];
+  _mm512_store_si512(packed, _mm512_maskz_compress_epi8(bits, places));
+  __m512i base = _mm512_set1_epi32(static_cast<int>(at));
+  uint32_t* out = into.data() + count;
+  for (size_t done = 0;; done += 16) {
+    __m128i sixteen = _mm_load_si128(reinterpret_cast<const __m128i*>(packed + done));
+    _mm512_storeu_si512(out + done, _mm512_add_epi32(_mm512_maskz_cvtepu8_epi32(0xFFFF, sixteen), base));
+    if (done + 16 >= set) break;
+  }
+  count += set;
+  return true;
+}
+
+MELVO_AVX512_COMPRESS bool markWithAvx512Compress(MarkedLines& lines, std::string_view body) {
+  return lines.mark<lookAt64WithAvx512, addPacked>(body);
+}
+
 MELVO_AVX512 bool markWithAvx512(MarkedLines& lines, std::string_view body) {
   return lines.mark<lookAt64WithAvx512>(body);
 }
@@ -360,7 +393,10 @@ bool readPlainBlockBody(std::string_view body, BlockView& view) {
 #if defined(__x86_64__)
   if (cpuHasAvx2()) {
     MarkedLines marked;
-    if (cpuHasAvx512Bytes() ? markWithAvx512(marked, body) : markWithAvx2(marked, body))
+    bool plain = cpuHasAvx512Compress() ? markWithAvx512Compress(marked, body)
+                 : cpuHasAvx512Bytes()  ? markWithAvx512(marked, body)
+                                        : markWithAvx2(marked, body);
+    if (plain)
       return readLines(marked, view);
   }
 #endif

@@ -7,6 +7,8 @@ namespace melvo {
 bool cpuHasAvx2();
 // AVX-512 with byte compares (BW).
 bool cpuHasAvx512Bytes();
+// And its byte compress (VBMI2).
+bool cpuHasAvx512Compress();
 bool cpuHasCarrylessMultiply();
 
 }  // namespace melvo
