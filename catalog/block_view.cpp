@@ -352,8 +352,12 @@ bool readLines(Lines& lines, BlockView& view) {
 
 // The same as MarkedLines::add with no branch per position: the places of
 // the set bits packed into bytes in one step, then widened and stored as
-// whole vectors of sixteen (into the room past kMarks). The masked forms
-// keep GCC 12 from a false warning on the unmasked ones.
+// whole vectors of sixteen (into the room past kMarks). GCC 12 warns
+// falsely inside its own intrinsics for the widening.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 MELVO_AVX512_COMPRESS inline bool addPacked(MarkedLines::Marks& into, size_t& count, uint64_t bits, size_t at) {
   size_t set = static_cast<size_t>(std::popcount(bits));
   if (count + set > MarkedLines::kMarks) return false;
@@ -361,18 +365,24 @@ MELVO_AVX512_COMPRESS inline bool addPacked(MarkedLines::Marks& into, size_t& co
                                          45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28,
                                          27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10,
                                          9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-  alignas(64) uint8_t packed[64];
-  _mm512_store_si512(packed, _mm512_maskz_compress_epi8(bits, places));
+  __m512i packed = _mm512_maskz_compress_epi8(bits, places);
   __m512i base = _mm512_set1_epi32(static_cast<int>(at));
   uint32_t* out = into.data() + count;
-  for (size_t done = 0;; done += 16) {
-    __m128i sixteen = _mm_load_si128(reinterpret_cast<const __m128i*>(packed + done));
-    _mm512_storeu_si512(out + done, _mm512_add_epi32(_mm512_maskz_cvtepu8_epi32(0xFFFF, sixteen), base));
-    if (done + 16 >= set) break;
+  _mm512_storeu_si512(out, _mm512_add_epi32(_mm512_cvtepu8_epi32(_mm512_castsi512_si128(packed)), base));
+  if (set > 16) {  // lines of fewer than four bytes
+    alignas(64) uint8_t bytes[64];
+    _mm512_store_si512(bytes, packed);
+    for (size_t done = 16; done < set; done += 16) {
+      __m128i sixteen = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes + done));
+      _mm512_storeu_si512(out + done, _mm512_add_epi32(_mm512_cvtepu8_epi32(sixteen), base));
+    }
   }
   count += set;
   return true;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 MELVO_AVX512_COMPRESS bool markWithAvx512Compress(MarkedLines& lines, std::string_view body) {
   return lines.mark<lookAt64WithAvx512, addPacked>(body);
