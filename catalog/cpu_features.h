@@ -9,6 +9,8 @@ bool cpuHasAvx2();
 bool cpuHasAvx512Bytes();
 // And its byte compress (VBMI2).
 bool cpuHasAvx512Compress();
+// And its byte forms on 256-bit vectors (VL).
+bool cpuHasAvx512Short();
 bool cpuHasCarrylessMultiply();
 
 }  // namespace melvo
