@@ -67,19 +67,7 @@ TEST(DosPath, CurrentDirectoryOnTheDrive) {
   ScriptedPlatform platform(drive.root());
   ASSERT_EQ(chdir((drive.root() + "/CATALOG").c_str()), 0);
   EXPECT_EQ(platform.currentDosDirectory(), "C:\\CATALOG");
-  ASSERT_EQ(chdir("/"), 0);
-  EXPECT_EQ(platform.currentDosDirectory(), "C:\\");
-  ASSERT_EQ(chdir(saved), 0);
-}
-
-// Only a path without a root after its drive letter is taken from where
-// the process stands.
-TEST(DosPath, RelativePathsStartInTheCurrentDirectory) {
-  TestDrive drive;
-  char saved[4096];
-  ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
-  ScriptedPlatform platform(drive.root());
-  ASSERT_EQ(chdir((drive.root() + "/CATALOG").c_str()), 0);
+  // Only a path without a root after its drive letter starts there.
   struct Case {
     std::string dos, host;
   } cases[] = {
@@ -91,6 +79,8 @@ TEST(DosPath, RelativePathsStartInTheCurrentDirectory) {
       {"C:/CATALOG/DFE", drive.root() + "/CATALOG/DFE"},
   };
   for (const Case& c : cases) EXPECT_EQ(platform.hostPath(c.dos), c.host) << c.dos;
+  ASSERT_EQ(chdir("/"), 0);
+  EXPECT_EQ(platform.currentDosDirectory(), "C:\\");
   ASSERT_EQ(chdir(saved), 0);
 }
 
