@@ -7,7 +7,7 @@
 
 #include "catalog/file_replace.h"
 #include "catalog/letter_reading.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 namespace {
@@ -17,8 +17,8 @@ std::vector<CatalogChange*>& openChanges() {
   return changes;
 }
 
-std::map<const Platform*, std::string>& unwrittenFiles() {
-  static std::map<const Platform*, std::string> files;
+std::map<const Drive*, std::string>& unwrittenFiles() {
+  static std::map<const Drive*, std::string> files;
   return files;
 }
 
@@ -27,19 +27,19 @@ std::string oldCopy(const std::string& path) { return path + ".old"; }
 
 // The file still holds the bytes its old copy kept: a write of it was
 // refused (or never made), so there is nothing to put back.
-bool stillAsKept(Platform& platform, const std::string& path) {
-  std::optional<std::string> kept = platform.readFile(oldCopy(path));
+bool stillAsKept(Drive& drive, const std::string& path) {
+  std::optional<std::string> kept = drive.readFile(oldCopy(path));
   if (!kept) return false;
-  std::optional<std::string> now = platform.readFile(path);
+  std::optional<std::string> now = drive.readFile(path);
   return now && *now == *kept;
 }
 
 // Puts every file the journal lists back as it was; true when all went
 // back and the journal is gone. Lines cut short were never acted on.
 // `names` gets every file the journal named.
-bool undoJournal(Platform& platform, const std::string& filesPath, bool& found,
+bool undoJournal(Drive& drive, const std::string& filesPath, bool& found,
                  std::vector<std::string>* names = nullptr) {
-  std::optional<std::string> text = platform.readFile(journalPath(filesPath));
+  std::optional<std::string> text = drive.readFile(journalPath(filesPath));
   found = text.has_value();
   if (!text) return true;
   std::vector<std::string> lines;
@@ -56,59 +56,59 @@ bool undoJournal(Platform& platform, const std::string& filesPath, bool& found,
     // A file never replaced (its write refused, it may be read-only) still
     // is its old copy: the copy is dropped, never renamed over it.
     if ((*line)[0] == 'K') {
-      if (stillAsKept(platform, path))
-        platform.removeFile(oldCopy(path));
-      else if (!platform.replaceFile(oldCopy(path), path) && platform.fileExists(oldCopy(path)))
+      if (stillAsKept(drive, path))
+        drive.removeFile(oldCopy(path));
+      else if (!drive.replaceFile(oldCopy(path), path) && drive.fileExists(oldCopy(path)))
         restored = false;
       else
-        platform.removeFile(oldCopy(path));
-    } else if ((*line)[0] == 'N' && !platform.removeFile(path) && platform.fileExists(path))
+        drive.removeFile(oldCopy(path));
+    } else if ((*line)[0] == 'N' && !drive.removeFile(path) && drive.fileExists(path))
       restored = false;
   }
-  return restored && platform.removeFile(journalPath(filesPath));
+  return restored && drive.removeFile(journalPath(filesPath));
 }
 
 }  // namespace
 
-CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath)
-    : CatalogLock(platform, filesPath, platform.lockWaitSeconds) {
+CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath)
+    : CatalogLock(drive, filesPath, drive.lockWaitSeconds) {
   // A write that follows starts with nothing refused.
-  unwrittenFiles().erase(&platform);
+  unwrittenFiles().erase(&drive);
   // What the writer read before was read while the cut change stood: it
   // must read again before it may write.
   if (held_ && undid_) {
-    platform.unlockDirectory();
+    drive.unlockDirectory();
     held_ = false;
   }
 }
 
-CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath, double waitSeconds)
-    : platform_(platform), held_(platform.lockDirectory(filesPath, waitSeconds)) {
+CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath, double waitSeconds)
+    : drive_(drive), held_(drive.lockDirectory(filesPath, waitSeconds)) {
   // A journal while no change of ours is open was left by a program that
   // stopped in the middle; until it is undone nothing else is written.
-  if (!held_ || openCatalogChange(platform) != nullptr) return;
+  if (!held_ || openCatalogChange(drive) != nullptr) return;
   bool found = false;
-  if (undoJournal(platform, filesPath, found, &journalNames_)) {
+  if (undoJournal(drive, filesPath, found, &journalNames_)) {
     undid_ = found;
   } else {
-    platform.unlockDirectory();
+    drive.unlockDirectory();
     held_ = false;
   }
 }
 
 CatalogLock::~CatalogLock() {
-  if (held_) platform_.unlockDirectory();
+  if (held_) drive_.unlockDirectory();
 }
 
-CatalogChange* openCatalogChange(Platform& platform) {
+CatalogChange* openCatalogChange(Drive& drive) {
   for (CatalogChange* change : openChanges())
-    if (change->platform() == &platform) return change;
+    if (change->drive() == &drive) return change;
   return nullptr;
 }
 
-CatalogChange::CatalogChange(Platform& platform, const std::string& filesPath)
-    : platform_(platform), filesPath_(filesPath), lock_(platform, filesPath),
-      outer_(openCatalogChange(platform)) {
+CatalogChange::CatalogChange(Drive& drive, const std::string& filesPath)
+    : drive_(drive), filesPath_(filesPath), lock_(drive, filesPath),
+      outer_(openCatalogChange(drive)) {
   if (outer_ == nullptr && held()) openChanges().push_back(this);
 }
 
@@ -117,7 +117,7 @@ CatalogChange::~CatalogChange() {
   std::vector<CatalogChange*>& changes = openChanges();
   changes.erase(std::remove(changes.begin(), changes.end(), this), changes.end());
   bool found = false;
-  if (!committed_ && !kept_.empty()) undoJournal(platform_, filesPath_, found);
+  if (!committed_ && !kept_.empty()) undoJournal(drive_, filesPath_, found);
 }
 
 bool CatalogChange::keep(const std::string& name) {
@@ -128,18 +128,18 @@ bool CatalogChange::keep(const std::string& name) {
   // old copy is always whole. No write changes a catalog file in place
   // (each is replaced by a renamed copy), so a hard link keeps the old
   // bytes at no cost; a copy serves where a link cannot be made.
-  bool exists = platform_.fileExists(path);
-  if (exists && !platform_.linkFile(path, oldCopy(path))) {
-    std::optional<std::string> old = platform_.readFile(path);
-    if (!old || !platform_.writeFile(oldCopy(path), *old)) {
-      platform_.removeFile(oldCopy(path));
+  bool exists = drive_.fileExists(path);
+  if (exists && !drive_.linkFile(path, oldCopy(path))) {
+    std::optional<std::string> old = drive_.readFile(path);
+    if (!old || !drive_.writeFile(oldCopy(path), *old)) {
+      drive_.removeFile(oldCopy(path));
       return false;
     }
   }
   std::string line = std::string(exists ? "K " : "N ") + name + "\r\n";
-  if (!platform_.writeFile(journalPath(filesPath_), line, WriteMode::Append)) {
-    if (exists) platform_.removeFile(oldCopy(path));
-    if (kept_.empty()) platform_.removeFile(journalPath(filesPath_));
+  if (!drive_.writeFile(journalPath(filesPath_), line, WriteMode::Append)) {
+    if (exists) drive_.removeFile(oldCopy(path));
+    if (kept_.empty()) drive_.removeFile(journalPath(filesPath_));
     return false;
   }
   kept_.push_back(name);
@@ -149,34 +149,34 @@ bool CatalogChange::keep(const std::string& name) {
 bool CatalogChange::commit() {
   if (outer_ != nullptr || kept_.empty()) return true;
   // Removing the journal is the one step that makes the change stand.
-  if (!platform_.removeFile(journalPath(filesPath_))) return false;
+  if (!drive_.removeFile(journalPath(filesPath_))) return false;
   committed_ = true;
-  for (const std::string& name : kept_) platform_.removeFile(oldCopy(filePath(filesPath_, name)));
+  for (const std::string& name : kept_) drive_.removeFile(oldCopy(filePath(filesPath_, name)));
   return true;
 }
 
-bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const std::string& name,
+bool replaceCatalogFile(Drive& drive, const std::string& filesPath, const std::string& name,
                         const std::string& bytes) {
-  CatalogLock lock(platform, filesPath);
+  CatalogLock lock(drive, filesPath);
   if (!lock.held()) return false;
-  std::string& unwritten = unwrittenFiles()[&platform];
+  std::string& unwritten = unwrittenFiles()[&drive];
   unwritten.clear();
-  CatalogChange* change = openCatalogChange(platform);
+  CatalogChange* change = openCatalogChange(drive);
   std::string path = filePath(filesPath, name);
-  if ((change == nullptr || change->keep(name)) && writeThroughCopy(platform, path, path + ".tmp", bytes))
+  if ((change == nullptr || change->keep(name)) && writeThroughCopy(drive, path, path + ".tmp", bytes))
     return true;
   unwritten = name;
   for (char& c : unwritten) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return false;
 }
 
-std::string unwrittenCatalogFile(Platform& platform) {
-  auto found = unwrittenFiles().find(&platform);
+std::string unwrittenCatalogFile(Drive& drive) {
+  auto found = unwrittenFiles().find(&drive);
   return found == unwrittenFiles().end() ? std::string() : found->second;
 }
 
-std::string unwrittenFileText(Platform& platform, const std::string& letter) {
-  std::string name = unwrittenCatalogFile(platform);
+std::string unwrittenFileText(Drive& drive, const std::string& letter) {
+  std::string name = unwrittenCatalogFile(drive);
   if (name == "DFE") return name;
   return "Letter file " + (name.empty() ? letter : name);
 }

@@ -8,7 +8,7 @@
 
 namespace melvo {
 
-class Platform;
+class Drive;
 
 // Lists the files a change has written, kept as NAME.old, in the files path.
 inline constexpr const char* kChangeJournal = "UNDOTMP.MLV";
@@ -20,9 +20,9 @@ class CatalogLock {
  public:
   // A writer's lock: when it had to undo a change, it is not held (the
   // writer read the catalog while that change stood).
-  CatalogLock(Platform& platform, const std::string& filesPath);
+  CatalogLock(Drive& drive, const std::string& filesPath);
   // A reader's lock (openCatalog): held after an undo as well.
-  CatalogLock(Platform& platform, const std::string& filesPath, double waitSeconds);
+  CatalogLock(Drive& drive, const std::string& filesPath, double waitSeconds);
   ~CatalogLock();
   CatalogLock(const CatalogLock&) = delete;
   CatalogLock& operator=(const CatalogLock&) = delete;
@@ -37,7 +37,7 @@ class CatalogLock {
   const std::vector<std::string>& undoneFiles() const { return journalNames_; }
 
  private:
-  Platform& platform_;
+  Drive& drive_;
   bool held_;
   bool undid_ = false;
   std::vector<std::string> journalNames_;
@@ -47,10 +47,10 @@ class CatalogLock {
 // a file's old bytes are kept (NAME.old) and its name listed in the journal;
 // a change that ends without commit() is undone, and so is one whose
 // program was killed: the next program to take the lock undoes it.
-// A change opened while another is open on the platform joins it.
+// A change opened while another is open on the drive joins it.
 class CatalogChange {
  public:
-  CatalogChange(Platform& platform, const std::string& filesPath);
+  CatalogChange(Drive& drive, const std::string& filesPath);
   ~CatalogChange();
   CatalogChange(const CatalogChange&) = delete;
   CatalogChange& operator=(const CatalogChange&) = delete;
@@ -58,7 +58,7 @@ class CatalogChange {
   bool held() const { return lock_.held(); }
   // Not held because a change cut short had to be undone first.
   bool undidChange() const { return lock_.undidChange(); }
-  Platform* platform() const { return &platform_; }
+  Drive* drive() const { return &drive_; }
   // Called by every write of the catalog while the change is open; false
   // when the old bytes could not be kept (then the file must not be written).
   bool keep(const std::string& name);
@@ -67,7 +67,7 @@ class CatalogChange {
   bool commit();
 
  private:
-  Platform& platform_;
+  Drive& drive_;
   std::string filesPath_;
   CatalogLock lock_;
   CatalogChange* outer_;
@@ -78,20 +78,20 @@ class CatalogChange {
 // What a writer says when its lock had to undo such a change first.
 inline constexpr const char* kCutChangeUndone = "A change another program cut short was undone";
 
-// The change open on this platform, if any (the writes of the catalog ask).
-CatalogChange* openCatalogChange(Platform& platform);
+// The change open on this drive, if any (the writes of the catalog ask).
+CatalogChange* openCatalogChange(Drive& drive);
 
 // Replaces a file of the files path (a letter file, DFE) by `bytes`
 // through NAME.tmp, inside the open change when there is one.
-bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const std::string& name,
+bool replaceCatalogFile(Drive& drive, const std::string& filesPath, const std::string& name,
                         const std::string& bytes);
 
 // The file (as DFE names it, or "DFE") that the last failed
-// replaceCatalogFile on this platform could not write; "" after a write
+// replaceCatalogFile on this drive could not write; "" after a write
 // that went through. A refusal names it.
-std::string unwrittenCatalogFile(Platform& platform);
+std::string unwrittenCatalogFile(Drive& drive);
 // How a refusal names it: "DFE", or "Letter file " + the letter (the
 // letter being written when no write of a file was refused).
-std::string unwrittenFileText(Platform& platform, const std::string& letter);
+std::string unwrittenFileText(Drive& drive, const std::string& letter);
 
 }  // namespace melvo

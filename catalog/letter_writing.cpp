@@ -3,17 +3,17 @@
 #include "catalog/catalog_change.h"
 #include "catalog/letter_formatting.h"
 #include "catalog/letter_reading.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 
-RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
+RewriteResult rewriteLetterFile(Drive& drive, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
                                 const std::string& secondPart, const std::string& replacement) {
-  CatalogLock lock(platform, filesPath);
+  CatalogLock lock(drive, filesPath);
   if (!lock.held()) return RewriteResult::Failed;
   bool unreadable = false;
-  std::optional<std::string> bytes = letterText(platform, filesPath, letter, unreadable);
+  std::optional<std::string> bytes = letterText(drive, filesPath, letter, unreadable);
   if (!bytes) return unreadable ? RewriteResult::Failed : RewriteResult::NotFound;
   BlockWalker walker(std::move(*bytes));
   std::string out;
@@ -30,21 +30,21 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
   }
   out += walker.rest();
   if (!found) return RewriteResult::NotFound;
-  return replaceCatalogFile(platform, filesPath, letter, out) ? RewriteResult::Done
+  return replaceCatalogFile(drive, filesPath, letter, out) ? RewriteResult::Done
                                                               : RewriteResult::Failed;
 }
 
-std::optional<std::string> renamedBlock(Platform& platform, const std::string& filesPath,
+std::optional<std::string> renamedBlock(Drive& drive, const std::string& filesPath,
                                         const std::string& letter, const ArtistEntry& from,
                                         const ArtistEntry& to) {
-  std::optional<std::string> lines = readBlockLines(platform, filesPath, letter, from.mainName, from.secondPart);
+  std::optional<std::string> lines = readBlockLines(drive, filesPath, letter, from.mainName, from.secondPart);
   if (!lines) return std::nullopt;
   return headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
 }
 
-bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter) {
+bool normalizeHeaders(Drive& drive, const std::string& filesPath, const std::string& letter) {
   bool unreadable = false;
-  std::optional<std::string> bytes = letterText(platform, filesPath, letter, unreadable);
+  std::optional<std::string> bytes = letterText(drive, filesPath, letter, unreadable);
   if (!bytes) return !unreadable;
   BlockWalker walker(*bytes);
   std::string out;
@@ -52,7 +52,7 @@ bool normalizeHeaders(Platform& platform, const std::string& filesPath, const st
   while (walker.next(block)) out += rewrittenHeader(block.header) + walker.body(block);
   out += walker.rest();
   if (out == *bytes) return true;
-  return replaceCatalogFile(platform, filesPath, letter, out);
+  return replaceCatalogFile(drive, filesPath, letter, out);
 }
 
 
@@ -60,9 +60,9 @@ namespace {
 
 // A catalog file's bytes, "" when it does not exist yet; nothing when it
 // is there but cannot be read (it must not be written over then).
-std::optional<std::string> currentBytes(Platform& platform, const std::string& path) {
-  std::optional<std::string> bytes = platform.readFile(path);
-  if (bytes || platform.fileExists(path)) return bytes;
+std::optional<std::string> currentBytes(Drive& drive, const std::string& path) {
+  std::optional<std::string> bytes = drive.readFile(path);
+  if (bytes || drive.fileExists(path)) return bytes;
   return std::string();
 }
 
@@ -92,40 +92,40 @@ int listedNames(const std::string& dfe) {
 
 // Both rewrite the whole file through its copy: an append cut short
 // would leave half a block.
-bool appendToFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+bool appendToFile(Drive& drive, const std::string& filesPath, const std::string& letter,
                   const std::string& block) {
-  std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
+  std::optional<std::string> old = currentBytes(drive, filePath(filesPath, letter));
   // Never a 151st block: the callers refuse first and say why.
   return old && blockCount(*old) < kMaxArtistsPerLetter &&
-         replaceCatalogFile(platform, filesPath, letter, withBlocksAppended(*old, block));
+         replaceCatalogFile(drive, filesPath, letter, withBlocksAppended(*old, block));
 }
 
 }  // namespace
 
-bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
+bool appendBlock(Drive& drive, const std::string& filesPath, const std::string& letter,
                  const std::string& block) {
-  CatalogLock lock(platform, filesPath);
+  CatalogLock lock(drive, filesPath);
   if (!lock.held()) return false;
   // A letter file never comes into being without its DFE line, whatever
   // the caller's letter table says.
-  if (!platform.fileExists(filePath(filesPath, letter)))
-    return startLetterFile(platform, filesPath, letter, block);
-  return appendToFile(platform, filesPath, letter, block);
+  if (!drive.fileExists(filePath(filesPath, letter)))
+    return startLetterFile(drive, filesPath, letter, block);
+  return appendToFile(drive, filesPath, letter, block);
 }
 
-bool startLetterFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+bool startLetterFile(Drive& drive, const std::string& filesPath, const std::string& letter,
                      const std::string& block) {
   // The letter file and its DFE line come into being together. A file
   // already there (not listed in DFE) keeps its blocks.
-  CatalogChange change(platform, filesPath);
+  CatalogChange change(drive, filesPath);
   if (!change.held()) return false;
-  std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
+  std::optional<std::string> dfe = currentBytes(drive, filePath(filesPath, "dfe"));
   if (!dfe) return false;
   bool listed = listsName(*dfe, letter);
   // Readers take 26 names: a 27th would name a file no program reads.
   if (!listed && listedNames(*dfe) >= kMaxLetters) return false;
-  if (!appendToFile(platform, filesPath, letter, block)) return false;
-  if (!listed && !replaceCatalogFile(platform, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n")))
+  if (!appendToFile(drive, filesPath, letter, block)) return false;
+  if (!listed && !replaceCatalogFile(drive, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n")))
     return false;
   return change.commit();
 }

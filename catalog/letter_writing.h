@@ -9,7 +9,7 @@
 
 namespace melvo {
 
-class Platform;
+class Drive;
 
 enum class RewriteResult { Done, NotFound, Failed };
 // Rewrites a letter file with the block of (mainName, secondPart) replaced
@@ -18,26 +18,26 @@ enum class RewriteResult { Done, NotFound, Failed };
 // the block is not found or writing fails, the letter file stays as it was
 // and the copy is removed.
 // A letter file that is there but cannot be read is never written: Failed.
-RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
+RewriteResult rewriteLetterFile(Drive& drive, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
                                 const std::string& secondPart, const std::string& replacement);
 
 // The block of (mainName, secondPart) with the header of the new name and
 // every other line as it stands; nothing when it is not there.
-std::optional<std::string> renamedBlock(Platform& platform, const std::string& filesPath,
+std::optional<std::string> renamedBlock(Drive& drive, const std::string& filesPath,
                                         const std::string& letter, const ArtistEntry& from,
                                         const ArtistEntry& to);
 
 // Writes the letter file again with its header lines in their normal form,
 // as every rewrite does, when one is not (a file written by hand); false
 // when that fails. A missing file is left alone.
-bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter);
+bool normalizeHeaders(Drive& drive, const std::string& filesPath, const std::string& letter);
 
 // Appends a block to an existing letter file (creating it when missing).
-bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
+bool appendBlock(Drive& drive, const std::string& filesPath, const std::string& letter,
                  const std::string& block);
 // Writes a new letter file holding the block, then adds its name to DFE.
-bool startLetterFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+bool startLetterFile(Drive& drive, const std::string& filesPath, const std::string& letter,
                      const std::string& block);
 
 }  // namespace melvo

@@ -11,7 +11,7 @@
 #include "catalog/block_view.h"
 #include "catalog/catalog.h"
 #include "catalog/letter_reading.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 
