@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
+#include <cassert>
 #include <optional>
 
 #include "catalog/file_replace.h"
@@ -12,14 +12,22 @@
 namespace melvo {
 namespace {
 
-std::vector<CatalogChange*>& openChanges() {
-  static std::vector<CatalogChange*> changes;
-  return changes;
+// The drives with a change open, only to hold the rule that changes never
+// nest: a lock taken there outside the change would undo its journal.
+std::vector<const Drive*>& drivesInChange() {
+  static std::vector<const Drive*> drives;
+  return drives;
 }
 
-std::map<const Drive*, std::string>& unwrittenFiles() {
-  static std::map<const Drive*, std::string> files;
-  return files;
+bool changeOpenOn(const Drive& drive) {
+  const std::vector<const Drive*>& drives = drivesInChange();
+  return std::find(drives.begin(), drives.end(), &drive) != drives.end();
+}
+
+// A file's name as a refusal names it.
+std::string upperName(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
 }
 
 std::string journalPath(const std::string& filesPath) { return filePath(filesPath, kChangeJournal); }
@@ -70,10 +78,10 @@ bool undoJournal(Drive& drive, const std::string& filesPath, bool& found,
 
 }  // namespace
 
-CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath)
-    : CatalogLock(drive, filesPath, drive.lockWaitSeconds) {
-  // A write that follows starts with nothing refused.
-  unwrittenFiles().erase(&drive);
+CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath) : CatalogLock(drive, filesPath, nullptr) {}
+
+CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath, const CatalogChange* within)
+    : CatalogLock(drive, filesPath, drive.lockWaitSeconds, within == nullptr) {
   // What the writer read before was read while the cut change stood: it
   // must read again before it may write.
   if (held_ && undid_) {
@@ -83,10 +91,14 @@ CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath)
 }
 
 CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath, double waitSeconds)
+    : CatalogLock(drive, filesPath, waitSeconds, true) {}
+
+CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath, double waitSeconds, bool undoCutChange)
     : drive_(drive), held_(drive.lockDirectory(filesPath, waitSeconds)) {
   // A journal while no change of ours is open was left by a program that
   // stopped in the middle; until it is undone nothing else is written.
-  if (!held_ || openCatalogChange(drive) != nullptr) return;
+  if (!held_ || !undoCutChange) return;
+  assert(!changeOpenOn(drive) && "a lock inside an open change is taken with that change");
   bool found = false;
   if (undoJournal(drive, filesPath, found, &journalNames_)) {
     undid_ = found;
@@ -100,28 +112,20 @@ CatalogLock::~CatalogLock() {
   if (held_) drive_.unlockDirectory();
 }
 
-CatalogChange* openCatalogChange(Drive& drive) {
-  for (CatalogChange* change : openChanges())
-    if (change->drive() == &drive) return change;
-  return nullptr;
-}
-
 CatalogChange::CatalogChange(Drive& drive, const std::string& filesPath)
-    : drive_(drive), filesPath_(filesPath), lock_(drive, filesPath),
-      outer_(openCatalogChange(drive)) {
-  if (outer_ == nullptr && held()) openChanges().push_back(this);
+    : drive_(drive), filesPath_(filesPath), lock_(drive, filesPath) {
+  if (held()) drivesInChange().push_back(&drive);
 }
 
 CatalogChange::~CatalogChange() {
-  if (outer_ != nullptr || !held()) return;
-  std::vector<CatalogChange*>& changes = openChanges();
-  changes.erase(std::remove(changes.begin(), changes.end(), this), changes.end());
+  if (!held()) return;
+  std::vector<const Drive*>& drives = drivesInChange();
+  drives.erase(std::find(drives.begin(), drives.end(), &drive_));
   bool found = false;
   if (!committed_ && !kept_.empty()) undoJournal(drive_, filesPath_, found);
 }
 
 bool CatalogChange::keep(const std::string& name) {
-  if (outer_ != nullptr) return outer_->keep(name);
   if (std::find(kept_.begin(), kept_.end(), name) != kept_.end()) return true;
   std::string path = filePath(filesPath_, name);
   // The old bytes are on disk before the journal names them, so a listed
@@ -147,7 +151,7 @@ bool CatalogChange::keep(const std::string& name) {
 }
 
 bool CatalogChange::commit() {
-  if (outer_ != nullptr || kept_.empty()) return true;
+  if (kept_.empty()) return true;
   // Removing the journal is the one step that makes the change stand.
   if (!drive_.removeFile(journalPath(filesPath_))) return false;
   committed_ = true;
@@ -155,30 +159,21 @@ bool CatalogChange::commit() {
   return true;
 }
 
-bool replaceCatalogFile(Drive& drive, const std::string& filesPath, const std::string& name,
-                        const std::string& bytes) {
-  CatalogLock lock(drive, filesPath);
-  if (!lock.held()) return false;
-  std::string& unwritten = unwrittenFiles()[&drive];
-  unwritten.clear();
-  CatalogChange* change = openCatalogChange(drive);
+CatalogWrite replaceCatalogFile(Drive& drive, const std::string& filesPath, const std::string& name,
+                                const std::string& bytes, CatalogChange* change) {
+  CatalogLock lock(drive, filesPath, change);
+  if (!lock.held()) return CatalogWrite{};
+  CatalogWrite write;
   std::string path = filePath(filesPath, name);
-  if ((change == nullptr || change->keep(name)) && writeThroughCopy(drive, path, path + ".tmp", bytes))
-    return true;
-  unwritten = name;
-  for (char& c : unwritten) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return false;
+  write.written = (change == nullptr || change->keep(name)) && writeThroughCopy(drive, path, path + ".tmp", bytes);
+  if (!write.written) write.unwritten = upperName(name);
+  if (change != nullptr) change->unwritten_ = write.unwritten;
+  return write;
 }
 
-std::string unwrittenCatalogFile(Drive& drive) {
-  auto found = unwrittenFiles().find(&drive);
-  return found == unwrittenFiles().end() ? std::string() : found->second;
-}
-
-std::string unwrittenFileText(Drive& drive, const std::string& letter) {
-  std::string name = unwrittenCatalogFile(drive);
-  if (name == "DFE") return name;
-  return "Letter file " + (name.empty() ? letter : name);
+std::string unwrittenFileText(const std::string& unwritten, const std::string& letter) {
+  if (unwritten == "DFE") return unwritten;
+  return "Letter file " + (unwritten.empty() ? letter : unwritten);
 }
 
 }  // namespace melvo

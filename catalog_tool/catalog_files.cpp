@@ -10,8 +10,8 @@
 
 namespace melvo {
 
-std::string writeFailedError(const CatalogFiles& files) {
-  std::string unwritten = unwrittenCatalogFile(files.drive());
+std::string writeFailedError(const CatalogFiles& files, const CatalogChange& change) {
+  const std::string& unwritten = change.unwrittenFile();
   if (unwritten.empty()) return "a write of the catalog failed; nothing was changed";
   return files.drive().hostPath(filePath(files.path(), unwritten)) + " could not be written; nothing was changed";
 }

@@ -589,10 +589,10 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
   std::string handOff = filePath(programPath, kArtistListFile);
   bool written = drive.removeFile(handOff) || !drive.fileExists(handOff);
   for (auto& [name, bytes] : mendedFiles)
-    written = written && replaceCatalogFile(drive, filesPath, name, bytes);
+    written = written && replaceCatalogFile(drive, filesPath, name, bytes, &*change);
   if (!written || !change->commit()) {
     result = CheckResult{};
-    result.error = writeFailedError(files);
+    result.error = writeFailedError(files, *change);
   }
   return result;
 }

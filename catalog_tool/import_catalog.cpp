@@ -343,12 +343,12 @@ bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
       old = bytes.value_or("");
       dfeLines += letter.name + "\r\n";
     }
-    if (!replaceCatalogFile(drive_, filesPath_, letter.name, letterText(letter, old))) return false;
+    if (!replaceCatalogFile(drive_, filesPath_, letter.name, letterText(letter, old), &change)) return false;
   }
   if (!dfeLines.empty()) {
     std::optional<std::string> dfe = drive_.readFile(filePath(filesPath_, "dfe"));
     if (!dfe) return false;
-    if (!replaceCatalogFile(drive_, filesPath_, "dfe", withLinesAppended(*dfe, dfeLines))) return false;
+    if (!replaceCatalogFile(drive_, filesPath_, "dfe", withLinesAppended(*dfe, dfeLines), &change)) return false;
   }
   return change.commit();
 }
@@ -390,7 +390,7 @@ ImportResult importFrom(const CatalogFiles& files, const std::string& programPat
   if (dryRun) return result;
   if (!merge.write(*change, filePath(programPath, kArtistListFile))) {
     result = ImportResult{};
-    result.error = writeFailedError(files);
+    result.error = writeFailedError(files, *change);
   }
   return result;
 }
