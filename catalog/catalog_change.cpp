@@ -19,7 +19,7 @@ std::vector<const Drive*>& drivesInChange() {
   return drives;
 }
 
-bool changeOpenOn(const Drive& drive) {
+[[maybe_unused]] bool changeOpenOn(const Drive& drive) {
   const std::vector<const Drive*>& drives = drivesInChange();
   return std::find(drives.begin(), drives.end(), &drive) != drives.end();
 }
