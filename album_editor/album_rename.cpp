@@ -31,7 +31,7 @@ std::vector<std::string> renameAlbumInFiles(Platform& platform, const std::strin
       if (overFull != nullptr) *overFull = heldBack;
       return {letter};
     }
-    if (renamed != *bytes && !replaceCatalogFile(platform, filesPath, letter, renamed)) return {letter};
+    if (renamed != *bytes && !replaceCatalogFile(platform, filesPath, letter, renamed, &change)) return {letter};
   }
   if (!change.commit()) return all;
   return {};

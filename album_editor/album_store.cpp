@@ -18,15 +18,15 @@ bool sameArtist(const SongPair& a, const SongPair& b) {
 }
 
 bool rewrite(AlbumFiles files, const std::string& letter, const SongPair& pair,
-             const std::string& replacement) {
+             const std::string& replacement, CatalogChange* change) {
   return rewriteLetterFile(files.platform, files.filesPath, letter, pair.mainName, pair.secondPart,
-                           replacement) == RewriteResult::Done;
+                           replacement, change) == RewriteResult::Done;
 }
 
 // A block of its own for the pair: at the end of its letter file, or in a
 // new letter file listed in DFE (`startedLetter` is then set).
 StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const SongPair& pair,
-                          const FoundArtist& found, bool& startedLetter) {
+                          const FoundArtist& found, bool& startedLetter, CatalogChange& change) {
   std::string letter = letterOf(pair.mainName);
   std::string block = newArtistBlock(pair.mainName, pair.secondPart, pair.song, album);
   if (found.result == FindResult::NotFound && found.blocks >= kMaxArtistsPerLetter)
@@ -34,33 +34,33 @@ StoreOutcome appendArtist(AlbumFiles files, const std::string& album, const Song
   bool listed = findLetter(files.letters, letter) >= 0;
   if (found.result == FindResult::NoFile && !listed) {
     if (files.letters.lastLetter + 1 >= kMaxLetters) return {Status::NoLetterSlot, letter};
-    if (!startLetterFile(files.platform, files.filesPath, letter, block))
+    if (!startLetterFile(files.platform, files.filesPath, letter, block, &change))
       return {Status::WriteFailed, letter};
     startedLetter = true;
     return {Status::Stored, letter};
   }
   // The other blocks are copied as in every rewrite of the file.
   if (found.result == FindResult::NotFound &&
-      !normalizeHeaders(files.platform, files.filesPath, letter))
+      !normalizeHeaders(files.platform, files.filesPath, letter, &change))
     return {Status::WriteFailed, letter};
-  if (!appendBlock(files.platform, files.filesPath, letter, block)) return {Status::WriteFailed, letter};
+  if (!appendBlock(files.platform, files.filesPath, letter, block, &change)) return {Status::WriteFailed, letter};
   return {Status::Stored, letter};
 }
 
 // Takes the pair's title out of its artist's block (nothing to do when
 // the artist has no block).
-Status takeOut(AlbumFiles files, const std::string& album, const SongPair& pair) {
+Status takeOut(AlbumFiles files, const std::string& album, const SongPair& pair, CatalogChange* change) {
   std::string letter = letterOf(pair.mainName);
   ArtistRecord record;
   FoundArtist found = findArtist(files.platform, files.filesPath, letter, pair.mainName, pair.secondPart, record);
   if (found.unreadable) return Status::ReadFailed;
   if (found.result == FindResult::NotFound)
-    return normalizeHeaders(files.platform, files.filesPath, letter) ? Status::Stored : Status::WriteFailed;
+    return normalizeHeaders(files.platform, files.filesPath, letter, change) ? Status::Stored : Status::WriteFailed;
   if (found.result != FindResult::Found) return Status::Stored;
   if (found.overLimits) return Status::OverLimits;
   removeSong(record, pair.song, album);
   // The artist stays while it lists an album, though no song is left.
-  return rewrite(files, letter, pair, hasSongsOrAlbums(record) ? formatAlbumBlock(record) : "")
+  return rewrite(files, letter, pair, hasSongsOrAlbums(record) ? formatAlbumBlock(record) : "", change)
              ? Status::Stored
              : Status::WriteFailed;
 }
@@ -71,16 +71,10 @@ StoreOutcome overLimits(const SongPair& pair) {
   return outcome;
 }
 
-}  // namespace
-
-std::string letterOf(const std::string& mainName) { return mainName.substr(0, 1); }
-
-StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongPair* old,
-                         const SongPair& pair) {
+// storeChange's writes, all in `change`.
+StoreOutcome storeInChange(AlbumFiles files, const std::string& album, const SongPair* old, const SongPair& pair,
+                           CatalogChange& change) {
   std::string letter = letterOf(pair.mainName);
-  // Every file the change writes changes with the others, or none does.
-  CatalogChange change(files.platform, files.filesPath);
-  if (!change.held()) return {change.undidChange() ? Status::Undone : Status::Busy, letter};
   // Another program's save since the scan is never undone unseen.
   if (old != nullptr && !standsOnAlbum(files, album, *old)) return {Status::Stale, letterOf(old->mainName)};
   ArtistRecord record;
@@ -101,19 +95,19 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
       // Nothing is left to the artist: the block goes, and the artist
       // comes back as a new block at the end of the file (taken out
       // first, so the file never holds one block more than it may).
-      if (!rewrite(files, letter, pair, "")) return {Status::WriteFailed, letter};
-      outcome = appendArtist(files, album, pair, found, startedLetter);
+      if (!rewrite(files, letter, pair, "", &change)) return {Status::WriteFailed, letter};
+      outcome = appendArtist(files, album, pair, found, startedLetter, change);
     } else {
       if (!hasRoomFor(record, album)) return {Status::NoRoom, letter};
       addSong(record, pair.song, album);
-      if (!rewrite(files, letter, pair, formatAlbumBlock(record))) return {Status::WriteFailed, letter};
+      if (!rewrite(files, letter, pair, formatAlbumBlock(record), &change)) return {Status::WriteFailed, letter};
     }
   } else {
-    outcome = appendArtist(files, album, pair, found, startedLetter);
+    outcome = appendArtist(files, album, pair, found, startedLetter, change);
   }
   if (!outcome.stored()) return outcome;
   if (old != nullptr && !oldIsSameArtist) {
-    Status takenOut = takeOut(files, album, *old);
+    Status takenOut = takeOut(files, album, *old, &change);
     if (takenOut == Status::OverLimits) return overLimits(*old);
     if (takenOut != Status::Stored) return {takenOut, letterOf(old->mainName)};
   }
@@ -124,11 +118,25 @@ StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongP
   return outcome;
 }
 
+}  // namespace
+
+std::string letterOf(const std::string& mainName) { return mainName.substr(0, 1); }
+
+StoreOutcome storeChange(AlbumFiles files, const std::string& album, const SongPair* old,
+                         const SongPair& pair) {
+  // Every file the change writes changes with the others, or none does.
+  CatalogChange change(files.platform, files.filesPath);
+  if (!change.held()) return {change.undidChange() ? Status::Undone : Status::Busy, letterOf(pair.mainName)};
+  StoreOutcome outcome = storeInChange(files, album, old, pair, change);
+  if (outcome.status == Status::WriteFailed) outcome.unwritten = change.unwrittenFile();
+  return outcome;
+}
+
 StoreOutcome removePair(AlbumFiles files, const std::string& album, const SongPair& pair) {
   CatalogLock lock(files.platform, files.filesPath);
   if (!lock.held()) return {lock.undidChange() ? Status::Undone : Status::Busy, letterOf(pair.mainName)};
   if (!standsOnAlbum(files, album, pair)) return {Status::Stale, letterOf(pair.mainName)};
-  Status status = takeOut(files, album, pair);
+  Status status = takeOut(files, album, pair, kNoChange);
   return status == Status::OverLimits ? overLimits(pair) : StoreOutcome{status, letterOf(pair.mainName)};
 }
 

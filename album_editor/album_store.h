@@ -43,6 +43,9 @@ struct StoreOutcome {
       : status(status), letter(std::move(letter)) {}
   Status status;
   std::string letter;  // the letter file the status speaks of
+  // WriteFailed: the file a refused write could not write ("" when the
+  // refusal came before any file, or only `letter` was written).
+  std::string unwritten;
   std::string artist;  // OverLimits: the list name of the artist whose block it is
   // Stored: the artist's album the song was taken off (empty when none),
   // and whether the artist had no block before.

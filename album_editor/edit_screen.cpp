@@ -273,7 +273,7 @@ void EditScreen::report(const StoreOutcome& outcome, const std::string& notDone)
       lines = {file + " could not be read;", notDone};
       break;
     case Status::WriteFailed:
-      lines = {unwrittenFileText(kit_.platform, outcome.letter) + " could not be written;", notDone};
+      lines = {unwrittenFileText(outcome.unwritten, outcome.letter) + " could not be written;", notDone};
       break;
     case Status::Busy:
       lines = {"Another program is writing the catalog;", notDone};

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "catalog/letter_reading.h"
+#include "platform/platform.h"
 
 namespace melvo {
 

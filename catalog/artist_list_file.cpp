@@ -5,7 +5,7 @@
 #include "catalog/letter_reading.h"
 #include "catalog/letter_formatting.h"
 #include "catalog/settings.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 
@@ -16,12 +16,12 @@ bool isForAlbumEditor(std::string_view bytes) {
 
 bool readArtistListFile(const CatalogFiles& catalog, const std::string& programPath, ArtistList& artists,
                         LetterTable& letters, std::string* albumTitle) {
-  Platform& platform = catalog.platform();
+  Drive& drive = catalog.drive();
   std::string path = filePath(programPath, kArtistListFile);
-  std::optional<std::string> bytes = platform.readFile(path);
+  std::optional<std::string> bytes = drive.readFile(path);
   if (!bytes) return false;
   if (isForAlbumEditor(*bytes) != (albumTitle != nullptr)) {
-    platform.removeFile(path);
+    drive.removeFile(path);
     return false;
   }
   FieldReader reader(std::move(*bytes));
@@ -50,7 +50,7 @@ bool readArtistListFile(const CatalogFiles& catalog, const std::string& programP
     if (count > kMaxArtistsPerLetter) count = kMaxArtistsPerLetter;
     letters.slots[++letters.lastLetter] = LetterSlot{*name, count};
   }
-  platform.removeFile(path);
+  drive.removeFile(path);
   return true;
 }
 
@@ -66,12 +66,12 @@ std::string formatArtistListFile(const ArtistList& artists, const LetterTable& l
   return text;
 }
 
-bool writeArtistListFile(Platform& platform, const std::string& programPath,
+bool writeArtistListFile(Drive& drive, const std::string& programPath,
                          const ArtistList& artists, const LetterTable& letters,
                          const std::string* albumTitle) {
   // Never half a list for the next program to read.
   std::string path = filePath(programPath, kArtistListFile);
-  return writeThroughCopy(platform, path, path + ".tmp", formatArtistListFile(artists, letters, albumTitle));
+  return writeThroughCopy(drive, path, path + ".tmp", formatArtistListFile(artists, letters, albumTitle));
 }
 
 }  // namespace melvo

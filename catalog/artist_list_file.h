@@ -11,7 +11,7 @@
 
 namespace melvo {
 
-class Platform;
+class Drive;
 
 inline constexpr const char* kArtistListFile = "ARTLSTMP.MLV";
 
@@ -31,7 +31,7 @@ bool readArtistListFile(const CatalogFiles& catalog, const std::string& programP
 // The file's bytes; the album title line only when one is given.
 std::string formatArtistListFile(const ArtistList& artists, const LetterTable& letters,
                                  const std::string* albumTitle = nullptr);
-bool writeArtistListFile(Platform& platform, const std::string& programPath,
+bool writeArtistListFile(Drive& drive, const std::string& programPath,
                          const ArtistList& artists, const LetterTable& letters,
                          const std::string* albumTitle = nullptr);
 

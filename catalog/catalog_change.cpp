@@ -2,24 +2,32 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
+#include <cassert>
 #include <optional>
 
 #include "catalog/file_replace.h"
 #include "catalog/letter_reading.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 namespace {
 
-std::vector<CatalogChange*>& openChanges() {
-  static std::vector<CatalogChange*> changes;
-  return changes;
+// The drives with a change open, only to hold the rule that changes never
+// nest: a lock taken there outside the change would undo its journal.
+std::vector<const Drive*>& drivesInChange() {
+  static std::vector<const Drive*> drives;
+  return drives;
 }
 
-std::map<const Platform*, std::string>& unwrittenFiles() {
-  static std::map<const Platform*, std::string> files;
-  return files;
+[[maybe_unused]] bool changeOpenOn(const Drive& drive) {
+  const std::vector<const Drive*>& drives = drivesInChange();
+  return std::find(drives.begin(), drives.end(), &drive) != drives.end();
+}
+
+// A file's name as a refusal names it.
+std::string upperName(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
 }
 
 std::string journalPath(const std::string& filesPath) { return filePath(filesPath, kChangeJournal); }
@@ -27,19 +35,19 @@ std::string oldCopy(const std::string& path) { return path + ".old"; }
 
 // The file still holds the bytes its old copy kept: a write of it was
 // refused (or never made), so there is nothing to put back.
-bool stillAsKept(Platform& platform, const std::string& path) {
-  std::optional<std::string> kept = platform.readFile(oldCopy(path));
+bool stillAsKept(Drive& drive, const std::string& path) {
+  std::optional<std::string> kept = drive.readFile(oldCopy(path));
   if (!kept) return false;
-  std::optional<std::string> now = platform.readFile(path);
+  std::optional<std::string> now = drive.readFile(path);
   return now && *now == *kept;
 }
 
 // Puts every file the journal lists back as it was; true when all went
 // back and the journal is gone. Lines cut short were never acted on.
 // `names` gets every file the journal named.
-bool undoJournal(Platform& platform, const std::string& filesPath, bool& found,
+bool undoJournal(Drive& drive, const std::string& filesPath, bool& found,
                  std::vector<std::string>* names = nullptr) {
-  std::optional<std::string> text = platform.readFile(journalPath(filesPath));
+  std::optional<std::string> text = drive.readFile(journalPath(filesPath));
   found = text.has_value();
   if (!text) return true;
   std::vector<std::string> lines;
@@ -56,90 +64,86 @@ bool undoJournal(Platform& platform, const std::string& filesPath, bool& found,
     // A file never replaced (its write refused, it may be read-only) still
     // is its old copy: the copy is dropped, never renamed over it.
     if ((*line)[0] == 'K') {
-      if (stillAsKept(platform, path))
-        platform.removeFile(oldCopy(path));
-      else if (!platform.replaceFile(oldCopy(path), path) && platform.fileExists(oldCopy(path)))
+      if (stillAsKept(drive, path))
+        drive.removeFile(oldCopy(path));
+      else if (!drive.replaceFile(oldCopy(path), path) && drive.fileExists(oldCopy(path)))
         restored = false;
       else
-        platform.removeFile(oldCopy(path));
-    } else if ((*line)[0] == 'N' && !platform.removeFile(path) && platform.fileExists(path))
+        drive.removeFile(oldCopy(path));
+    } else if ((*line)[0] == 'N' && !drive.removeFile(path) && drive.fileExists(path))
       restored = false;
   }
-  return restored && platform.removeFile(journalPath(filesPath));
+  return restored && drive.removeFile(journalPath(filesPath));
 }
 
 }  // namespace
 
-CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath)
-    : CatalogLock(platform, filesPath, platform.lockWaitSeconds) {
-  // A write that follows starts with nothing refused.
-  unwrittenFiles().erase(&platform);
+CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath) : CatalogLock(drive, filesPath, nullptr) {}
+
+CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath, const CatalogChange* within)
+    : CatalogLock(drive, filesPath, drive.lockWaitSeconds, within == nullptr) {
   // What the writer read before was read while the cut change stood: it
   // must read again before it may write.
   if (held_ && undid_) {
-    platform.unlockDirectory();
+    drive.unlockDirectory();
     held_ = false;
   }
 }
 
-CatalogLock::CatalogLock(Platform& platform, const std::string& filesPath, double waitSeconds)
-    : platform_(platform), held_(platform.lockDirectory(filesPath, waitSeconds)) {
+CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath, double waitSeconds)
+    : CatalogLock(drive, filesPath, waitSeconds, true) {}
+
+CatalogLock::CatalogLock(Drive& drive, const std::string& filesPath, double waitSeconds, bool undoCutChange)
+    : drive_(drive), held_(drive.lockDirectory(filesPath, waitSeconds)) {
   // A journal while no change of ours is open was left by a program that
   // stopped in the middle; until it is undone nothing else is written.
-  if (!held_ || openCatalogChange(platform) != nullptr) return;
+  if (!held_ || !undoCutChange) return;
+  assert(!changeOpenOn(drive) && "a lock inside an open change is taken with that change");
   bool found = false;
-  if (undoJournal(platform, filesPath, found, &journalNames_)) {
+  if (undoJournal(drive, filesPath, found, &journalNames_)) {
     undid_ = found;
   } else {
-    platform.unlockDirectory();
+    drive.unlockDirectory();
     held_ = false;
   }
 }
 
 CatalogLock::~CatalogLock() {
-  if (held_) platform_.unlockDirectory();
+  if (held_) drive_.unlockDirectory();
 }
 
-CatalogChange* openCatalogChange(Platform& platform) {
-  for (CatalogChange* change : openChanges())
-    if (change->platform() == &platform) return change;
-  return nullptr;
-}
-
-CatalogChange::CatalogChange(Platform& platform, const std::string& filesPath)
-    : platform_(platform), filesPath_(filesPath), lock_(platform, filesPath),
-      outer_(openCatalogChange(platform)) {
-  if (outer_ == nullptr && held()) openChanges().push_back(this);
+CatalogChange::CatalogChange(Drive& drive, const std::string& filesPath)
+    : drive_(drive), filesPath_(filesPath), lock_(drive, filesPath) {
+  if (held()) drivesInChange().push_back(&drive);
 }
 
 CatalogChange::~CatalogChange() {
-  if (outer_ != nullptr || !held()) return;
-  std::vector<CatalogChange*>& changes = openChanges();
-  changes.erase(std::remove(changes.begin(), changes.end(), this), changes.end());
+  if (!held()) return;
+  std::vector<const Drive*>& drives = drivesInChange();
+  drives.erase(std::find(drives.begin(), drives.end(), &drive_));
   bool found = false;
-  if (!committed_ && !kept_.empty()) undoJournal(platform_, filesPath_, found);
+  if (!committed_ && !kept_.empty()) undoJournal(drive_, filesPath_, found);
 }
 
 bool CatalogChange::keep(const std::string& name) {
-  if (outer_ != nullptr) return outer_->keep(name);
   if (std::find(kept_.begin(), kept_.end(), name) != kept_.end()) return true;
   std::string path = filePath(filesPath_, name);
   // The old bytes are on disk before the journal names them, so a listed
   // old copy is always whole. No write changes a catalog file in place
   // (each is replaced by a renamed copy), so a hard link keeps the old
   // bytes at no cost; a copy serves where a link cannot be made.
-  bool exists = platform_.fileExists(path);
-  if (exists && !platform_.linkFile(path, oldCopy(path))) {
-    std::optional<std::string> old = platform_.readFile(path);
-    if (!old || !platform_.writeFile(oldCopy(path), *old)) {
-      platform_.removeFile(oldCopy(path));
+  bool exists = drive_.fileExists(path);
+  if (exists && !drive_.linkFile(path, oldCopy(path))) {
+    std::optional<std::string> old = drive_.readFile(path);
+    if (!old || !drive_.writeFile(oldCopy(path), *old)) {
+      drive_.removeFile(oldCopy(path));
       return false;
     }
   }
   std::string line = std::string(exists ? "K " : "N ") + name + "\r\n";
-  if (!platform_.writeFile(journalPath(filesPath_), line, WriteMode::Append)) {
-    if (exists) platform_.removeFile(oldCopy(path));
-    if (kept_.empty()) platform_.removeFile(journalPath(filesPath_));
+  if (!drive_.writeFile(journalPath(filesPath_), line, WriteMode::Append)) {
+    if (exists) drive_.removeFile(oldCopy(path));
+    if (kept_.empty()) drive_.removeFile(journalPath(filesPath_));
     return false;
   }
   kept_.push_back(name);
@@ -147,38 +151,29 @@ bool CatalogChange::keep(const std::string& name) {
 }
 
 bool CatalogChange::commit() {
-  if (outer_ != nullptr || kept_.empty()) return true;
+  if (kept_.empty()) return true;
   // Removing the journal is the one step that makes the change stand.
-  if (!platform_.removeFile(journalPath(filesPath_))) return false;
+  if (!drive_.removeFile(journalPath(filesPath_))) return false;
   committed_ = true;
-  for (const std::string& name : kept_) platform_.removeFile(oldCopy(filePath(filesPath_, name)));
+  for (const std::string& name : kept_) drive_.removeFile(oldCopy(filePath(filesPath_, name)));
   return true;
 }
 
-bool replaceCatalogFile(Platform& platform, const std::string& filesPath, const std::string& name,
-                        const std::string& bytes) {
-  CatalogLock lock(platform, filesPath);
-  if (!lock.held()) return false;
-  std::string& unwritten = unwrittenFiles()[&platform];
-  unwritten.clear();
-  CatalogChange* change = openCatalogChange(platform);
+CatalogWrite replaceCatalogFile(Drive& drive, const std::string& filesPath, const std::string& name,
+                                const std::string& bytes, CatalogChange* change) {
+  CatalogLock lock(drive, filesPath, change);
+  if (!lock.held()) return CatalogWrite{};
+  CatalogWrite write;
   std::string path = filePath(filesPath, name);
-  if ((change == nullptr || change->keep(name)) && writeThroughCopy(platform, path, path + ".tmp", bytes))
-    return true;
-  unwritten = name;
-  for (char& c : unwritten) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return false;
+  write.written = (change == nullptr || change->keep(name)) && writeThroughCopy(drive, path, path + ".tmp", bytes);
+  if (!write.written) write.unwritten = upperName(name);
+  if (change != nullptr) change->unwritten_ = write.unwritten;
+  return write;
 }
 
-std::string unwrittenCatalogFile(Platform& platform) {
-  auto found = unwrittenFiles().find(&platform);
-  return found == unwrittenFiles().end() ? std::string() : found->second;
-}
-
-std::string unwrittenFileText(Platform& platform, const std::string& letter) {
-  std::string name = unwrittenCatalogFile(platform);
-  if (name == "DFE") return name;
-  return "Letter file " + (name.empty() ? letter : name);
+std::string unwrittenFileText(const std::string& unwritten, const std::string& letter) {
+  if (unwritten == "DFE") return unwritten;
+  return "Letter file " + (unwritten.empty() ? letter : unwritten);
 }
 
 }  // namespace melvo

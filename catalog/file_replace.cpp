@@ -1,15 +1,15 @@
 #include "catalog/file_replace.h"
 
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 
-bool writeThroughCopy(Platform& platform, const std::string& path, const std::string& copyPath,
+bool writeThroughCopy(Drive& drive, const std::string& path, const std::string& copyPath,
                       const std::string& bytes, bool ownerOnly) {
-  if (platform.writeFile(copyPath, bytes, WriteMode::Truncate, ownerOnly) &&
-      platform.replaceFile(copyPath, path))
+  if (drive.writeFile(copyPath, bytes, WriteMode::Truncate, ownerOnly) &&
+      drive.replaceFile(copyPath, path))
     return true;
-  platform.removeFile(copyPath);
+  drive.removeFile(copyPath);
   return false;
 }
 

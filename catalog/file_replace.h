@@ -7,11 +7,11 @@
 
 namespace melvo {
 
-class Platform;
+class Drive;
 
 // Writes `bytes` to `copyPath`, then renames it over `path`. On failure the
 // copy is removed and `path` is as it was.
-bool writeThroughCopy(Platform& platform, const std::string& path, const std::string& copyPath,
+bool writeThroughCopy(Drive& drive, const std::string& path, const std::string& copyPath,
                       const std::string& bytes, bool ownerOnly = false);
 
 }  // namespace melvo

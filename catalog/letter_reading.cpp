@@ -7,7 +7,7 @@
 #include "catalog/letter_scan.h"
 #include "catalog/line_ends.h"
 #include "catalog/settings.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 
@@ -116,10 +116,10 @@ bool BlockWalker::seek(const std::string& mainName, const std::string& secondPar
 
 
 bool readDfe(const CatalogFiles& catalog, LetterTable& letters, DfeOrder order) {
-  Platform& platform = catalog.platform();
+  Drive& drive = catalog.drive();
   const std::string& filesPath = catalog.path();
   letters = LetterTable{};
-  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, "dfe"));
+  std::optional<std::string> bytes = drive.readFile(filePath(filesPath, "dfe"));
   if (!bytes) return false;
   FieldReader reader(std::move(*bytes));
   while (letters.lastLetter + 1 < kMaxLetters && !reader.atEnd()) {
@@ -138,12 +138,12 @@ bool readDfe(const CatalogFiles& catalog, LetterTable& letters, DfeOrder order) 
 }
 
 std::vector<std::string> unreadableLetters(const CatalogFiles& catalog, const LetterTable& letters) {
-  Platform& platform = catalog.platform();
+  Drive& drive = catalog.drive();
   std::vector<std::string> names;
   for (int k = 0; k <= letters.lastLetter; ++k) {
     std::string path = filePath(catalog.path(), letters.slots[k].name);
     // A file read is the usual answer: the second question only then.
-    if (!platform.canReadFile(path) && platform.fileExists(path)) names.push_back(letters.slots[k].name);
+    if (!drive.canReadFile(path) && drive.fileExists(path)) names.push_back(letters.slots[k].name);
   }
   return names;
 }
@@ -158,7 +158,7 @@ std::string unreadableLettersText(const std::string& filesPath, const std::vecto
 
 ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterTable& letters,
                        std::vector<std::string>* unreadable) {
-  Platform& platform = catalog.platform();
+  Drive& drive = catalog.drive();
   const std::string& filesPath = catalog.path();
   artists.clear();
   if (!readDfe(catalog, letters)) return ScanResult::NoDfe;
@@ -169,9 +169,9 @@ ScanResult scanCatalog(const CatalogFiles& catalog, ArtistList& artists, LetterT
     // letter file that cannot be read adds no artists; the programs name it.
     LetterScan scan(artists.entries.data() + next, std::min(kMaxArtistsPerLetter, kMaxArtists - next));
     std::string path = filePath(filesPath, slot.name);
-    if (!platform.readFileInPieces(path, [&scan](std::string_view piece) { return scan.take(piece); })) {
+    if (!drive.readFileInPieces(path, [&scan](std::string_view piece) { return scan.take(piece); })) {
       for (int i = 0; i < scan.count(); ++i) artists.entries[next + i] = ArtistEntry{};
-      if (unreadable != nullptr && platform.fileExists(path)) unreadable->push_back(slot.name);
+      if (unreadable != nullptr && drive.fileExists(path)) unreadable->push_back(slot.name);
       continue;
     }
     scan.finish();
@@ -192,23 +192,23 @@ bool isBlockOf(const BlockSpan& block, const std::string& mainName, const std::s
   return block.header.mainName == mainName && block.header.secondPart == secondPart;
 }
 
-std::optional<std::string> letterText(Platform& platform, const std::string& filesPath,
+std::optional<std::string> letterText(Drive& drive, const std::string& filesPath,
                                       const std::string& letter, bool& unreadable) {
   std::string path = filePath(filesPath, letter);
-  std::optional<std::string> bytes = platform.readFile(path);
-  unreadable = !bytes && platform.fileExists(path);
+  std::optional<std::string> bytes = drive.readFile(path);
+  unreadable = !bytes && drive.fileExists(path);
   return bytes;
 }
 
 FoundArtist findArtist(const CatalogFiles& catalog, const std::string& letter, const std::string& mainName,
                        const std::string& secondPart, ArtistRecord& record) {
-  return findArtist(catalog.platform(), catalog.path(), letter, mainName, secondPart, record);
+  return findArtist(catalog.drive(), catalog.path(), letter, mainName, secondPart, record);
 }
 
-FoundArtist findArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+FoundArtist findArtist(Drive& drive, const std::string& filesPath, const std::string& letter,
                        const std::string& mainName, const std::string& secondPart, ArtistRecord& record) {
   FoundArtist answer;
-  std::optional<std::string> bytes = letterText(platform, filesPath, letter, answer.unreadable);
+  std::optional<std::string> bytes = letterText(drive, filesPath, letter, answer.unreadable);
   if (!bytes) return answer;
   answer.result = FindResult::NotFound;
   BlockWalker walker(std::move(*bytes));
@@ -238,9 +238,9 @@ struct SoughtBlock {
   bool found = false;
 };
 // Nothing when the letter file cannot be read.
-std::optional<SoughtBlock> seekInFile(Platform& platform, const std::string& filesPath, const std::string& letter,
+std::optional<SoughtBlock> seekInFile(Drive& drive, const std::string& filesPath, const std::string& letter,
                                       const std::string& mainName, const std::string& secondPart) {
-  std::optional<std::string> bytes = platform.readFile(filePath(filesPath, letter));
+  std::optional<std::string> bytes = drive.readFile(filePath(filesPath, letter));
   if (!bytes) return std::nullopt;
   SoughtBlock sought{BlockWalker(std::move(*bytes)), {}, false};
   sought.found = sought.walker.seek(mainName, secondPart, sought.block);
@@ -249,10 +249,10 @@ std::optional<SoughtBlock> seekInFile(Platform& platform, const std::string& fil
 
 }  // namespace
 
-std::optional<std::string> readBlockLines(Platform& platform, const std::string& filesPath,
+std::optional<std::string> readBlockLines(Drive& drive, const std::string& filesPath,
                                           const std::string& letter, const std::string& mainName,
                                           const std::string& secondPart) {
-  std::optional<SoughtBlock> sought = seekInFile(platform, filesPath, letter, mainName, secondPart);
+  std::optional<SoughtBlock> sought = seekInFile(drive, filesPath, letter, mainName, secondPart);
   if (!sought || !sought->found) return std::nullopt;
   std::string lines = sought->walker.body(sought->block);
   // A block cut short at the end of the file gets its end line.

@@ -13,7 +13,7 @@
 
 namespace melvo {
 
-class Platform;
+class Drive;
 
 // filesPath + "\" + name.
 std::string filePath(const std::string& directory, const std::string& name);
@@ -127,13 +127,13 @@ struct FoundArtist {
 FoundArtist findArtist(const CatalogFiles& catalog, const std::string& letter, const std::string& mainName,
                        const std::string& secondPart, ArtistRecord& record);
 // The same for a writer, which reads under the lock it holds.
-FoundArtist findArtist(Platform& platform, const std::string& filesPath, const std::string& letter,
+FoundArtist findArtist(Drive& drive, const std::string& filesPath, const std::string& letter,
                        const std::string& mainName, const std::string& secondPart, ArtistRecord& record);
 
 // The block's lines after its header, its end line included (one is added
 // to a block cut short by the end of the file); nothing when the letter
 // file or the block is not there. For a rename that keeps the songs.
-std::optional<std::string> readBlockLines(Platform& platform, const std::string& filesPath,
+std::optional<std::string> readBlockLines(Drive& drive, const std::string& filesPath,
                                           const std::string& letter, const std::string& mainName,
                                           const std::string& secondPart);
 
@@ -141,7 +141,7 @@ std::optional<std::string> readBlockLines(Platform& platform, const std::string&
 bool isBlockOf(const BlockSpan& block, const std::string& mainName, const std::string& secondPart);
 // The letter file's text; nothing when it cannot be read, and then
 // `unreadable` tells whether it is there all the same.
-std::optional<std::string> letterText(Platform& platform, const std::string& filesPath,
+std::optional<std::string> letterText(Drive& drive, const std::string& filesPath,
                                       const std::string& letter, bool& unreadable);
 
 }  // namespace melvo

@@ -3,17 +3,18 @@
 #include "catalog/catalog_change.h"
 #include "catalog/letter_formatting.h"
 #include "catalog/letter_reading.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 
-RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath,
+RewriteResult rewriteLetterFile(Drive& drive, const std::string& filesPath,
                                 const std::string& letter, const std::string& mainName,
-                                const std::string& secondPart, const std::string& replacement) {
-  CatalogLock lock(platform, filesPath);
+                                const std::string& secondPart, const std::string& replacement,
+                                CatalogChange* change) {
+  CatalogLock lock(drive, filesPath, change);
   if (!lock.held()) return RewriteResult::Failed;
   bool unreadable = false;
-  std::optional<std::string> bytes = letterText(platform, filesPath, letter, unreadable);
+  std::optional<std::string> bytes = letterText(drive, filesPath, letter, unreadable);
   if (!bytes) return unreadable ? RewriteResult::Failed : RewriteResult::NotFound;
   BlockWalker walker(std::move(*bytes));
   std::string out;
@@ -30,21 +31,22 @@ RewriteResult rewriteLetterFile(Platform& platform, const std::string& filesPath
   }
   out += walker.rest();
   if (!found) return RewriteResult::NotFound;
-  return replaceCatalogFile(platform, filesPath, letter, out) ? RewriteResult::Done
+  return replaceCatalogFile(drive, filesPath, letter, out, change) ? RewriteResult::Done
                                                               : RewriteResult::Failed;
 }
 
-std::optional<std::string> renamedBlock(Platform& platform, const std::string& filesPath,
+std::optional<std::string> renamedBlock(Drive& drive, const std::string& filesPath,
                                         const std::string& letter, const ArtistEntry& from,
                                         const ArtistEntry& to) {
-  std::optional<std::string> lines = readBlockLines(platform, filesPath, letter, from.mainName, from.secondPart);
+  std::optional<std::string> lines = readBlockLines(drive, filesPath, letter, from.mainName, from.secondPart);
   if (!lines) return std::nullopt;
   return headerLine(to.mainName, to.secondPart) + "\r\n" + *lines;
 }
 
-bool normalizeHeaders(Platform& platform, const std::string& filesPath, const std::string& letter) {
+bool normalizeHeaders(Drive& drive, const std::string& filesPath, const std::string& letter,
+                      CatalogChange* change) {
   bool unreadable = false;
-  std::optional<std::string> bytes = letterText(platform, filesPath, letter, unreadable);
+  std::optional<std::string> bytes = letterText(drive, filesPath, letter, unreadable);
   if (!bytes) return !unreadable;
   BlockWalker walker(*bytes);
   std::string out;
@@ -52,17 +54,16 @@ bool normalizeHeaders(Platform& platform, const std::string& filesPath, const st
   while (walker.next(block)) out += rewrittenHeader(block.header) + walker.body(block);
   out += walker.rest();
   if (out == *bytes) return true;
-  return replaceCatalogFile(platform, filesPath, letter, out);
+  return replaceCatalogFile(drive, filesPath, letter, out, change).written;
 }
-
 
 namespace {
 
 // A catalog file's bytes, "" when it does not exist yet; nothing when it
 // is there but cannot be read (it must not be written over then).
-std::optional<std::string> currentBytes(Platform& platform, const std::string& path) {
-  std::optional<std::string> bytes = platform.readFile(path);
-  if (bytes || platform.fileExists(path)) return bytes;
+std::optional<std::string> currentBytes(Drive& drive, const std::string& path) {
+  std::optional<std::string> bytes = drive.readFile(path);
+  if (bytes || drive.fileExists(path)) return bytes;
   return std::string();
 }
 
@@ -92,43 +93,53 @@ int listedNames(const std::string& dfe) {
 
 // Both rewrite the whole file through its copy: an append cut short
 // would leave half a block.
-bool appendToFile(Platform& platform, const std::string& filesPath, const std::string& letter,
-                  const std::string& block) {
-  std::optional<std::string> old = currentBytes(platform, filePath(filesPath, letter));
+CatalogWrite appendToFile(Drive& drive, const std::string& filesPath, const std::string& letter,
+                          const std::string& block, CatalogChange* change) {
+  std::optional<std::string> old = currentBytes(drive, filePath(filesPath, letter));
   // Never a 151st block: the callers refuse first and say why.
-  return old && blockCount(*old) < kMaxArtistsPerLetter &&
-         replaceCatalogFile(platform, filesPath, letter, withBlocksAppended(*old, block));
+  if (!old || blockCount(*old) >= kMaxArtistsPerLetter) return CatalogWrite{};
+  return replaceCatalogFile(drive, filesPath, letter, withBlocksAppended(*old, block), change);
+}
+
+// The letter file and its DFE line, written as part of `change`.
+CatalogWrite startInChange(Drive& drive, const std::string& filesPath, const std::string& letter,
+                           const std::string& block, CatalogChange& change) {
+  // A file already there (not listed in DFE) keeps its blocks.
+  std::optional<std::string> dfe = currentBytes(drive, filePath(filesPath, "dfe"));
+  if (!dfe) return CatalogWrite{};
+  bool listed = listsName(*dfe, letter);
+  // Readers take 26 names: a 27th would name a file no program reads.
+  if (!listed && listedNames(*dfe) >= kMaxLetters) return CatalogWrite{};
+  CatalogWrite write = appendToFile(drive, filesPath, letter, block, &change);
+  if (!write || listed) return write;
+  return replaceCatalogFile(drive, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n"), &change);
 }
 
 }  // namespace
 
-bool appendBlock(Platform& platform, const std::string& filesPath, const std::string& letter,
-                 const std::string& block) {
-  CatalogLock lock(platform, filesPath);
-  if (!lock.held()) return false;
+CatalogWrite appendBlock(Drive& drive, const std::string& filesPath, const std::string& letter,
+                         const std::string& block, CatalogChange* change) {
+  CatalogLock lock(drive, filesPath, change);
+  if (!lock.held()) return CatalogWrite{};
   // A letter file never comes into being without its DFE line, whatever
   // the caller's letter table says.
-  if (!platform.fileExists(filePath(filesPath, letter)))
-    return startLetterFile(platform, filesPath, letter, block);
-  return appendToFile(platform, filesPath, letter, block);
+  if (!drive.fileExists(filePath(filesPath, letter)))
+    return startLetterFile(drive, filesPath, letter, block, change);
+  return appendToFile(drive, filesPath, letter, block, change);
 }
 
-bool startLetterFile(Platform& platform, const std::string& filesPath, const std::string& letter,
-                     const std::string& block) {
-  // The letter file and its DFE line come into being together. A file
-  // already there (not listed in DFE) keeps its blocks.
-  CatalogChange change(platform, filesPath);
-  if (!change.held()) return false;
-  std::optional<std::string> dfe = currentBytes(platform, filePath(filesPath, "dfe"));
-  if (!dfe) return false;
-  bool listed = listsName(*dfe, letter);
-  // Readers take 26 names: a 27th would name a file no program reads.
-  if (!listed && listedNames(*dfe) >= kMaxLetters) return false;
-  if (!appendToFile(platform, filesPath, letter, block)) return false;
-  if (!listed && !replaceCatalogFile(platform, filesPath, "dfe", withLinesAppended(*dfe, letter + "\r\n")))
-    return false;
-  return change.commit();
+CatalogWrite startLetterFile(Drive& drive, const std::string& filesPath, const std::string& letter,
+                             const std::string& block, CatalogChange* change) {
+  // The letter file and its DFE line come into being together.
+  if (change != nullptr) {
+    CatalogLock lock(drive, filesPath, change);
+    return startInChange(drive, filesPath, letter, block, *change);
+  }
+  CatalogChange own(drive, filesPath);
+  if (!own.held()) return CatalogWrite{};
+  CatalogWrite write = startInChange(drive, filesPath, letter, block, own);
+  if (write && !own.commit()) return CatalogWrite{};
+  return write;
 }
-
 
 }  // namespace melvo

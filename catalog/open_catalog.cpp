@@ -10,17 +10,17 @@
 #include "catalog/field_reader.h"
 #include "catalog/letter_reading.h"
 #include "catalog/settings.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 namespace {
 
 // The files a change of the suite may write in the files path: DFE, the
 // journal, every letter (A to Z) and whatever else DFE names.
-std::set<std::string> catalogFileNames(Platform& platform, const std::string& filesPath) {
+std::set<std::string> catalogFileNames(Drive& drive, const std::string& filesPath) {
   std::set<std::string> names = {"DFE", kChangeJournal};
   for (char c = 'A'; c <= 'Z'; ++c) names.insert(std::string(1, c));
-  if (std::optional<std::string> dfe = platform.readFile(filePath(filesPath, "dfe"))) {
+  if (std::optional<std::string> dfe = drive.readFile(filePath(filesPath, "dfe"))) {
     FieldReader reader(std::move(*dfe));
     for (int i = 0; i < 64 && !reader.atEnd(); ++i) {
       std::optional<std::string> name = reader.readField();
@@ -34,10 +34,10 @@ std::set<std::string> catalogFileNames(Platform& platform, const std::string& fi
 // The settings copy is a leftover only while no save of the settings holds
 // their lock (the drive's root); a saving program's copy is left alone.
 // Taken before the catalog's lock, which counts a nested lock as held.
-void removeSettingsCopy(Platform& platform) {
-  if (!platform.lockDirectory("\\", 0)) return;
-  platform.removeFile(kSettingsCopy);
-  platform.unlockDirectory();
+void removeSettingsCopy(Drive& drive) {
+  if (!drive.lockDirectory("\\", 0)) return;
+  drive.removeFile(kSettingsCopy);
+  drive.unlockDirectory();
 }
 
 std::string upperCase(std::string text) {
@@ -47,18 +47,18 @@ std::string upperCase(std::string text) {
 
 }  // namespace
 
-CatalogFiles openCatalog(Platform& platform, const std::string& filesPath) {
-  removeSettingsCopy(platform);
+CatalogFiles openCatalog(Drive& drive, const std::string& filesPath) {
+  removeSettingsCopy(drive);
   // The lock puts back what a change cut short had written; with it held,
   // no writer is between writing a copy and renaming it, so every copy
   // left is a leftover. Once no journal is left, no old copy is needed.
-  CatalogLock lock(platform, filesPath, platform.lockWaitSeconds);
+  CatalogLock lock(drive, filesPath, drive.lockWaitSeconds);
   bool undone = lock.undidChange();
   std::vector<std::string> restored;
   if (lock.held()) {
     // Only copies that are there are removed: matching a missing name
     // case-blind would read the directory once per name.
-    std::vector<std::string> present = platform.upperNamesIn(filesPath);
+    std::vector<std::string> present = drive.upperNamesIn(filesPath);
     auto there = [&present](const std::string& name) {
       return std::find(present.begin(), present.end(), upperCase(name)) != present.end();
     };
@@ -74,25 +74,25 @@ CatalogFiles openCatalog(Platform& platform, const std::string& filesPath) {
           std::find(journaled.begin(), journaled.end(), upper) != journaled.end())
         return;
       std::string path = filePath(filesPath, name);
-      if (platform.replaceFile(path + ".tmp", path)) {
+      if (drive.replaceFile(path + ".tmp", path)) {
         restored.push_back(upper);
         present.push_back(upper);
       }
     };
     restoreOnlyCopy("DFE");
-    for (const std::string& name : catalogFileNames(platform, filesPath)) {
+    for (const std::string& name : catalogFileNames(drive, filesPath)) {
       restoreOnlyCopy(name);
       std::string path = filePath(filesPath, name);
       for (const char* copy : {".tmp", ".old"})
-        if (there(name + copy)) platform.removeFile(path + copy);
+        if (there(name + copy)) drive.removeFile(path + copy);
     }
   }
-  return CatalogFiles(platform, filesPath, undone, std::move(restored));
+  return CatalogFiles(drive, filesPath, undone, std::move(restored));
 }
 
-CatalogFiles openCatalog(Platform& platform, const Settings& settings) {
-  CatalogFiles files = openCatalog(platform, settings.filesPath);
-  platform.removeFile(filePath(settings.programPath, kArtistListFile) + ".tmp");
+CatalogFiles openCatalog(Drive& drive, const Settings& settings) {
+  CatalogFiles files = openCatalog(drive, settings.filesPath);
+  drive.removeFile(filePath(settings.programPath, kArtistListFile) + ".tmp");
   return files;
 }
 
@@ -102,7 +102,7 @@ std::string fileRestoredMessage(const std::string& name) {
 }
 
 bool holdsDfe(const CatalogFiles& catalog) {
-  return catalog.platform().canReadFile(filePath(catalog.path(), "dfe"));
+  return catalog.drive().canReadFile(filePath(catalog.path(), "dfe"));
 }
 
 }  // namespace melvo

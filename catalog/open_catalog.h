@@ -10,12 +10,12 @@
 
 namespace melvo {
 
-class Platform;
+class Drive;
 struct Settings;
 
 class CatalogFiles {
  public:
-  Platform& platform() const { return *platform_; }
+  Drive& drive() const { return *drive_; }
   const std::string& path() const { return path_; }  // the files path
   // A change cut short was undone on the way in: tell the user.
   bool changeUndone() const { return changeUndone_; }
@@ -24,19 +24,19 @@ class CatalogFiles {
   const std::vector<std::string>& restoredFiles() const { return restored_; }
 
  private:
-  friend CatalogFiles openCatalog(Platform& platform, const std::string& filesPath);
-  CatalogFiles(Platform& platform, std::string path, bool undone, std::vector<std::string> restored)
-      : platform_(&platform), path_(std::move(path)), changeUndone_(undone), restored_(std::move(restored)) {}
-  Platform* platform_;
+  friend CatalogFiles openCatalog(Drive& drive, const std::string& filesPath);
+  CatalogFiles(Drive& drive, std::string path, bool undone, std::vector<std::string> restored)
+      : drive_(&drive), path_(std::move(path)), changeUndone_(undone), restored_(std::move(restored)) {}
+  Drive* drive_;
   std::string path_;
   bool changeUndone_;
   std::vector<std::string> restored_;
 };
 
 // Every program and tool calls one of these before it reads the catalog.
-CatalogFiles openCatalog(Platform& platform, const std::string& filesPath);
+CatalogFiles openCatalog(Drive& drive, const std::string& filesPath);
 // The same, and the hand-off file's copy in the program path is cleared too.
-CatalogFiles openCatalog(Platform& platform, const Settings& settings);
+CatalogFiles openCatalog(Drive& drive, const Settings& settings);
 
 // Whether DFE can be opened there (the settings program's test of a
 // files path): a FIFO, a directory or a device by that name is no DFE.

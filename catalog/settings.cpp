@@ -4,7 +4,7 @@
 
 #include "catalog/field_reader.h"
 #include "catalog/file_replace.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 namespace {
@@ -25,8 +25,8 @@ std::string textField(const std::string& text) {
 
 }  // namespace
 
-SettingsLoad loadSettingsFile(Platform& platform, bool shortPassword, Settings& settings) {
-  std::optional<std::string> bytes = platform.readFile(kSettingsFile);
+SettingsLoad loadSettingsFile(Drive& drive, bool shortPassword, Settings& settings) {
+  std::optional<std::string> bytes = drive.readFile(kSettingsFile);
   if (!bytes) return SettingsLoad::Missing;
   FieldReader reader(std::move(*bytes));
   Settings loaded;
@@ -68,17 +68,17 @@ std::string formatSettings(const Settings& settings) {
   return text + "\r\n";
 }
 
-bool saveSettings(Platform& platform, const Settings& settings) {
+bool saveSettings(Drive& drive, const Settings& settings) {
   // A save cut short (a full disk, a killed program) keeps the old file.
-  return writeThroughCopy(platform, kSettingsFile, kSettingsCopy, formatSettings(settings), true);
+  return writeThroughCopy(drive, kSettingsFile, kSettingsCopy, formatSettings(settings), true);
 }
 
-bool saveSettingsChange(Platform& platform, const Settings& read, Settings& settings) {
-  if (!platform.lockDirectory("\\", platform.lockWaitSeconds)) return false;
+bool saveSettingsChange(Drive& drive, const Settings& read, Settings& settings) {
+  if (!drive.lockDirectory("\\", drive.lockWaitSeconds)) return false;
   Settings now;
   Settings merged = settings;
   // A file that no longer loads is replaced by what this program holds.
-  if (loadSettingsFile(platform, false, now) == SettingsLoad::Loaded) {
+  if (loadSettingsFile(drive, false, now) == SettingsLoad::Loaded) {
     merged = now;
     if (settings.filesPath != read.filesPath) merged.filesPath = settings.filesPath;
     if (settings.programPath != read.programPath) merged.programPath = settings.programPath;
@@ -87,8 +87,8 @@ bool saveSettingsChange(Platform& platform, const Settings& read, Settings& sett
     for (int slot = 0; slot < kColourSlots; ++slot)
       if (settings.colourSlot[slot] != read.colourSlot[slot]) merged.colourSlot[slot] = settings.colourSlot[slot];
   }
-  bool saved = saveSettings(platform, merged);
-  platform.unlockDirectory();
+  bool saved = saveSettings(drive, merged);
+  drive.unlockDirectory();
   if (saved) settings = merged;
   return saved;
 }

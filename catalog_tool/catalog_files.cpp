@@ -6,14 +6,14 @@
 
 #include "catalog/catalog_change.h"
 #include "catalog/letter_reading.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 
-std::string writeFailedError(const CatalogFiles& files) {
-  std::string unwritten = unwrittenCatalogFile(files.platform());
+std::string writeFailedError(const CatalogFiles& files, const CatalogChange& change) {
+  const std::string& unwritten = change.unwrittenFile();
   if (unwritten.empty()) return "a write of the catalog failed; nothing was changed";
-  return files.platform().hostPath(filePath(files.path(), unwritten)) + " could not be written; nothing was changed";
+  return files.drive().hostPath(filePath(files.path(), unwritten)) + " could not be written; nothing was changed";
 }
 
 namespace {
@@ -32,7 +32,7 @@ std::vector<std::string> unlistedLetters(const CatalogFiles& files, const Letter
     std::string name(1, c);
     bool listed = false;
     for (int k = 0; k <= table.lastLetter && !listed; ++k) listed = sameNameCaseBlind(table.slots[k].name, name);
-    if (!listed && files.platform().fileExists(filePath(files.path(), name))) names.push_back(name);
+    if (!listed && files.drive().fileExists(filePath(files.path(), name))) names.push_back(name);
   }
   return names;
 }
@@ -41,20 +41,20 @@ std::vector<std::string> unlistedLetters(const CatalogFiles& files, const Letter
 
 std::string dfeRefusal(const CatalogFiles& files) {
   std::string dfe = filePath(files.path(), "dfe");
-  if (!files.platform().fileExists(dfe)) return "the catalog has no DFE";
-  return "the DFE " + files.platform().hostPath(dfe) + " cannot be read";
+  if (!files.drive().fileExists(dfe)) return "the catalog has no DFE";
+  return "the DFE " + files.drive().hostPath(dfe) + " cannot be read";
 }
 
 std::string lockRefusal(const CatalogFiles& files) {
-  Platform& platform = files.platform();
+  Drive& drive = files.drive();
   std::string where = "the files path " + files.path();
-  if (std::string host = platform.hostPath(files.path()); !host.empty()) where += " (" + host + ")";
-  switch (platform.lockRefusal()) {
-    case Platform::LockRefusal::Busy:
+  if (std::string host = drive.hostPath(files.path()); !host.empty()) where += " (" + host + ")";
+  switch (drive.lockRefusal()) {
+    case Drive::LockRefusal::Busy:
       return "the catalog is in use by another program";
-    case Platform::LockRefusal::NoDirectory:
+    case Drive::LockRefusal::NoDirectory:
       return where + " does not exist";
-    case Platform::LockRefusal::CannotOpen:
+    case Drive::LockRefusal::CannotOpen:
       break;
   }
   return where + " cannot be opened";
@@ -64,7 +64,7 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog, Stored
   catalog = StoredCatalog{};
   LetterTable table;
   if (!readDfe(files, table)) return false;
-  Platform& platform = files.platform();
+  Drive& drive = files.drive();
   bool whole = reach == StoredReach::Whole;
   std::vector<std::pair<std::string, bool>> names;  // and whether DFE names it
   for (int k = 0; k <= table.lastLetter; ++k) names.emplace_back(table.slots[k].name, true);
@@ -77,9 +77,9 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog, Stored
     std::string path = filePath(files.path(), letter.name);
     // The walker below reads each file from start to end first: its pages
     // are mapped as it comes to them.
-    std::optional<MappedFile> file = platform.mapFile(path, Platform::MapPages::AsRead);
+    std::optional<MappedFile> file = drive.mapFile(path, Drive::MapPages::AsRead);
     letter.exists = file.has_value();
-    letter.unreadable = !file && platform.fileExists(path);
+    letter.unreadable = !file && drive.fileExists(path);
     if (file) letter.file = std::move(*file);
     // The blocks as every reader walks them; the places are in the text
     // without the marks the readers take off.

@@ -11,10 +11,11 @@
 #include "catalog/block_view.h"
 #include "catalog/catalog.h"
 #include "catalog/letter_reading.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 
+class CatalogChange;
 class CatalogFiles;
 
 struct StoredBlock {
@@ -44,8 +45,8 @@ struct StoredCatalog {
 };
 
 // What a command says when a write of the catalog failed: the file that
-// could not be written, where it is known.
-std::string writeFailedError(const CatalogFiles& files);
+// could not be written, where the change knows it.
+std::string writeFailedError(const CatalogFiles& files, const CatalogChange& change);
 
 enum class StoredReach { AsTheProgramsRead, Whole };
 

@@ -9,7 +9,7 @@
 
 namespace melvo {
 
-class Platform;
+class Drive;
 
 struct ToolStreams {
   std::istream& in;
@@ -31,6 +31,6 @@ inline constexpr int kDone = 0;
 inline constexpr int kReported = 2;
 inline constexpr int kFailed = 1;
 
-int runCatalogTool(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams);
+int runCatalogTool(Drive& drive, const std::vector<std::string>& args, ToolStreams& streams);
 
 }  // namespace melvo

@@ -18,7 +18,7 @@
 #include "catalog/letter_reading.h"
 #include "catalog/letter_formatting.h"
 #include "catalog/line_ends.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 namespace {
@@ -222,7 +222,7 @@ bool mergeable(const Block& block) { return block.withinLimits && block.normalHe
 
 class Checker {
  public:
-  explicit Checker(const CatalogFiles& files) : platform_(files.platform()), filesPath_(files.path()) {}
+  explicit Checker(const CatalogFiles& files) : drive_(files.drive()), filesPath_(files.path()) {}
 
   std::vector<Finding> findings;
 
@@ -236,7 +236,7 @@ class Checker {
   std::map<std::string, std::string> mendedFiles() const;
 
  private:
-  std::string hostPath(const std::string& name) { return platform_.hostPath(filePath(filesPath_, name)); }
+  std::string hostPath(const std::string& name) { return drive_.hostPath(filePath(filesPath_, name)); }
   void report(const std::string& name, int line, std::string text, bool mended) {
     findings.push_back(Finding{hostPath(name), line, std::move(text), mended});
   }
@@ -244,7 +244,7 @@ class Checker {
   LineEnds checkLineEnds(const std::string& name, const std::string& bytes);
   bool moveBlock(const Misfiled& move);
 
-  Platform& platform_;
+  Drive& drive_;
   std::string filesPath_;
   // Every artist seen, with where (for "the same artist twice").
   std::map<std::pair<std::string, std::string>, std::pair<std::string, int>> artists_;
@@ -270,7 +270,7 @@ LineEnds Checker::checkLineEnds(const std::string& name, const std::string& byte
 }
 
 void Checker::checkDfe() {
-  std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, "dfe"));
+  std::optional<std::string> bytes = drive_.readFile(filePath(filesPath_, "dfe"));
   if (!bytes) return;
   dfeBytes_ = *bytes;
   LineEnds ends = checkLineEnds("DFE", *bytes);
@@ -297,9 +297,9 @@ void Checker::checkDfe() {
     dfeLines_.push_back(upper == name ? *text : upper);
     dfeNames_.push_back(upper);
     std::string path = filePath(filesPath_, upper);
-    if (platform_.directoryExists(path)) {
+    if (drive_.directoryExists(path)) {
       report("DFE", line, "names the letter file " + upper + ", which is a directory", false);
-    } else if (!platform_.fileExists(path)) {
+    } else if (!drive_.fileExists(path)) {
       missingFinding_[upper] = findings.size();
       report("DFE", line, "names the letter file " + upper + ", which does not exist", false);
     }
@@ -308,7 +308,7 @@ void Checker::checkDfe() {
   int named = static_cast<int>(dfeNames_.size());
   for (char c = 'A'; c <= 'Z'; ++c) {
     std::string name(1, c);
-    if (lineOf.count(name) || !platform_.fileExists(filePath(filesPath_, name))) continue;
+    if (lineOf.count(name) || !drive_.fileExists(filePath(filesPath_, name))) continue;
     bool room = named < kMaxLetters;
     report("DFE", line, "does not name the letter file " + name + ", which exists", room);
     if (!room) continue;
@@ -392,10 +392,10 @@ void Checker::checkBlock(const std::string& name, Block& block) {
 
 void Checker::checkLetterFile(const std::string& name) {
   std::string path = filePath(filesPath_, name);
-  std::optional<std::string> bytes = platform_.readFile(path);
+  std::optional<std::string> bytes = drive_.readFile(path);
   if (!bytes) {
     // A directory DFE names is reported on its DFE line.
-    if (platform_.fileExists(path) && !platform_.directoryExists(path))
+    if (drive_.fileExists(path) && !drive_.directoryExists(path))
       report(name, 1, "cannot be read: the programs leave its artists out", false);
     return;
   }
@@ -470,7 +470,7 @@ bool Checker::moveBlock(const Misfiled& move) {
   auto target = letters_.find(move.to);
   if (target == letters_.end()) {
     std::string path = filePath(filesPath_, move.to);
-    if (platform_.fileExists(path) || platform_.directoryExists(path)) return false;
+    if (drive_.fileExists(path) || drive_.directoryExists(path)) return false;
     target = letters_.emplace(move.to, LetterState{}).first;
     target->second.created = true;
   }
@@ -527,20 +527,20 @@ void sortFindings(std::vector<Finding>& findings) {
 
 }  // namespace
 
-Leftovers findLeftovers(Platform& platform, const std::string& filesPath) {
+Leftovers findLeftovers(Drive& drive, const std::string& filesPath) {
   Leftovers leftovers;
-  leftovers.journal = platform.fileExists(filePath(filesPath, kChangeJournal));
+  leftovers.journal = drive.fileExists(filePath(filesPath, kChangeJournal));
   // The old copies a journal lists are part of the change it undoes.
   for (const std::string& name : catalogNames())
     for (const char* end : {".TMP", ".OLD"})
-      if ((!leftovers.journal || end[1] == 'T') && platform.fileExists(filePath(filesPath, name + end)))
+      if ((!leftovers.journal || end[1] == 'T') && drive.fileExists(filePath(filesPath, name + end)))
         leftovers.files.push_back(name + end);
   return leftovers;
 }
 
 CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPath, const Leftovers& leftovers,
                          bool repair) {
-  Platform& platform = files.platform();
+  Drive& drive = files.drive();
   const std::string& filesPath = files.path();
   CheckResult result;
   // The lock is held from the first read (to the last write of a repair),
@@ -548,15 +548,15 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
   std::optional<CatalogChange> change;
   std::optional<CatalogLock> readLock;
   if (repair)
-    change.emplace(platform, filesPath);
+    change.emplace(drive, filesPath);
   else
-    readLock.emplace(platform, filesPath, platform.lockWaitSeconds);
+    readLock.emplace(drive, filesPath, drive.lockWaitSeconds);
   if (!(repair ? change->held() : readLock->held())) {
     result.error = lockRefusal(files) + (repair ? "; nothing was changed" : "");
     return result;
   }
   Checker checker(files);
-  auto host = [&](const std::string& name) { return platform.hostPath(filePath(filesPath, name)); };
+  auto host = [&](const std::string& name) { return drive.hostPath(filePath(filesPath, name)); };
   // openCatalog has put these right on the way in (a journal seen before
   // its lock may have been a running program's, now done).
   if (files.changeUndone())
@@ -569,7 +569,7 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
                                      : "a leftover of an interrupted write (it has been removed)",
                                 false, true});
   }
-  if (!platform.canReadFile(filePath(filesPath, "dfe"))) {
+  if (!drive.canReadFile(filePath(filesPath, "dfe"))) {
     result.error = dfeRefusal(files);
     return result;
   }
@@ -587,12 +587,12 @@ CheckResult checkCatalog(const CatalogFiles& files, const std::string& programPa
   // Merged artists and new DFE lines make the list a program handed on
   // out of date: the next program must scan.
   std::string handOff = filePath(programPath, kArtistListFile);
-  bool written = platform.removeFile(handOff) || !platform.fileExists(handOff);
+  bool written = drive.removeFile(handOff) || !drive.fileExists(handOff);
   for (auto& [name, bytes] : mendedFiles)
-    written = written && replaceCatalogFile(platform, filesPath, name, bytes);
+    written = written && replaceCatalogFile(drive, filesPath, name, bytes, &*change);
   if (!written || !change->commit()) {
     result = CheckResult{};
-    result.error = writeFailedError(files);
+    result.error = writeFailedError(files, *change);
   }
   return result;
 }

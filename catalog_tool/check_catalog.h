@@ -9,7 +9,7 @@
 namespace melvo {
 
 class CatalogFiles;
-class Platform;
+class Drive;
 
 struct Finding {
   std::string file;  // host path
@@ -25,7 +25,7 @@ struct Leftovers {
   bool journal = false;
   std::vector<std::string> files;  // NAME.TMP and NAME.OLD in the files path
 };
-Leftovers findLeftovers(Platform& platform, const std::string& filesPath);
+Leftovers findLeftovers(Drive& drive, const std::string& filesPath);
 
 struct CheckResult {
   std::vector<Finding> findings;

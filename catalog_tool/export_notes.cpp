@@ -6,7 +6,7 @@
 #include "catalog/text_rules.h"
 #include "catalog/line_ends.h"
 #include "catalog/open_catalog.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 namespace {
@@ -38,7 +38,7 @@ std::vector<std::string> exportNotes(const CatalogFiles& files, const StoredCata
                                      const std::vector<std::pair<int, int>>& overFull) {
   std::vector<std::string> notes;
   auto where = [&](const StoredLetter& letter) {
-    return files.platform().hostPath(filePath(files.path(), letter.name));
+    return files.drive().hostPath(filePath(files.path(), letter.name));
   };
   for (const StoredLetter& letter : catalog.letters) {
     if (!letter.listed) {

@@ -16,7 +16,7 @@
 #include "catalog/letter_reading.h"
 #include "catalog/letter_formatting.h"
 #include "catalog/record_sort.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 namespace {
@@ -91,8 +91,8 @@ std::string faultReason(TextFault fault) {
 
 class Merge {
  public:
-  Merge(Platform& platform, const std::string& filesPath, StoredCatalog& stored)
-      : platform_(platform), filesPath_(filesPath), stored_(stored) {
+  Merge(Drive& drive, const std::string& filesPath, StoredCatalog& stored)
+      : drive_(drive), filesPath_(filesPath), stored_(stored) {
     for (size_t l = 0; l < stored.letters.size(); ++l) {
       const StoredLetter& letter = stored.letters[l];
       MergeLetter& merged = letters_[letterIndex(letter.name, static_cast<int>(l))];
@@ -132,7 +132,7 @@ class Merge {
   MergedArtist& loadStored(int l, int b);
   std::string letterText(const MergeLetter& letter, const std::string& old);
 
-  Platform& platform_;
+  Drive& drive_;
   std::string filesPath_;
   StoredCatalog& stored_;
   std::vector<MergeLetter> letters_;
@@ -326,7 +326,7 @@ bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
   if (std::find(touched.begin(), touched.end(), true) == touched.end()) return true;
   // The list a program handed on no longer holds every artist: the next
   // program must scan.
-  if (!platform_.removeFile(handOffFile) && platform_.fileExists(handOffFile)) return false;
+  if (!drive_.removeFile(handOffFile) && drive_.fileExists(handOffFile)) return false;
   std::string dfeLines;
   for (size_t i = 0; i < letters_.size(); ++i) {
     if (!touched[i]) continue;
@@ -338,17 +338,17 @@ bool Merge::write(CatalogChange& change, const std::string& handOffFile) {
     if (letter.stored < 0) {
       // A new letter file (one come since the read keeps its blocks); its
       // name goes into DFE.
-      std::optional<std::string> bytes = platform_.readFile(filePath(filesPath_, letter.name));
-      if (!bytes && platform_.fileExists(filePath(filesPath_, letter.name))) return false;
+      std::optional<std::string> bytes = drive_.readFile(filePath(filesPath_, letter.name));
+      if (!bytes && drive_.fileExists(filePath(filesPath_, letter.name))) return false;
       old = bytes.value_or("");
       dfeLines += letter.name + "\r\n";
     }
-    if (!replaceCatalogFile(platform_, filesPath_, letter.name, letterText(letter, old))) return false;
+    if (!replaceCatalogFile(drive_, filesPath_, letter.name, letterText(letter, old), &change)) return false;
   }
   if (!dfeLines.empty()) {
-    std::optional<std::string> dfe = platform_.readFile(filePath(filesPath_, "dfe"));
+    std::optional<std::string> dfe = drive_.readFile(filePath(filesPath_, "dfe"));
     if (!dfe) return false;
-    if (!replaceCatalogFile(platform_, filesPath_, "dfe", withLinesAppended(*dfe, dfeLines))) return false;
+    if (!replaceCatalogFile(drive_, filesPath_, "dfe", withLinesAppended(*dfe, dfeLines), &change)) return false;
   }
   return change.commit();
 }
@@ -363,9 +363,9 @@ ImportResult importFrom(const CatalogFiles& files, const std::string& programPat
   std::optional<CatalogChange> change;
   std::optional<CatalogLock> readLock;
   if (dryRun)
-    readLock.emplace(files.platform(), files.path(), files.platform().lockWaitSeconds);
+    readLock.emplace(files.drive(), files.path(), files.drive().lockWaitSeconds);
   else
-    change.emplace(files.platform(), files.path());
+    change.emplace(files.drive(), files.path());
   if (!(dryRun ? readLock->held() : change->held())) {
     result.error = lockRefusal(files) + "; nothing was changed";
     return result;
@@ -377,7 +377,7 @@ ImportResult importFrom(const CatalogFiles& files, const std::string& programPat
     result.error = dfeRefusal(files);
     return result;
   }
-  Merge merge(files.platform(), files.path(), stored);
+  Merge merge(files.drive(), files.path(), stored);
   ImportRow row;
   while (next(row, result.refused)) {
     std::string reason = merge.take(row, result);
@@ -390,7 +390,7 @@ ImportResult importFrom(const CatalogFiles& files, const std::string& programPat
   if (dryRun) return result;
   if (!merge.write(*change, filePath(programPath, kArtistListFile))) {
     result = ImportResult{};
-    result.error = writeFailedError(files);
+    result.error = writeFailedError(files, *change);
   }
   return result;
 }

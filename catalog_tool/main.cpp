@@ -5,10 +5,10 @@
 #include "platform/console_platform.h"
 
 int main(int argc, char** argv) {
-  melvo::ConsolePlatform platform;
+  melvo::ConsolePlatform drive;
   melvo::ToolStreams streams{std::cin, std::cout, std::cerr, melvo::standardErrorIsTerminal()};
   try {
-    return melvo::runCatalogTool(platform, std::vector<std::string>(argv + 1, argv + argc), streams);
+    return melvo::runCatalogTool(drive, std::vector<std::string>(argv + 1, argv + argc), streams);
   } catch (const std::bad_alloc&) {
     // Unwound: a change under way has been undone.
     std::cerr << "melvo-catalog: out of memory (ulimit -v); nothing was changed\n";

@@ -52,7 +52,7 @@ class QuietDebugListener : public TagLib::DebugListener {
   void printMessage(const TagLib::String&) override {}
 };
 
-// A file read by TagLib through the platform, its start read at once:
+// A file read by TagLib through the drive, its start read at once:
 // the tags of most formats are there, so a small file costs one read.
 class FileStream : public TagLib::IOStream {
  public:

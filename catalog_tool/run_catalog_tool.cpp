@@ -22,7 +22,7 @@
 #include "platform/folder_walk.h"
 #include "platform/named_input.h"
 #include "platform/named_output.h"
-#include "platform/platform.h"
+#include "platform/drive.h"
 
 namespace melvo {
 namespace {
@@ -45,11 +45,11 @@ int usageError(ToolStreams& streams, const std::string& command, const std::stri
 
 // The catalog of \CUSTOM.MLV's files path, with whatever an interrupted
 // change left put right before anything of it is read.
-std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& streams, Settings& settings,
+std::optional<CatalogFiles> openToolCatalog(Drive& drive, ToolStreams& streams, Settings& settings,
                                             Leftovers* leftovers = nullptr) {
-  switch (loadSettingsFile(platform, false, settings)) {
+  switch (loadSettingsFile(drive, false, settings)) {
     case SettingsLoad::Missing:
-      fail(streams, "I can't find \\CUSTOM.MLV on the drive " + platform.driveRoot() + " (MELVO_DRIVE)");
+      fail(streams, "I can't find \\CUSTOM.MLV on the drive " + drive.driveRoot() + " (MELVO_DRIVE)");
       return std::nullopt;
     case SettingsLoad::BadFormat:
       fail(streams, "the \\CUSTOM.MLV file is not in the correct format");
@@ -57,8 +57,8 @@ std::optional<CatalogFiles> openToolCatalog(Platform& platform, ToolStreams& str
     case SettingsLoad::Loaded:
       break;
   }
-  if (leftovers) *leftovers = findLeftovers(platform, settings.filesPath);
-  CatalogFiles files = openCatalog(platform, settings);
+  if (leftovers) *leftovers = findLeftovers(drive, settings.filesPath);
+  CatalogFiles files = openCatalog(drive, settings);
   // check reports it among its findings.
   if (!leftovers) {
     if (files.changeUndone()) streams.err << kTool << kChangeUndoneMessage << '\n';
@@ -75,7 +75,7 @@ NamedInput readInput(const std::string& name, std::istream& in) {
   return NamedInput{text.str(), ""};
 }
 
-int runExport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+int runExport(Drive& drive, const std::vector<std::string>& args, ToolStreams& streams) {
   ExportFormat format = ExportFormat::Csv;
   ExportFilter filter;
   std::string output;
@@ -99,19 +99,19 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
     }
   }
   Settings settings;
-  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
+  std::optional<CatalogFiles> files = openToolCatalog(drive, streams, settings);
   if (!files) return kFailed;
   StoredCatalog catalog;
   {
     // Read while no program writes: no change is read half done.
-    CatalogLock lock(platform, files->path(), platform.lockWaitSeconds);
+    CatalogLock lock(drive, files->path(), drive.lockWaitSeconds);
     if (!lock.held()) return fail(streams, lockRefusal(*files));
     if (!readStoredCatalog(*files, catalog, StoredReach::Whole)) return fail(streams, dfeRefusal(*files));
   }
   // A backup without one letter's artists is no backup.
   for (const StoredLetter& letter : catalog.letters)
     if (letter.unreadable)
-      return fail(streams, "the letter file " + platform.hostPath(filePath(files->path(), letter.name)) +
+      return fail(streams, "the letter file " + drive.hostPath(filePath(files->path(), letter.name)) +
                                " cannot be read; nothing was exported");
   filterArtists(catalog, filter);
   ProgressBar progress(barStream(streams), streams.errIsTerminal, catalog.order.size(), "exporting", 2000);
@@ -137,13 +137,13 @@ int runExport(Platform& platform, const std::vector<std::string>& args, ToolStre
 }
 
 // A folder of music files: one song per file, from its tags.
-int runMusicImport(Platform& platform, const std::string& folder, bool fromFolders, bool dryRun,
+int runMusicImport(Drive& drive, const std::string& folder, bool fromFolders, bool dryRun,
                    ToolStreams& streams) {
   if (!buildReadsMusicFiles())
     return fail(streams, std::string("this build reads no music files: install ") + kTagLibPackage +
                              " (TagLib) and build again");
   Settings settings;
-  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
+  std::optional<CatalogFiles> files = openToolCatalog(drive, streams, settings);
   if (!files) return kFailed;
   // Read before the lock is taken: a large folder takes a while.
   MusicFolder music = readMusicFolder(folder, fromFolders, barStream(streams), streams.errIsTerminal);
@@ -153,7 +153,7 @@ int runMusicImport(Platform& platform, const std::string& folder, bool fromFolde
   return reportMusicImport(music, result, streams.out, streams.err);
 }
 
-int runImport(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+int runImport(Drive& drive, const std::vector<std::string>& args, ToolStreams& streams) {
   ImportFormat format = ImportFormat::Unknown;
   char separator = 0;  // told from the header
   std::string input;
@@ -185,7 +185,7 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
   if (input != "-" && isFolder(input)) {
     if (format != ImportFormat::Unknown)
       return usageError(streams, "import", "--format is for a FILE; a folder's music files are read by their tags");
-    return runMusicImport(platform, input, fromFolders, dryRun, streams);
+    return runMusicImport(drive, input, fromFolders, dryRun, streams);
   }
   if (fromFolders) return usageError(streams, "import", "--from-folders is for a FOLDER of music files");
   NamedInput read = readInput(input, streams.in);
@@ -197,7 +197,7 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
   RowSource rows(text, format, separator);
   if (!rows.error().empty()) return fail(streams, input + ": " + rows.error());
   Settings settings;
-  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings);
+  std::optional<CatalogFiles> files = openToolCatalog(drive, streams, settings);
   if (!files) return kFailed;
   ProgressBar progress(barStream(streams), streams.errIsTerminal, rows.size(), "importing", 4 << 20);
   ImportResult result = importRows(*files, settings.programPath, rows, dryRun, progress);
@@ -207,7 +207,7 @@ int runImport(Platform& platform, const std::vector<std::string>& args, ToolStre
   return result.refused.empty() ? kDone : kReported;
 }
 
-int runCheck(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+int runCheck(Drive& drive, const std::vector<std::string>& args, ToolStreams& streams) {
   bool repair = false;
   for (const std::string& arg : args) {
     if (arg != "--repair") return usageError(streams, "check", "check does not take " + arg);
@@ -215,7 +215,7 @@ int runCheck(Platform& platform, const std::vector<std::string>& args, ToolStrea
   }
   Settings settings;
   Leftovers leftovers;
-  std::optional<CatalogFiles> files = openToolCatalog(platform, streams, settings, &leftovers);
+  std::optional<CatalogFiles> files = openToolCatalog(drive, streams, settings, &leftovers);
   if (!files) return kFailed;
   CheckResult result = checkCatalog(*files, settings.programPath, leftovers, repair);
   if (!result.error.empty()) return fail(streams, result.error);
@@ -237,7 +237,7 @@ bool wantsHelp(const std::vector<std::string>& args) {
   return false;
 }
 
-int runCommand(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+int runCommand(Drive& drive, const std::vector<std::string>& args, ToolStreams& streams) {
   if (args.empty()) return usageError(streams, "", "a command is needed");
   const std::string& command = args[0];
   std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -255,19 +255,19 @@ int runCommand(Platform& platform, const std::vector<std::string>& args, ToolStr
     streams.out << usageText(command);
     return kDone;
   }
-  if (command == "export") return runExport(platform, rest, streams);
-  if (command == "import") return runImport(platform, rest, streams);
-  return runCheck(platform, rest, streams);
+  if (command == "export") return runExport(drive, rest, streams);
+  if (command == "import") return runImport(drive, rest, streams);
+  return runCheck(drive, rest, streams);
 }
 
 }  // namespace
 
 // Every byte the tool writes, on both streams, passes one filter.
-int runCatalogTool(Platform& platform, const std::vector<std::string>& args, ToolStreams& streams) {
+int runCatalogTool(Drive& drive, const std::vector<std::string>& args, ToolStreams& streams) {
   VisibleOutput out(streams.out);
   VisibleOutput err(streams.err);
   ToolStreams visible{streams.in, out.stream(), err.stream(), streams.errIsTerminal, &streams.err, &streams.out};
-  return runCommand(platform, args, visible);
+  return runCommand(drive, args, visible);
 }
 
 }  // namespace melvo

@@ -52,14 +52,15 @@ Go deleteArtist(EditorState& state) {
          std::string(lock.undidChange() ? kCutChangeUndone : kCatalogBusy) + "--the artist was not deleted!");
     return Go::ArtistScreen;
   }
-  switch (rewriteLetterFile(kit.platform, kit.settings.filesPath, letter, artist.mainName, artist.secondPart, "")) {
+  switch (rewriteLetterFile(kit.platform, kit.settings.filesPath, letter, artist.mainName, artist.secondPart, "",
+                            kNoChange)) {
     case RewriteResult::NotFound:
       kit.slots(kSlotText, kSlotTextBack);
       warn(kit, 9, 3, "Deletion was un-sucessful, artist was not found, re-loading list...");
       return Go::Rebuild;
     case RewriteResult::Failed:
       kit.slots(kSlotText, kSlotTextBack);
-      warn(kit, 9, 3, unwrittenFileText(kit.platform, letter) + " could not be written--the artist was not deleted!");
+      warn(kit, 9, 3, unwrittenFileText(letter, letter) + " could not be written--the artist was not deleted!");
       return Go::ArtistScreen;
     case RewriteResult::Done:
       break;

@@ -45,7 +45,8 @@ Go save(EditorState& state) {
   }
   sortLists(state.open);
   OtherChanges taken;
-  SaveResult result = saveOpenArtist(state, taken);
+  std::string unwritten;
+  SaveResult result = saveOpenArtist(state, taken, unwritten);
   switch (result) {
     case SaveResult::Saved:
       break;
@@ -57,7 +58,7 @@ Go save(EditorState& state) {
       return Go::SongList;
     case SaveResult::Failed:
       warn(kit, 17, 3,
-           unwrittenFileText(kit.platform, letterOf(state.open.record.mainName)) +
+           unwrittenFileText(unwritten, letterOf(state.open.record.mainName)) +
                " could not be written--nothing was saved!");
       return Go::SongList;
     case SaveResult::Busy:

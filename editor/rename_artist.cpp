@@ -18,7 +18,7 @@ Moved renameInPlace(EditorState& state, const ArtistEntry& from, const ArtistEnt
   std::string letter = letterOf(from.mainName);
   std::optional<std::string> block = renamedBlock(platform, files, letter, from, to);
   if (!block) return Moved::NotFound;
-  switch (rewriteLetterFile(platform, files, letter, from.mainName, from.secondPart, *block)) {
+  switch (rewriteLetterFile(platform, files, letter, from.mainName, from.secondPart, *block, kNoChange)) {
     case RewriteResult::Done:
       return Moved::Done;
     case RewriteResult::NotFound:
@@ -32,7 +32,9 @@ Moved renameInPlace(EditorState& state, const ArtistEntry& from, const ArtistEnt
 // Another letter: the block goes to the end of the new letter file and out
 // of the old one as one change, so that it is never in both or in neither.
 // `startsLetter`: the letter has no file and DFE does not name it yet.
-Moved moveToLetter(EditorState& state, const ArtistEntry& from, const ArtistEntry& to, bool startsLetter) {
+// `unwritten` gets the file a refused write could not write.
+Moved moveToLetter(EditorState& state, const ArtistEntry& from, const ArtistEntry& to, bool startsLetter,
+                   std::string& unwritten) {
   Platform& platform = state.kit.platform;
   const std::string& files = state.kit.settings.filesPath;
   std::string oldLetter = letterOf(from.mainName);
@@ -40,12 +42,13 @@ Moved moveToLetter(EditorState& state, const ArtistEntry& from, const ArtistEntr
   std::optional<std::string> block = renamedBlock(platform, files, oldLetter, from, to);
   if (!block) return Moved::NotFound;
   CatalogChange change(platform, files);
-  bool written = change.held() && (startsLetter ? startLetterFile(platform, files, newLetter, *block)
-                                                : appendBlock(platform, files, newLetter, *block));
-  if (!written) return Moved::Failed;
-  if (rewriteLetterFile(platform, files, oldLetter, from.mainName, from.secondPart, "") != RewriteResult::Done)
-    return Moved::Failed;
-  return change.commit() ? Moved::Done : Moved::Failed;
+  bool written = change.held() && (startsLetter ? startLetterFile(platform, files, newLetter, *block, &change)
+                                                : appendBlock(platform, files, newLetter, *block, &change));
+  if (written && rewriteLetterFile(platform, files, oldLetter, from.mainName, from.secondPart, "", &change) ==
+                     RewriteResult::Done && change.commit())
+    return Moved::Done;
+  unwritten = change.unwrittenFile();
+  return Moved::Failed;
 }
 
 }  // namespace
@@ -95,13 +98,14 @@ Go renameArtist(EditorState& state) {
     warn(kit, 13, 3, state.typed.text + " already exists!");
     return Go::ArtistScreen;
   }
-  switch (moving ? moveToLetter(state, from, to, startsLetter) : renameInPlace(state, from, to)) {
+  std::string unwritten;
+  switch (moving ? moveToLetter(state, from, to, startsLetter, unwritten) : renameInPlace(state, from, to)) {
     case Moved::NotFound:
       warn(kit, 11, 3, "Artist not found on disk, reloading...");
       return Go::Rebuild;
     case Moved::Failed:
       warn(kit, 14, 3,
-           unwrittenFileText(kit.platform, newLetter) + " could not be written--the artist was not re-named!");
+           unwrittenFileText(unwritten, newLetter) + " could not be written--the artist was not re-named!");
       return Go::ArtistScreen;
     case Moved::Done:
       break;

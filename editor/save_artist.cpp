@@ -25,7 +25,8 @@ bool addToArtistList(ArtistList& artists, const std::string& mainName, const std
   return true;
 }
 
-SaveResult writeOpenArtist(EditorState& state, OtherChanges& taken) {
+// `failed` is what a refused write could not write.
+SaveResult writeOpenArtist(EditorState& state, OtherChanges& taken, CatalogWrite& failed) {
   Platform& platform = state.kit.platform;
   const std::string& files = state.kit.settings.filesPath;
   OpenArtist& open = state.open;
@@ -49,23 +50,23 @@ SaveResult writeOpenArtist(EditorState& state, OtherChanges& taken) {
   if (found != FindResult::Found && search.blocks >= kMaxArtistsPerLetter) return SaveResult::LetterFull;
   switch (open.status) {
     case ArtistStatus::NewInExistingLetter:
-      if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;
+      if (!(failed = appendBlock(platform, files, letter, block, kNoChange))) return SaveResult::Failed;
       break;
     case ArtistStatus::NewWithNewLetter:
       // A letter DFE already names (its file has gone) is not named twice.
       if (findLetter(state.letters, letter) >= 0) {
-        if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;
+        if (!(failed = appendBlock(platform, files, letter, block, kNoChange))) return SaveResult::Failed;
       } else {
-        if (!startLetterFile(platform, files, letter, block)) return SaveResult::Failed;
+        if (!(failed = startLetterFile(platform, files, letter, block, kNoChange))) return SaveResult::Failed;
         letterStarted = true;
       }
       break;
     case ArtistStatus::Existing:
-      switch (rewriteLetterFile(platform, files, letter, record.mainName, record.secondPart, block)) {
+      switch (rewriteLetterFile(platform, files, letter, record.mainName, record.secondPart, block, kNoChange)) {
         case RewriteResult::Done:
           break;
         case RewriteResult::NotFound:
-          if (!appendBlock(platform, files, letter, block)) return SaveResult::Failed;
+          if (!(failed = appendBlock(platform, files, letter, block, kNoChange))) return SaveResult::Failed;
           result = SaveResult::SavedAsNewBlock;
           break;
         case RewriteResult::Failed:
@@ -85,12 +86,15 @@ SaveResult writeOpenArtist(EditorState& state, OtherChanges& taken) {
 
 }  // namespace
 
-SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken) {
+SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken, std::string& unwritten) {
   // Memory that runs out (ulimit -v) fails the save like a failed write:
   // the open artist is untouched until the write stands, so the work is
   // kept, and a change under way is undone as the stack unwinds.
+  CatalogWrite failed;
   try {
-    return writeOpenArtist(state, taken);
+    SaveResult result = writeOpenArtist(state, taken, failed);
+    unwritten = failed.unwritten;
+    return result;
   } catch (const std::bad_alloc&) {
     return SaveResult::Failed;
   }

@@ -2,6 +2,8 @@
 // status asks, and keeping the artist list and letter table in step.
 #pragma once
 
+#include <string>
+
 #include "editor/editor_state.h"
 #include "editor/save_conflict.h"
 
@@ -22,7 +24,8 @@ enum class SaveResult {
 };
 
 // Sorts nothing: the caller has sorted the lists. `taken` tells what
-// ChangedElsewhere took in.
-SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken);
+// ChangedElsewhere took in, `unwritten` the file a Failed save could not
+// write ("" when none was refused).
+SaveResult saveOpenArtist(EditorState& state, OtherChanges& taken, std::string& unwritten);
 
 }  // namespace melvo

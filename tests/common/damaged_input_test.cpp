@@ -59,7 +59,7 @@ TEST(DamagedInput, LetterFilesScanLoadAndRewrite) {
     // Deleting the first artist leaves every other one.
     if (before >= 0) {
       ArtistEntry first = tables->artists.entries[0];
-      RewriteResult result = rewriteLetterFile(platform, "C:\\CATALOG", "B", first.mainName, first.secondPart, "");
+      RewriteResult result = rewriteLetterFile(platform, "C:\\CATALOG", "B", first.mainName, first.secondPart, "", kNoChange);
       ASSERT_EQ(result, RewriteResult::Done);
       auto after = std::make_unique<Tables>();
       scanCatalog(melvo::openCatalog(platform, "C:\\CATALOG"), after->artists, after->letters);
@@ -86,7 +86,7 @@ TEST(DamagedInput, LimitBreakingLetterFileKeepsEverything) {
   ASSERT_EQ(loadArtist(melvo::openCatalog(platform, "C:\\CATALOG"), "M", "M1001", "", tables->record), FindResult::Found);
   EXPECT_EQ(tables->record.songCount, 201);
   EXPECT_EQ(tables->record.lastAlbum, 50);
-  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "M", "M1000", "", formatBlock(tables->record)),
+  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "M", "M1000", "", formatBlock(tables->record), kNoChange),
             RewriteResult::Done);
   std::string after = drive.read("CATALOG/M");
   // Every other block, and the 151st, still there as it was.

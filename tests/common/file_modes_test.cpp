@@ -45,16 +45,16 @@ std::vector<Rewrite> rewrites() {
   return {
       {"save of an artist", "CATALOG/B",
        [](Platform& p) {
-         return rewriteLetterFile(p, kFiles, "B", "BACH", "", formatBlock(bachWithGigue())) == RewriteResult::Done;
+         return rewriteLetterFile(p, kFiles, "B", "BACH", "", formatBlock(bachWithGigue()), kNoChange) == RewriteResult::Done;
        }},
       {"new artist appended", "CATALOG/B",
-       [](Platform& p) { return appendBlock(p, kFiles, "B", crlf({"BERG, ", "LULU,  0", "**AL%**", ""})); }},
+       [](Platform& p) { return appendBlock(p, kFiles, "B", crlf({"BERG, ", "LULU,  0", "**AL%**", ""}), kNoChange).written; }},
       {"new letter: DFE", "CATALOG/DFE",
-       [](Platform& p) { return startLetterFile(p, kFiles, "C", crlf({"CAGE, ", "SILENCE,  0", "**AL%**", ""})); }},
+       [](Platform& p) { return startLetterFile(p, kFiles, "C", crlf({"CAGE, ", "SILENCE,  0", "**AL%**", ""}), kNoChange).written; }},
       {"a change undone", "CATALOG/B",
        [](Platform& p) {
          CatalogChange change(p, kFiles);
-         return replaceCatalogFile(p, kFiles, "B", "changed\r\n");  // never committed
+         return replaceCatalogFile(p, kFiles, "B", "changed\r\n", &change).written;  // never committed
        }},
       {"settings saved", "CUSTOM.MLV",
        [](Platform& p) {

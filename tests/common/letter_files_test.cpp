@@ -213,7 +213,7 @@ TEST(LetterFiles, RewriteReplacesOnlyTheBlockSought) {
   drive.writeCatalog({{"B", kBach + kBeatles + oddHeader + kBrahms}});
   ScriptedPlatform platform(drive.root());
   std::string replacement = formatBlock(record("BACH", "JOHANN SEBASTIAN", {{"AIR", 0}}, {"ONE"}));
-  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "B", "BACH", "JOHANN SEBASTIAN", replacement),
+  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "B", "BACH", "JOHANN SEBASTIAN", replacement, kNoChange),
             RewriteResult::Done);
   // The header of the other block is put in normal form; a header it cannot
   // take apart stays as it was.
@@ -221,11 +221,11 @@ TEST(LetterFiles, RewriteReplacesOnlyTheBlockSought) {
             replacement + crlf({"BELLS, THE", "RING,  0", "**AL%**", ""}) + oddHeader + kBrahms);
   EXPECT_FALSE(drive.exists("CATALOG/B.TMP"));
 
-  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "B", "BRAHMS", "", ""), RewriteResult::Done);
+  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "B", "BRAHMS", "", "", kNoChange), RewriteResult::Done);
   EXPECT_EQ(drive.read("CATALOG/B"), replacement + crlf({"BELLS, THE", "RING,  0", "**AL%**", ""}) + oddHeader);
 
   std::string before = drive.read("CATALOG/B");
-  EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "B", "NOBODY", "", ""), RewriteResult::NotFound);
+  EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "B", "NOBODY", "", "", kNoChange), RewriteResult::NotFound);
   EXPECT_EQ(drive.read("CATALOG/B"), before);
   EXPECT_FALSE(drive.exists("CATALOG/B.TMP"));
 }
@@ -236,12 +236,12 @@ TEST(LetterFiles, RewriteKeepsBlocksPastThe150th) {
   for (int i = 0; i < 155; ++i) text += crlf({"A" + std::to_string(1000 + i) + ", ", "S,  0", "**AL%**", ""});
   drive.writeCatalog({{"A", text}});
   ScriptedPlatform platform(drive.root());
-  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A1000", "", ""), RewriteResult::Done);
+  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A1000", "", "", kNoChange), RewriteResult::Done);
   EXPECT_EQ(drive.read("CATALOG/A"), text.substr(crlf({"A1000, ", "S,  0", "**AL%**", ""}).size()));
   // A block past the 150th is never sought or loaded, but it is never lost either.
   ArtistRecord late;
   EXPECT_EQ(loadArtist(melvo::openCatalog(platform, "C:\\CATALOG"), "A", "A1154", "", late), FindResult::NotFound);
-  EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A1154", "", ""), RewriteResult::NotFound);
+  EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A1154", "", "", kNoChange), RewriteResult::NotFound);
 }
 
 TEST(LetterFiles, FailedWriteLeavesTheLetterFile) {
@@ -249,7 +249,7 @@ TEST(LetterFiles, FailedWriteLeavesTheLetterFile) {
   drive.writeCatalog({{"B", kBach + kBrahms}});
   ScriptedPlatform platform(drive.root());
   platform.failWrite = [](const std::string& path) { return path.find(".tmp") != std::string::npos; };
-  EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "B", "BRAHMS", "", ""), RewriteResult::Failed);
+  EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "B", "BRAHMS", "", "", kNoChange), RewriteResult::Failed);
   EXPECT_EQ(drive.read("CATALOG/B"), kBach + kBrahms);
 }
 
@@ -258,12 +258,12 @@ TEST(LetterFiles, AppendAndStartALetter) {
   drive.writeCatalog({{"B", kBach.substr(0, kBach.size() - 2)}});  // last block lacks its end line
   drive.write("CATALOG/DFE", "B");                                  // and DFE its line end
   ScriptedPlatform platform(drive.root());
-  ASSERT_TRUE(appendBlock(platform, "C:\\CATALOG", "B", kBrahms));
+  ASSERT_TRUE(appendBlock(platform, "C:\\CATALOG", "B", kBrahms, kNoChange));
   EXPECT_EQ(drive.read("CATALOG/B"), kBach + kBrahms);
-  ASSERT_TRUE(startLetterFile(platform, "C:\\CATALOG", "C", kBeatles));
+  ASSERT_TRUE(startLetterFile(platform, "C:\\CATALOG", "C", kBeatles, kNoChange));
   EXPECT_EQ(drive.read("CATALOG/C"), kBeatles);
   EXPECT_EQ(drive.read("CATALOG/DFE"), crlf({"B", "C"}));
-  ASSERT_TRUE(appendBlock(platform, "C:\\CATALOG", "C", kBrahms));
+  ASSERT_TRUE(appendBlock(platform, "C:\\CATALOG", "C", kBrahms, kNoChange));
   EXPECT_EQ(drive.read("CATALOG/C"), kBeatles + kBrahms);
 }
 
@@ -275,8 +275,8 @@ TEST(LetterFiles, NoWritePassesTheLimitsOfALetterFileOrDfe) {
   drive.writeCatalog({{"B", full}});
   drive.write("CATALOG/C", full);
   ScriptedPlatform platform(drive.root());
-  EXPECT_FALSE(appendBlock(platform, "C:\\CATALOG", "B", kBrahms));
-  EXPECT_FALSE(startLetterFile(platform, "C:\\CATALOG", "C", kBrahms));
+  EXPECT_FALSE(appendBlock(platform, "C:\\CATALOG", "B", kBrahms, kNoChange));
+  EXPECT_FALSE(startLetterFile(platform, "C:\\CATALOG", "C", kBrahms, kNoChange));
   EXPECT_EQ(drive.read("CATALOG/B"), full);
   EXPECT_EQ(drive.read("CATALOG/C"), full);
   EXPECT_EQ(drive.read("CATALOG/DFE"), "B\r\n");
@@ -287,13 +287,13 @@ TEST(LetterFiles, NoWritePassesTheLimitsOfALetterFileOrDfe) {
     if (c != 'Q') dfe += std::string(1, c) + "\r\n";
   dfe += "1\r\n";
   drive.write("CATALOG/DFE", dfe);
-  EXPECT_FALSE(startLetterFile(platform, "C:\\CATALOG", "Q", kBrahms));
+  EXPECT_FALSE(startLetterFile(platform, "C:\\CATALOG", "Q", kBrahms, kNoChange));
   EXPECT_EQ(drive.read("CATALOG/DFE"), dfe);
   EXPECT_FALSE(drive.exists("CATALOG/Q"));
   drive.write("CATALOG/DFE", "B\r\n");
   // One fewer has room for one.
   drive.write("CATALOG/B", full.substr(full.find("B101, ")));
-  EXPECT_TRUE(appendBlock(platform, "C:\\CATALOG", "B", kBrahms));
+  EXPECT_TRUE(appendBlock(platform, "C:\\CATALOG", "B", kBrahms, kNoChange));
   EXPECT_EQ(drive.read("CATALOG/B"), full.substr(full.find("B101, ")) + kBrahms);
 }
 

@@ -99,11 +99,11 @@ TEST(LimitEdges, LookUpsFindTheHundredFiftiethBlockAndNeverTheNext) {
   EXPECT_EQ(record.songs[0].title, "SONG A150");
   EXPECT_EQ(loadArtist(openCatalog(platform, "C:\\CATALOG"), "A", "A151", "", record), FindResult::NotFound);
 
-  EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A151", "", ""), RewriteResult::NotFound);
+  EXPECT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A151", "", "", kNoChange), RewriteResult::NotFound);
   EXPECT_EQ(drive.read("CATALOG/A"), text);
   // The 150th is replaced; the 151st is copied through after it.
   std::string replacement = crlf({"A150, ", "NEW,  0", "**AL%**", "ALBUM", ""});
-  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A150", "", replacement), RewriteResult::Done);
+  ASSERT_EQ(rewriteLetterFile(platform, "C:\\CATALOG", "A", "A150", "", replacement, kNoChange), RewriteResult::Done);
   EXPECT_EQ(drive.read("CATALOG/A"), blocks(1, 149) + replacement + numberedBlock(151));
 }
 

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     melvo::loadArtist(melvo::openCatalog(platform, "C:"), "A", entry.mainName, entry.secondPart, tables->record);
     platform.written.clear();
     if (melvo::rewriteLetterFile(platform, "C:", "A", entry.mainName, entry.secondPart,
-                                 melvo::formatBlock(tables->record)) == melvo::RewriteResult::Done) {
+                                 melvo::formatBlock(tables->record), melvo::kNoChange) == melvo::RewriteResult::Done) {
       LetterPlatform saved(platform.written);
       if (melvo::loadArtist(melvo::openCatalog(saved, "C:"), "A", entry.mainName, entry.secondPart, tables->again) !=
               melvo::FindResult::Found ||
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     }
     platform.written.clear();
-    if (melvo::rewriteLetterFile(platform, "C:", "A", entry.mainName, entry.secondPart, "") ==
+    if (melvo::rewriteLetterFile(platform, "C:", "A", entry.mainName, entry.secondPart, "", melvo::kNoChange) ==
         melvo::RewriteResult::Done) {
       // One block fewer, every other header still there.
       LetterPlatform again(platform.written);

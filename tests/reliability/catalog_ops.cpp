@@ -214,37 +214,38 @@ void applyOp(CatalogView& view, const CatalogOp& op) {
 
 bool performOp(Platform& platform, const std::string& filesPath, const CatalogOp& op) {
   auto rewrite = [&](const std::string& letter, const std::string& mainName, const std::string& secondPart,
-                     const std::string& block) {
-    return rewriteLetterFile(platform, filesPath, letter, mainName, secondPart, block) == RewriteResult::Done;
+                     const std::string& block, CatalogChange* change) {
+    return rewriteLetterFile(platform, filesPath, letter, mainName, secondPart, block, change) == RewriteResult::Done;
   };
   switch (op.kind) {
     case Kind::Save:
-      return rewrite(op.letter, op.mainName, op.secondPart, op.block);
+      return rewrite(op.letter, op.mainName, op.secondPart, op.block, kNoChange);
     case Kind::Delete:
-      return rewrite(op.letter, op.mainName, op.secondPart, "");
+      return rewrite(op.letter, op.mainName, op.secondPart, "", kNoChange);
     case Kind::AddArtist:
-      return appendBlock(platform, filesPath, op.letter, op.block);
+      return appendBlock(platform, filesPath, op.letter, op.block, kNoChange).written;
     case Kind::StartLetter:
-      return startLetterFile(platform, filesPath, op.letter, op.block);
+      return startLetterFile(platform, filesPath, op.letter, op.block, kNoChange).written;
     case Kind::Move: {
       CatalogChange change(platform, filesPath);
-      return change.held() && appendBlock(platform, filesPath, op.otherLetter, op.otherBlock) &&
-             rewrite(op.letter, op.mainName, op.secondPart, "") && change.commit();
+      return change.held() && appendBlock(platform, filesPath, op.otherLetter, op.otherBlock, &change) &&
+             rewrite(op.letter, op.mainName, op.secondPart, "", &change) && change.commit();
     }
     case Kind::TwoArtists: {
       CatalogChange change(platform, filesPath);
-      return change.held() && rewrite(op.letter, op.mainName, op.secondPart, op.block) &&
-             rewrite(op.otherLetter, op.otherMain, op.otherSecond, op.otherBlock) && change.commit();
+      return change.held() && rewrite(op.letter, op.mainName, op.secondPart, op.block, &change) &&
+             rewrite(op.otherLetter, op.otherMain, op.otherSecond, op.otherBlock, &change) && change.commit();
     }
     case Kind::AlbumRename: {
-      CatalogChange change(platform, filesPath);
-      if (!change.held()) return false;
+      // DFE is read before the change: a lock taken inside it is taken with it.
       LetterTable letters;
       if (!readDfe(melvo::openCatalog(platform, filesPath), letters)) return false;
+      CatalogChange change(platform, filesPath);
+      if (!change.held()) return false;
       for (int k = 0; k <= letters.lastLetter; ++k) {
         const std::string& letter = letters.slots[k].name;
         std::optional<std::string> text = platform.readFile(filePath(filesPath, letter));
-        if (!text || !replaceCatalogFile(platform, filesPath, letter, renameAlbumLines(*text, op.from, op.to)))
+        if (!text || !replaceCatalogFile(platform, filesPath, letter, renameAlbumLines(*text, op.from, op.to), &change))
           return false;
       }
       return change.commit();

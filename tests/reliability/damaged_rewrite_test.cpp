@@ -115,7 +115,7 @@ TEST(DamagedRewrite, SavesAndDeletesLeaveEveryOtherArtist) {
         ++tried;
         // Saved back as read: every other artist as it was, this one as saved.
         drive.writeCatalog({{"B", text}});
-        ASSERT_EQ(rewriteLetterFile(platform, kFiles, "B", entry.mainName, entry.secondPart, formatBlock(*record)),
+        ASSERT_EQ(rewriteLetterFile(platform, kFiles, "B", entry.mainName, entry.secondPart, formatBlock(*record), kNoChange),
                   RewriteResult::Done);
         auto saved = everyArtist(platform);
         EXPECT_EQ(othersUnchanged(before, saved, entry, true), "");
@@ -124,7 +124,7 @@ TEST(DamagedRewrite, SavesAndDeletesLeaveEveryOtherArtist) {
         EXPECT_TRUE(sameRecord(*again, *record)) << "does not read back as saved";
         // Deleted: every other artist as it was.
         drive.writeCatalog({{"B", text}});
-        ASSERT_EQ(rewriteLetterFile(platform, kFiles, "B", entry.mainName, entry.secondPart, ""),
+        ASSERT_EQ(rewriteLetterFile(platform, kFiles, "B", entry.mainName, entry.secondPart, "", kNoChange),
                   RewriteResult::Done);
         EXPECT_EQ(othersUnchanged(before, everyArtist(platform), entry, false), "");
       }

@@ -191,19 +191,19 @@ std::vector<Step> steps() {
        [](Platform& platform, Catalog& catalog) {
          Artist& bach = *find(catalog, "BACH");
          bach.songs.insert(bach.songs.begin(), {"ARIOSO", "PARTITAS"});
-         return rewriteLetterFile(platform, kFiles, "B", "BACH", "JOHANN SEBASTIAN", blockOf(bach)) ==
+         return rewriteLetterFile(platform, kFiles, "B", "BACH", "JOHANN SEBASTIAN", blockOf(bach), kNoChange) ==
                 RewriteResult::Done;
        }},
       {"the editor's save of a middle block",
        [](Platform& platform, Catalog& catalog) {
          Artist& brahms = *find(catalog, "BRAHMS");
          brahms.songs.push_back({"WIEGENLIED", "SONGS"});
-         return rewriteLetterFile(platform, kFiles, "B", "BRAHMS", "", blockOf(brahms)) == RewriteResult::Done;
+         return rewriteLetterFile(platform, kFiles, "B", "BRAHMS", "", blockOf(brahms), kNoChange) == RewriteResult::Done;
        }},
       {"a deletion",
        [](Platform& platform, Catalog& catalog) {
          catalog.erase(catalog.begin() + 1);
-         return rewriteLetterFile(platform, kFiles, "B", "BEETHOVEN", "", "") == RewriteResult::Done;
+         return rewriteLetterFile(platform, kFiles, "B", "BEETHOVEN", "", "", kNoChange) == RewriteResult::Done;
        }},
       {"a rename in place",
        [](Platform& platform, Catalog& catalog) {
@@ -211,12 +211,12 @@ std::vector<Step> steps() {
          if (!lines) return false;
          find(catalog, "BERLIOZ")->secondPart = "LOUIS HECTOR";
          return rewriteLetterFile(platform, kFiles, "B", "BERLIOZ", "HECTOR",
-                                  headerLine("BERLIOZ", "LOUIS HECTOR") + "\r\n" + *lines) == RewriteResult::Done;
+                                  headerLine("BERLIOZ", "LOUIS HECTOR") + "\r\n" + *lines, kNoChange) == RewriteResult::Done;
        }},
       {"a new artist appended",
        [](Platform& platform, Catalog& catalog) {
          catalog.push_back({"BIZET", "", {{"HABANERA", "CARMEN"}}});
-         return appendBlock(platform, kFiles, "B", blockOf(catalog.back()));
+         return appendBlock(platform, kFiles, "B", blockOf(catalog.back()), kNoChange).written;
        }},
       {"an album store",
        [](Platform& platform, Catalog& catalog) {
@@ -317,7 +317,7 @@ TEST(LineEnds, SavingTheFirstBlockOfACrOnlyFileKeepsTheOthers) {
   ScriptedPlatform platform(drive.root());
   auto record = std::make_unique<ArtistRecord>();
   ASSERT_EQ(loadArtist(openCatalog(platform, kFiles), "B", "BACH", "JOHANN SEBASTIAN", *record), FindResult::Found);
-  ASSERT_EQ(rewriteLetterFile(platform, kFiles, "B", "BACH", "JOHANN SEBASTIAN", formatBlock(*record)),
+  ASSERT_EQ(rewriteLetterFile(platform, kFiles, "B", "BACH", "JOHANN SEBASTIAN", formatBlock(*record), kNoChange),
             RewriteResult::Done);
   // The other blocks keep their lines; only their header lines come in
   // the normal form.

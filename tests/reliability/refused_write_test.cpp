@@ -74,15 +74,17 @@ TEST(RefusedWrite, ANewLetterSaveRefusedLeavesNoJamAndNamesTheFile) {
     }
     std::map<std::string, std::string> before = directoryBytes(dir);
     ScriptedPlatform platform(drive.root());
-    EXPECT_FALSE(startLetterFile(platform, kFiles, "C", kCage)) << refusal.name;
+    CatalogWrite start = startLetterFile(platform, kFiles, "C", kCage, kNoChange);
+    EXPECT_FALSE(start) << refusal.name;
     EXPECT_EQ(directoryBytes(dir), before) << refusal.name << ": a file changed or was left behind";
-    EXPECT_EQ(unwrittenCatalogFile(platform), refusal.file) << refusal.name;
+    EXPECT_EQ(start.unwritten, refusal.file) << refusal.name;
     // The next change of another letter is not blocked by it.
-    EXPECT_TRUE(appendBlock(platform, kFiles, "B", crlf({"BERG, ", "LULU,  0", "**AL%**", ""}))) << refusal.name;
-    EXPECT_EQ(unwrittenCatalogFile(platform), "") << refusal.name;
+    CatalogWrite append = appendBlock(platform, kFiles, "B", crlf({"BERG, ", "LULU,  0", "**AL%**", ""}), kNoChange);
+    EXPECT_TRUE(append) << refusal.name;
+    EXPECT_EQ(append.unwritten, "") << refusal.name;
     refusal.release(path);
     // Nor is the same save once the file may be written.
-    EXPECT_TRUE(startLetterFile(platform, kFiles, "C", kCage)) << refusal.name;
+    EXPECT_TRUE(startLetterFile(platform, kFiles, "C", kCage, kNoChange)) << refusal.name;
     EXPECT_EQ(drive.read("CATALOG/C"), kCarter + kCage) << refusal.name;
     EXPECT_EQ(drive.read("CATALOG/DFE"), "B\r\nC\r\n") << refusal.name;
     EXPECT_EQ(drive.list("CATALOG"), (std::vector<std::string>{"B", "C", "DFE"})) << refusal.name;

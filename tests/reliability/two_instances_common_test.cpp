@@ -76,8 +76,8 @@ TEST(TwoInstances, TwoWritersAtOnceLoseNothing) {
       self.awaitWord();
       for (int i = 0; i < kEach; ++i) {
         std::string name = "A" + tag + std::to_string(i);
-        if (!appendBlock(platform, kFiles, "A", freshBlock(name, "", i))) _exit(2);
-        if (rewriteLetterFile(platform, kFiles, "A", name, "", freshBlock(name, "", i + 1000)) !=
+        if (!appendBlock(platform, kFiles, "A", freshBlock(name, "", i), kNoChange)) _exit(2);
+        if (rewriteLetterFile(platform, kFiles, "A", name, "", freshBlock(name, "", i + 1000), kNoChange) !=
             RewriteResult::Done)
           _exit(3);
       }
@@ -114,10 +114,10 @@ TEST(TwoInstances, AChangeUnderWayElsewhereIsNotUndone) {
   OtherProgram changer([&](OtherProgram& self) {
     ScriptedPlatform platform(drive.root());
     CatalogChange change(platform, kFiles);
-    rewriteLetterFile(platform, kFiles, op.letter, op.mainName, op.secondPart, op.block);
+    rewriteLetterFile(platform, kFiles, op.letter, op.mainName, op.secondPart, op.block, &change);
     self.ready();
     self.awaitWord();
-    rewriteLetterFile(platform, kFiles, op.otherLetter, op.otherMain, op.otherSecond, op.otherBlock);
+    rewriteLetterFile(platform, kFiles, op.otherLetter, op.otherMain, op.otherSecond, op.otherBlock, &change);
     change.commit();
   });
   changer.awaitReady();
