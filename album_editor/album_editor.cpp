@@ -73,7 +73,7 @@ bool readLetterList(Kit& kit, const CatalogFiles& catalog, LetterTable& letters)
 }
 
 // The scan under its box; returns how many songs the album has.
-int scanWithBox(AlbumEditor& editor) {
+int scanWithBox(AlbumEditor& editor, std::vector<std::string>& unreadable) {
   Kit& kit = editor.kit;
   kit.slots(kSlotMenuText, kSlotMenuBack);
   kit.drawBox(17, 25, 20, 56, BoxLines::Single);
@@ -86,7 +86,8 @@ int scanWithBox(AlbumEditor& editor) {
                    [&](const std::string& letter) {
                      kit.slots(kSlotMenuText, kSlotMenuBack);
                      kit.putText(18, 43, letter);
-                   });
+                   },
+                   &unreadable);
 }
 
 Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
@@ -128,9 +129,9 @@ Exit runEditing(AlbumEditor& editor, const std::vector<std::string>& args) {
   // An album without a name cannot be stored: its line would end the block.
   if (editor.album.empty() && !askForAlbum(editor)) return Exit::done();
 
-  int found = scanWithBox(editor);
+  std::vector<std::string> unreadable;
+  int found = scanWithBox(editor, unreadable);
   EditScreen screen(editor);
-  std::vector<std::string> unreadable = unreadableLetters(catalog, editor.letters);
   if (!unreadable.empty()) {
     kit.beep();
     showNotice(kit, {unreadableLettersText(kit.settings.filesPath, unreadable)});

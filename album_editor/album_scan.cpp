@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "catalog/block_view.h"
 #include "catalog/field_reader.h"
 #include "catalog/letter_reading.h"
 #include "platform/platform.h"
@@ -38,18 +39,33 @@ std::vector<size_t> titleOffsets(std::string_view text, const std::string& title
   return offsets;
 }
 
+// A block's songs and albums, read as the readers read them: straight from
+// the bytes when its lines are plain, else through `record`.
+void readBlock(std::string_view body, ArtistRecord& record, BlockView& view) {
+  if (readPlainBlockBody(body, view)) return;
+  FieldReader reader(std::string(body), FieldReader::Text::Part);
+  readBlockBody(reader, record);
+  view = BlockView{};
+  for (int i = 0; i < record.songCount; ++i) view.songs.push_back({record.songs[i].title, record.songs[i].album});
+  for (int j = 0; j <= record.lastAlbum; ++j) view.albums.push_back(record.albums[j]);
+}
+
 }  // namespace
 
 int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTable& letters,
               const std::string& album, AlbumTable& table,
-              const std::function<void(const std::string&)>& showLetter) {
+              const std::function<void(const std::string&)>& showLetter,
+              std::vector<std::string>* unreadable) {
   table = AlbumTable{};
   int found = 0;
   ArtistRecord record;
+  BlockView view;
   for (int k = 0; k <= letters.lastLetter && !letters.slots[k].name.empty(); ++k) {
     const std::string& letter = letters.slots[k].name;
     if (showLetter) showLetter(letter);
-    std::optional<MappedFile> file = platform.mapFile(filePath(filesPath, letter), Platform::MapPages::AsRead);
+    std::string path = filePath(filesPath, letter);
+    std::optional<MappedFile> file = platform.mapFile(path, Platform::MapPages::AsRead);
+    if (!file && unreadable != nullptr && platform.fileExists(path)) unreadable->push_back(letter);
     if (!file || album.empty()) continue;
     BlockWalker walker(FieldReader::Borrowed{}, file->bytes());
     std::string_view text = walker.text();
@@ -66,15 +82,13 @@ int scanAlbum(Platform& platform, const std::string& filesPath, const LetterTabl
         if (offsets[next] >= block.end) continue;
       }
       block.header = walker.header(block);
-      FieldReader body(walker.body(block), FieldReader::Text::Part);
-      readBlockBody(body, record);
-      for (int j = 0; j <= record.lastAlbum; ++j) {
-        if (record.albums[j] != album) continue;
-        for (int i = 0; i < record.songCount; ++i) {
-          const Song& song = record.songs[i];
-          if (song.album != j || song.title.empty()) continue;
+      readBlock(text.substr(block.bodyStart, block.end - block.bodyStart), record, view);
+      for (size_t j = 0; j < view.albums.size(); ++j) {
+        if (view.albums[j] != album) continue;
+        for (const SongView& song : view.songs) {
+          if (song.album != static_cast<int>(j) || song.title.empty()) continue;
           if (found < kAlbumLines)
-            table.lines[found] = AlbumLine{block.header.mainName, block.header.secondPart, song.title};
+            table.lines[found] = AlbumLine{block.header.mainName, block.header.secondPart, std::string(song.title)};
           ++found;
         }
       }

@@ -9,6 +9,7 @@
 #include "catalog/letter_reading.h"
 #include "catalog/letter_formatting.h"
 #include "catalog/line_ends.h"
+#include "catalog/text_search.h"
 
 namespace melvo {
 namespace {
@@ -169,6 +170,28 @@ bool listsAlbum(std::string_view all, const BlockSpan& block, const std::string&
   return false;
 }
 
+// Where `needle` starts in `all`, in order, each place found once (an
+// empty needle stands everywhere, as find() has it).
+class Places {
+ public:
+  Places(std::string_view all, std::string_view needle) : size_(needle.size()) {
+    if (needle.empty()) return;
+    for (size_t at = findText(all, needle); at != std::string_view::npos; at = findText(all, needle, at + 1))
+      starts_.push_back(at);
+  }
+  // Whether one lies wholly within [begin, end); asked with rising `begin`.
+  bool within(size_t begin, size_t end) {
+    if (size_ == 0) return true;
+    while (next_ < starts_.size() && starts_[next_] < begin) ++next_;
+    return next_ < starts_.size() && starts_[next_] + size_ <= end;
+  }
+
+ private:
+  std::vector<size_t> starts_;
+  size_t size_;
+  size_t next_ = 0;
+};
+
 }  // namespace
 
 std::string renameAlbumInText(const std::string& text, const std::string& from, const std::string& to,
@@ -178,16 +201,26 @@ std::string renameAlbumInText(const std::string& text, const std::string& from, 
   std::string out;
   out.reserve(all.size() + 64);
   BlockSpan block;
+  // The names are looked for once in the whole text, at grep's pace.
+  Places fromPlaces(all, from), toPlaces(all, to), nulPlaces(all, std::string_view("\0", 1));
   while (walker.next(block)) {
     // Only a block that holds the name somewhere can change.
     std::string_view body = all.substr(block.bodyStart, block.end - block.bodyStart);
-    if (body.find(from) != std::string_view::npos && !blockWithinLimits(std::string(body))) {
+    bool holdsFrom = fromPlaces.within(block.bodyStart, block.end);
+    if (holdsFrom && !blockWithinLimits(std::string(body))) {
       out += all.substr(block.start, block.end - block.start);
       if (overFull != nullptr && overFull->empty() && listsAlbum(all, block, from))
         *overFull = listName(block.header.mainName, block.header.secondPart);
       continue;
     }
     out += rewrittenHeader(block.header);
+    // No line of a body without either name (or a NUL, which the readers
+    // drop) reads as one of them: it stands as it is.
+    if (!holdsFrom && !toPlaces.within(block.bodyStart, block.end) &&
+        !nulPlaces.within(block.bodyStart, block.end)) {
+      out += body;
+      continue;
+    }
     // The song lines, up to and including the album marker.
     std::optional<size_t> albumsStart = afterMarkerLine(all, block.bodyStart, block.end);
     if (!albumsStart) {

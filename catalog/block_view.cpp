@@ -74,9 +74,9 @@ Chunk chunkAt(std::string_view text, size_t at) {
 
 // Sixty-four bytes at once, a bit per byte: line ends, commas, bytes that
 // leave a body to PlainLines (a double quote, or any byte below 20h but
-// CR and LF), bytes outside printable ASCII.
+// CR and LF), bytes outside printable ASCII, blanks.
 struct WideLook {
-  uint64_t lf = 0, cr = 0, commas = 0, notPlain = 0, wide = 0;
+  uint64_t lf = 0, cr = 0, commas = 0, notPlain = 0, wide = 0, blanks = 0;
 };
 
 #if defined(__x86_64__)
@@ -92,7 +92,7 @@ MELVO_AVX512 WideLook lookAt64WithAvx512(const char* bytes) {
   uint64_t lf = equal512(v, '\n'), cr = equal512(v, '\r');
   uint64_t control = _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(0x20));
   return WideLook{lf, cr, equal512(v, ','), equal512(v, '"') | (control & ~(lf | cr)),
-                  _mm512_movepi8_mask(v) | equal512(v, 0x7F)};
+                  _mm512_movepi8_mask(v) | equal512(v, 0x7F), equal512(v, ' ')};
 }
 
 MELVO_AVX2 inline uint64_t where256(__m256i lo, __m256i hi) {
@@ -113,7 +113,7 @@ MELVO_AVX2 WideLook lookAt64WithAvx2(const char* bytes) {
   uint64_t control = where256(_mm256_cmpgt_epi8(space, lo), _mm256_cmpgt_epi8(space, hi)) & ~high;
   uint64_t lf = equal256(lo, hi, '\n'), cr = equal256(lo, hi, '\r');
   return WideLook{lf, cr, equal256(lo, hi, ','), equal256(lo, hi, '"') | (control & ~(lf | cr)),
-                  high | equal256(lo, hi, 0x7F)};
+                  high | equal256(lo, hi, 0x7F), equal256(lo, hi, ' ')};
 }
 #endif
 
@@ -131,6 +131,8 @@ struct PlainLine {
 class PlainLines {
  public:
   explicit PlainLines(std::string_view text) : text_(text) {}
+  // Whether a field may start or end in blanks.
+  static bool edgeBlanks() { return true; }
   // False at the end, or when the line is not plain: it holds a double
   // quote, a NUL, a tab or a CR that is not part of CR LF.
   bool next(PlainLine& line) {
@@ -189,17 +191,21 @@ class PlainLines {
 // then cost no branch that depends on each length.
 class MarkedLines {
  public:
+  // A plain block has at most 254 lines, one comma on each song line.
+  static constexpr size_t kMarks = 512;
+  // Room past kMarks for a whole vector of positions written at once.
+  using Marks = std::array<uint32_t, kMarks + 64>;
+
   // Positions of the bits set in `bits` (of the chunk at `at`) added to
-  // `into`; false when they would pass its room.
-  template <size_t N>
-  static bool add(std::array<uint32_t, N>& into, size_t& count, uint64_t bits, size_t at) {
-    if (count + static_cast<size_t>(std::popcount(bits)) > N) return false;
+  // `into`; false when they would pass its first kMarks.
+  static bool add(Marks& into, size_t& count, uint64_t bits, size_t at) {
+    if (count + static_cast<size_t>(std::popcount(bits)) > kMarks) return false;
     for (; bits != 0; bits &= bits - 1)
       into[count++] = static_cast<uint32_t>(at + static_cast<size_t>(std::countr_zero(bits)));
     return true;
   }
 
-  template <WideLook (*Look)(const char*)>
+  template <WideLook (*Look)(const char*), bool (*Add)(Marks&, size_t&, uint64_t, size_t) = add>
   __attribute__((always_inline)) inline bool mark(std::string_view body) {
     text_ = body;
     size_t size = body.size();
@@ -218,11 +224,19 @@ class MarkedLines {
       uint64_t lfNext = look.lf >> 1 | (at + 64 < size && body[at + 64] == '\n' ? 1ull << 63 : 0);
       if ((look.notPlain | (look.cr & ~lfNext)) & inBody) return false;
       if (look.wide & inBody) wide_ = true;
-      if (!add(ends_, endCount_, look.lf & inBody, at) || !add(commas_, commaCount_, look.commas & inBody, at))
+      // A blank first on a line, or before a comma or line end.
+      char after = at + 64 < size ? body[at + 64] : '\n';
+      uint64_t endsNext = (look.commas | look.cr | look.lf) >> 1 |
+                          (after == ',' || after == '\r' || after == '\n' ? 1ull << 63 : 0);
+      uint64_t startsHere = look.lf << 1 | (at == 0 || body[at - 1] == '\n' ? 1 : 0);
+      if (look.blanks & (endsNext | startsHere) & inBody) edgeBlanks_ = true;
+      if (!Add(ends_, endCount_, look.lf & inBody, at) || !Add(commas_, commaCount_, look.commas & inBody, at))
         return false;
     }
     return true;
   }
+
+  bool edgeBlanks() const { return edgeBlanks_; }
 
   bool next(PlainLine& line) {
     if (nextEnd_ == endCount_) return false;
@@ -251,10 +265,10 @@ class MarkedLines {
   }
 
   std::string_view text_;
-  // A plain block has at most 254 lines, one comma on each song line.
-  std::array<uint32_t, 512> ends_, commas_;
+  Marks ends_, commas_;
   size_t endCount_ = 0, commaCount_ = 0, nextEnd_ = 0, nextComma_ = 0, pos_ = 0;
   bool wide_ = false;
+  bool edgeBlanks_ = false;  // a field may start or end in blanks
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -299,7 +313,8 @@ bool readLines(Lines& lines, BlockView& view) {
   bool marker = false;
   while (!marker) {
     if (!lines.next(line)) return false;
-    std::string_view title = trimmed(line.text.substr(0, line.comma));
+    std::string_view title = line.text.substr(0, line.comma);
+    if (lines.edgeBlanks()) title = trimmed(title);
     if (isAlbumMarker(title)) {
       // What follows a comma on the marker line reads as an album.
       if (line.comma != std::string_view::npos) return false;
@@ -321,7 +336,7 @@ bool readLines(Lines& lines, BlockView& view) {
   bool ascii = true;
   while (view.albums.size() < kMaxAlbums) {
     if (!lines.next(line) || line.comma != std::string_view::npos) return false;
-    std::string_view title = trimmed(line.text);
+    std::string_view title = lines.edgeBlanks() ? trimmed(line.text) : line.text;
     if (title.empty()) break;
     view.albums.push_back(title);
     ascii = ascii && line.ascii;
@@ -333,6 +348,46 @@ bool readLines(Lines& lines, BlockView& view) {
 }
 
 #if defined(__x86_64__)
+#define MELVO_AVX512_COMPRESS __attribute__((target("avx512f,avx512bw,avx512vbmi2")))
+
+// The same as MarkedLines::add with no branch per position: the places of
+// the set bits packed into bytes in one step, then widened and stored as
+// whole vectors of sixteen (into the room past kMarks). GCC 12 warns
+// falsely inside its own intrinsics for the widening.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+MELVO_AVX512_COMPRESS inline bool addPacked(MarkedLines::Marks& into, size_t& count, uint64_t bits, size_t at) {
+  size_t set = static_cast<size_t>(std::popcount(bits));
+  if (count + set > MarkedLines::kMarks) return false;
+  const __m512i places = _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46,
+                                         45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28,
+                                         27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10,
+                                         9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  __m512i packed = _mm512_maskz_compress_epi8(bits, places);
+  __m512i base = _mm512_set1_epi32(static_cast<int>(at));
+  uint32_t* out = into.data() + count;
+  _mm512_storeu_si512(out, _mm512_add_epi32(_mm512_cvtepu8_epi32(_mm512_castsi512_si128(packed)), base));
+  if (set > 16) {  // lines of fewer than four bytes
+    alignas(64) uint8_t bytes[64];
+    _mm512_store_si512(bytes, packed);
+    for (size_t done = 16; done < set; done += 16) {
+      __m128i sixteen = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes + done));
+      _mm512_storeu_si512(out + done, _mm512_add_epi32(_mm512_cvtepu8_epi32(sixteen), base));
+    }
+  }
+  count += set;
+  return true;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+MELVO_AVX512_COMPRESS bool markWithAvx512Compress(MarkedLines& lines, std::string_view body) {
+  return lines.mark<lookAt64WithAvx512, addPacked>(body);
+}
+
 MELVO_AVX512 bool markWithAvx512(MarkedLines& lines, std::string_view body) {
   return lines.mark<lookAt64WithAvx512>(body);
 }
@@ -348,7 +403,10 @@ bool readPlainBlockBody(std::string_view body, BlockView& view) {
 #if defined(__x86_64__)
   if (cpuHasAvx2()) {
     MarkedLines marked;
-    if (cpuHasAvx512Bytes() ? markWithAvx512(marked, body) : markWithAvx2(marked, body))
+    bool plain = cpuHasAvx512Compress() ? markWithAvx512Compress(marked, body)
+                 : cpuHasAvx512Bytes()  ? markWithAvx512(marked, body)
+                                        : markWithAvx2(marked, body);
+    if (plain)
       return readLines(marked, view);
   }
 #endif

@@ -23,14 +23,24 @@ namespace {
 #if MELVO_LIBC_CPU_FEATURES
 bool avx2() { return CPU_FEATURE_ACTIVE(AVX2); }
 bool avx512Bytes() { return CPU_FEATURE_ACTIVE(AVX512BW); }
+bool avx512Compress() { return CPU_FEATURE_ACTIVE(AVX512BW) && CPU_FEATURE_ACTIVE(AVX512_VBMI2); }
+bool avx512Short() { return CPU_FEATURE_ACTIVE(AVX512BW) && CPU_FEATURE_ACTIVE(AVX512VL); }
 bool carrylessMultiply() { return CPU_FEATURE_ACTIVE(PCLMULQDQ); }
 #elif defined(__x86_64__)
 bool avx2() { return __builtin_cpu_init(), __builtin_cpu_supports("avx2"); }
 bool avx512Bytes() { return __builtin_cpu_init(), __builtin_cpu_supports("avx512bw"); }
+bool avx512Compress() {
+  return __builtin_cpu_init(), __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2");
+}
+bool avx512Short() {
+  return __builtin_cpu_init(), __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+}
 bool carrylessMultiply() { return __builtin_cpu_init(), __builtin_cpu_supports("pclmul"); }
 #else
 bool avx2() { return false; }
 bool avx512Bytes() { return false; }
+bool avx512Compress() { return false; }
+bool avx512Short() { return false; }
 bool carrylessMultiply() { return false; }
 #endif
 
@@ -43,6 +53,16 @@ bool cpuHasAvx2() {
 
 bool cpuHasAvx512Bytes() {
   static const bool has = avx512Bytes();
+  return has;
+}
+
+bool cpuHasAvx512Compress() {
+  static const bool has = avx512Compress();
+  return has;
+}
+
+bool cpuHasAvx512Short() {
+  static const bool has = avx512Short();
   return has;
 }
 

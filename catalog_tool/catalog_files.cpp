@@ -75,7 +75,9 @@ bool readStoredCatalog(const CatalogFiles& files, StoredCatalog& catalog, Stored
     letter.name = name;
     letter.listed = listed;
     std::string path = filePath(files.path(), letter.name);
-    std::optional<MappedFile> file = drive.mapFile(path);
+    // The walker below reads each file from start to end first: its pages
+    // are mapped as it comes to them.
+    std::optional<MappedFile> file = drive.mapFile(path, Drive::MapPages::AsRead);
     letter.exists = file.has_value();
     letter.unreadable = !file && drive.fileExists(path);
     if (file) letter.file = std::move(*file);

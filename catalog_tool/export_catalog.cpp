@@ -28,7 +28,7 @@ constexpr std::array<bool, 256> kPlain = [] {
 }();
 
 #if defined(__x86_64__)
-#define MELVO_AVX512 __attribute__((target("avx512f,avx512bw")))
+#define MELVO_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
 
 // Whether a text of at most 64 bytes holds only bytes kPlain takes, in one
 // look read under a mask.
@@ -43,7 +43,7 @@ MELVO_AVX512 bool shortPlainWithAvx512(std::string_view text) {
 }
 #endif
 
-const bool kWideCopies = cpuHasAvx512Bytes();
+const bool kWideCopies = cpuHasAvx512Short();
 
 bool plainAscii(std::string_view text) {
 #if defined(__x86_64__)
@@ -94,6 +94,13 @@ constexpr size_t kSlack = 64;
 inline uint64_t below64(size_t bit) { return bit >= 64 ? ~0ull : (1ull << bit) - 1; }
 
 MELVO_AVX512 inline char* putWithAvx512(char* out, const char* from, size_t size) {
+  // A short text in a half vector: a whole one would more often end in the
+  // next cache line.
+  if (size <= 32) {
+    __m256i text = _mm256_maskz_loadu_epi8(static_cast<__mmask32>(below64(size)), from);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), text);
+    return out + size;
+  }
   for (; size > 64; size -= 64, from += 64, out += 64) _mm512_storeu_si512(out, _mm512_loadu_si512(from));
   _mm512_storeu_si512(out, _mm512_maskz_loadu_epi8(below64(size), from));
   return out + size;
@@ -197,8 +204,10 @@ char* songRows(char* end, CsvArtist& artist, const BlockView& view, bool& anySon
 MELVO_AVX512 char* songRowsWithAvx512(char* end, CsvArtist& artist, const BlockView& view, bool& anySong) {
   // The names, the same at the start of every row, are read once.
   const size_t namesSize = artist.names.size();
-  const bool shortNames = namesSize <= 64;
+  const bool shortNames = namesSize <= 64, halfNames = namesSize <= 32;
   __m512i names = _mm512_maskz_loadu_epi8(shortNames ? below64(namesSize) : 0, artist.names.data());
+  __m256i namesHalf = _mm256_maskz_loadu_epi8(static_cast<__mmask32>(halfNames ? below64(namesSize) : 0),
+                                              artist.names.data());
   for (const SongView& song : view.songs) {
     if (song.title.empty()) continue;
     anySong = true;
@@ -208,7 +217,10 @@ MELVO_AVX512 char* songRowsWithAvx512(char* end, CsvArtist& artist, const BlockV
       end = putCsvRow(end, artist, album, song, artist.field);
       continue;
     }
-    if (shortNames) {
+    if (halfNames) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(end), namesHalf);
+      end += namesSize;
+    } else if (shortNames) {
       _mm512_storeu_si512(end, names);
       end += namesSize;
     } else {

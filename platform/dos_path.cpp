@@ -67,6 +67,11 @@ std::string matchName(const std::string& directory, const std::string& name) {
 
 }  // namespace
 
+bool dosPathIsRelative(const std::string& dosPath) {
+  size_t at = dosPath.size() >= 2 && dosPath[1] == ':' ? 2 : 0;
+  return at == dosPath.size() || (dosPath[at] != '\\' && dosPath[at] != '/');
+}
+
 std::string resolveDosPath(const std::string& driveRoot, const std::string& workingDirectory,
                            const std::string& dosPath) {
   std::string rest = dosPath;

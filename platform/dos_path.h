@@ -12,6 +12,10 @@ namespace melvo {
 std::string resolveDosPath(const std::string& driveRoot, const std::string& workingDirectory,
                            const std::string& dosPath);
 
+// Whether the working directory counts for the path: no root after the
+// optional drive letter.
+bool dosPathIsRelative(const std::string& dosPath);
+
 // The working directory relative to the drive root, "" when it is the root
 // or lies outside it.
 std::string workingDirectoryOnDrive(const std::string& driveRoot);

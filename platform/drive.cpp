@@ -127,7 +127,10 @@ Drive::~Drive() {
 }
 
 std::string Drive::hostPath(const std::string& dosPath) const {
-  return resolveDosPath(driveRoot_, workingDirectoryOnDrive(driveRoot_), dosPath);
+  // Where the process stands costs a call per component of the root; only
+  // a relative path needs it.
+  std::string here = dosPathIsRelative(dosPath) ? workingDirectoryOnDrive(driveRoot_) : "";
+  return resolveDosPath(driveRoot_, here, dosPath);
 }
 
 std::string Drive::programHostPath(const std::string& dosPath) const {

@@ -107,6 +107,18 @@ TEST(RenameAlbumInTextTest, BlockOfFiftyOneAlbumsIsFollowedByTheNext) {
   EXPECT_EQ(renameAlbumInText(crlf(lines), "OLD", "NEW"), crlf(expected));
 }
 
+// A block is read line by line only where its bytes hold a name or a NUL
+// (dropped by the readers, so it may split one); the others stand.
+TEST(RenameAlbumInTextTest, BlocksWithoutEitherNameStandAsTheyAre) {
+  bool toWasThere = false;
+  std::string text = crlf({"ABBA,  ", "SOS,  0", "**AL%**", "SILVER", "", "AHA, ", "X,  0", "**AL%**",
+                           std::string("GO\0LD", 5), "", "ACDC, ", "Y,  0", "**AL%**", "BRONZE", ""});
+  EXPECT_EQ(renameAlbumInText(text, "GOLD", "SILVER", &toWasThere),
+            crlf({"ABBA, ", "SOS,  0", "**AL%**", "SILVER", "", "AHA, ", "X,  0", "**AL%**", "SILVER", "",
+                  "ACDC, ", "Y,  0", "**AL%**", "BRONZE", ""}));
+  EXPECT_TRUE(toWasThere);  // only the first block holds the new name
+}
+
 TEST(RenameAlbumInTextTest, UnixLineEndsAndAnEmptyFile) {
   EXPECT_EQ(renameAlbumInText("", "A", "B"), "");
   EXPECT_EQ(renameAlbumInText("X, \nS,  0\n**AL%**\nA\n\n", "A", "B"), "X, \r\nS,  0\n**AL%**\nB\r\n\n");

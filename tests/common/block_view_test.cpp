@@ -127,5 +127,36 @@ TEST(BlockView, PlainBlocksOfEveryLineLengthReadAsTheReadersReadThem) {
   EXPECT_GT(plain, 1900);
 }
 
+// One blank at the start or end of one field of a block, wherever it falls
+// in the pieces the view looks at (first or last byte of one, next to a
+// line end or comma in the piece before or after): it is trimmed as the
+// readers trim it, though no other field of the block needs trimming.
+TEST(BlockView, ASingleBlankAtAFieldsEdgeIsTrimmedWhereverItFalls) {
+  std::mt19937 random(31);
+  int plain = 0;
+  for (int round = 0; round < 4000; ++round) {
+    std::string end = random() % 2 ? "\r\n" : "\n";
+    int songs = static_cast<int>(random() % 8), albums = 1 + static_cast<int>(random() % 5);
+    int padded = static_cast<int>(random() % (songs + albums));
+    bool before = random() % 2 != 0;
+    auto title = [&](int index) {
+      std::string text(1 + random() % 70, "ABC'9"[random() % 5]);
+      if (index == padded) text = before ? " " + text : text + " ";
+      return text;
+    };
+    std::string text = "ARTIST, " + end;
+    for (int i = 0; i < songs; ++i) text += title(i) + ",  " + std::to_string(random() % 5) + end;
+    text += std::string(kAlbumMarker) + end;
+    for (int i = 0; i < albums; ++i) text += title(songs + i) + end;
+    text += end;
+    expectSameAsReaders(text, plain);
+    if (::testing::Test::HasFailure()) {
+      ADD_FAILURE() << "round " << round;
+      return;
+    }
+  }
+  EXPECT_GT(plain, 3900);
+}
+
 }  // namespace
 }  // namespace melvo::testing

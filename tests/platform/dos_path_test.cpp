@@ -67,6 +67,18 @@ TEST(DosPath, CurrentDirectoryOnTheDrive) {
   ScriptedPlatform platform(drive.root());
   ASSERT_EQ(chdir((drive.root() + "/CATALOG").c_str()), 0);
   EXPECT_EQ(platform.currentDosDirectory(), "C:\\CATALOG");
+  // Only a path without a root after its drive letter starts there.
+  struct Case {
+    std::string dos, host;
+  } cases[] = {
+      {"DFE", drive.root() + "/CATALOG/DFE"},
+      {"c:dfe", drive.root() + "/CATALOG/DFE"},
+      {"C:", drive.root() + "/CATALOG"},
+      {"..\\CUSTOM.MLV", drive.root() + "/CUSTOM.MLV"},
+      {"\\DFE", drive.root() + "/DFE"},
+      {"C:/CATALOG/DFE", drive.root() + "/CATALOG/DFE"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform.hostPath(c.dos), c.host) << c.dos;
   ASSERT_EQ(chdir("/"), 0);
   EXPECT_EQ(platform.currentDosDirectory(), "C:\\");
   ASSERT_EQ(chdir(saved), 0);
