@@ -2,9 +2,9 @@
 // findings, 1 nothing changed because of an error, that one with one line
 // on standard error. And a change makes the next program scan rather than
 // take the artist list a program handed on.
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/forked_child.h"
 #include "tool_harness.h"
 
 namespace melvo::testing {
@@ -22,31 +22,20 @@ struct NoWrites : ScriptedPlatform {
 ToolRun runWhileLocked(const TestDrive& drive, const std::vector<std::string>& args, const std::string& input) {
   ScriptedPlatform holder(drive.root());
   EXPECT_TRUE(holder.lockDirectory("C:\\CATALOG", 0));
-  int pipeEnds[2];
-  EXPECT_EQ(pipe(pipeEnds), 0);
-  pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
+  ChildEnd end = runInChild([&](int writeEnd) {
     ScriptedPlatform platform(drive.root());
     platform.lockWaitSeconds = 0.2;
     ToolRun run = runTool(platform, args, input);
     std::string text = run.out + '\0' + run.err;
-    ssize_t written = write(pipeEnds[1], text.data(), text.size());
-    _exit(written == static_cast<ssize_t>(text.size()) ? run.status : 99);
-  }
-  close(pipeEnds[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+    ssize_t written = write(writeEnd, text.data(), text.size());
+    return written == static_cast<ssize_t>(text.size()) ? run.status : 99;
+  });
   holder.unlockDirectory();
   ToolRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  size_t split = text.find('\0');
-  run.out = text.substr(0, split);
-  run.err = split == std::string::npos ? "" : text.substr(split + 1);
+  run.status = end.status;
+  size_t split = end.text.find('\0');
+  run.out = end.text.substr(0, split);
+  run.err = split == std::string::npos ? "" : end.text.substr(split + 1);
   return run;
 }
 

@@ -4,13 +4,13 @@
 #include "platform/descriptor_limit.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "support/forked_child.h"
 
 namespace melvo {
 namespace {
@@ -23,26 +23,15 @@ struct Ended {
 // requireDescriptors in a child whose limit leaves only `free` descriptors
 // (the hard limit `hardFree` of them).
 Ended underLimit(int free, int hardFree) {
-  int pipeEnds[2];
-  EXPECT_EQ(pipe(pipeEnds), 0);
-  std::fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipeEnds[1], STDERR_FILENO);
+  testing::ChildEnd end = testing::runInChild([&](int writeEnd) {
+    dup2(writeEnd, STDERR_FILENO);
     for (int fd = 3; fd < 1024; ++fd) close(fd);  // 0, 1 and 2 open, the rest free
     rlimit limit{static_cast<rlim_t>(3 + free), static_cast<rlim_t>(3 + hardFree)};
-    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(3);
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return 3;
     requireDescriptors();
-    _exit(descriptorsFree(kDescriptorsNeeded) ? 0 : 2);
-  }
-  close(pipeEnds[1]);
-  std::string err;
-  char buffer[256];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) err.append(buffer, static_cast<size_t>(n));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return Ended{WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+    return descriptorsFree(kDescriptorsNeeded) ? 0 : 2;
+  });
+  return Ended{end.status, end.text};
 }
 
 TEST(DescriptorLimit, TooFewEndsTheStartInOneLine) {
